@@ -1,0 +1,113 @@
+// Calendar dates, day arithmetic, date patterns and numbers read from text.
+//
+// A `CalendarDate` is one day of the proleptic Gregorian calendar: a year, a
+// month (1-12) and a day of that month. There is no time of day and no time
+// zone. The system never reads the clock: every date it handles comes from a
+// text the user typed, moved by whole days or whole years.
+//
+//   std::optional<CalendarDate> b = ParseDateText("1989/1/1");   // 1 Jan 1989
+//   AddDays(*b, 7)    -> 1989-01-08 (the birthday itself is day 0)
+//   AddYears(*b, 1)   -> 1990-01-01
+//   FormatDate(*b, "(yyyy年）mm月dd日(aaaa)") -> "(1989年）01月01日(日曜日)"
+//
+// Supported range. Dates run from 0001-01-01 to 9999-12-31, the span of a
+// four-digit year. `AddDays` and `AddYears` give an empty optional when the
+// result would leave it, for any count, including infinite or NaN ones: a
+// user may type a count of many millions of days, which is an expected
+// outcome, not an error.
+//
+// Validity is a value: `CalendarDate::ok()` tells whether a date names a day
+// that exists inside the supported range. `MakeDate` does not check; callers
+// pass days that exist.
+//
+// Date patterns. `FormatDate` replaces the placeholders "yyyy" (four-digit
+// year), "mm" (two-digit month), "dd" (two-digit day) and "aaaa" (the
+// Japanese weekday name, 日曜日 to 土曜日), scanning left to right. Every other
+// character is copied, digits included, so "(yyyy年)04月01日(aaaa)" keeps its
+// "04月01日" whatever the date.
+//
+// Reading text. `ParseDateText` reads the forms a Japanese user types:
+//   1989/1/8  1989-01-08  1989.1.8  1989年1月8日  １９８９／１／８
+//   平成元年1月8日  昭和64年1月7日  H1.1.8  s64/1/7  1989/1/8 10:30
+// with blanks (ASCII or U+3000) around. An era date is read only when the era
+// rule gives that same era for the day it names (see era.h).
+// `LeadingNumber` reads the number a text begins with ("30日" gives 30,
+// "　１．５" gives 1.5) and gives 0 when there is none; it never fails.
+
+#ifndef PELUNDRA_CALENDAR_CALENDAR_H_
+#define PELUNDRA_CALENDAR_CALENDAR_H_
+
+#include <chrono>
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelundra {
+
+inline constexpr int kFirstSupportedYear = 1;
+inline constexpr int kLastSupportedYear = 9999;
+
+class CalendarDate {
+ public:
+  constexpr CalendarDate() noexcept = default;  // 1970-01-01
+  constexpr explicit CalendarDate(std::chrono::year_month_day ymd) noexcept : ymd_(ymd) {}
+
+  constexpr std::chrono::year_month_day ymd() const noexcept { return ymd_; }
+
+  // A day that exists, inside the supported range.
+  constexpr bool ok() const noexcept {
+    return ymd_.ok() && ymd_.year() >= std::chrono::year{kFirstSupportedYear} &&
+           ymd_.year() <= std::chrono::year{kLastSupportedYear};
+  }
+
+  friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) noexcept = default;
+  friend constexpr std::strong_ordering operator<=>(const CalendarDate& a,
+                                                    const CalendarDate& b) noexcept {
+    return std::chrono::sys_days{a.ymd_} <=> std::chrono::sys_days{b.ymd_};
+  }
+
+ private:
+  std::chrono::year_month_day ymd_{std::chrono::year{1970}, std::chrono::January,
+                                   std::chrono::day{1}};
+};
+
+constexpr CalendarDate MakeDate(int year, int month, int day) noexcept {
+  return CalendarDate{std::chrono::year_month_day{std::chrono::year{year},
+                                                  std::chrono::month{static_cast<unsigned>(month)},
+                                                  std::chrono::day{static_cast<unsigned>(day)}}};
+}
+
+inline constexpr CalendarDate kFirstSupportedDate = MakeDate(kFirstSupportedYear, 1, 1);
+inline constexpr CalendarDate kLastSupportedDate = MakeDate(kLastSupportedYear, 12, 31);
+
+constexpr int YearOf(CalendarDate d) noexcept { return static_cast<int>(d.ymd().year()); }
+constexpr int MonthOf(CalendarDate d) noexcept {
+  return static_cast<int>(static_cast<unsigned>(d.ymd().month()));
+}
+constexpr int DayOf(CalendarDate d) noexcept {
+  return static_cast<int>(static_cast<unsigned>(d.ymd().day()));
+}
+// 1 January is 1; 31 December is 365 or 366.
+constexpr int DayOfYear(CalendarDate d) noexcept {
+  using namespace std::chrono;
+  const sys_days first{d.ymd().year() / January / 1};
+  return static_cast<int>((sys_days{d.ymd()} - first).count()) + 1;
+}
+
+// Moves by floor(count) days: the whole days that have passed at that moment,
+// the birth counted at the start of its day (30.5 moves 30, -0.5 moves -1).
+std::optional<CalendarDate> AddDays(CalendarDate date, double count) noexcept;
+// Keeps month and day; 29 February becomes 28 February in a common year.
+std::optional<CalendarDate> AddYears(CalendarDate date, int count) noexcept;
+
+// 日曜日, 月曜日, 火曜日, 水曜日, 木曜日, 金曜日 or 土曜日.
+std::string_view WeekdayName(CalendarDate date) noexcept;
+std::string FormatDate(CalendarDate date, std::string_view pattern);
+
+std::optional<CalendarDate> ParseDateText(std::string_view text);
+double LeadingNumber(std::string_view text) noexcept;
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_CALENDAR_CALENDAR_H_

@@ -1,0 +1,36 @@
+#include "calendar/era.h"
+
+namespace pelundra {
+
+namespace {
+
+int BoundaryDayOfYear() {
+  static const int day = DayOfYear(*ParseDateText(EraBoundaryText));
+  return day;
+}
+
+}  // namespace
+
+std::optional<EraYear> EraOf(CalendarDate date) {
+  if (!date.ok() || date < kFirstEraDate) return std::nullopt;
+  const int y = YearOf(date);
+  const int showa = y - kShowaFirstYear + 1;
+  const int heisei = y - kHeiseiFirstYear + 1;
+  if (y == kHeiseiFirstYear) {
+    return DayOfYear(date) <= BoundaryDayOfYear() ? EraYear{kShowa, showa} : EraYear{kHeisei, 1};
+  }
+  if (y < kHeiseiFirstYear) return EraYear{kShowa, showa};
+  return EraYear{kHeisei, heisei};
+}
+
+std::optional<std::string> EraDatedText(CalendarDate date, std::string_view pattern) {
+  const auto era = EraOf(date);
+  if (!era) return std::nullopt;
+  std::string text{era->era};
+  text += std::to_string(era->year);
+  text += "年";
+  text += FormatDate(date, pattern);
+  return text;
+}
+
+}  // namespace pelundra

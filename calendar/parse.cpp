@@ -1,0 +1,239 @@
+// Reading dates and numbers from what a user types or pastes.
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "calendar/era.h"
+
+namespace pelundra {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes one strict UTF-8 sequence at text[i] and advances i; an invalid
+// sequence gives kInvalid and advances by one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  int length = 0;
+  char32_t cp = 0;
+  char32_t minimum = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return kInvalid;
+  }
+  if (i + length > text.size()) {
+    ++i;
+    return kInvalid;
+  }
+  for (int k = 1; k < length; ++k) {
+    const unsigned char c = byte(i + k);
+    if ((c & 0xC0) != 0x80) {
+      ++i;
+      return kInvalid;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return kInvalid;
+  }
+  i += length;
+  return cp;
+}
+
+// Full-width ASCII forms (１, ／, Ｈ, …) read as their ASCII letters, the
+// ideographic space and the tab as a blank.
+constexpr char32_t Narrow(char32_t cp) {
+  if (cp >= 0xFF01 && cp <= 0xFF5E) return cp - 0xFEE0;
+  if (cp == 0x3000 || cp == U'\t') return U' ';
+  return cp;
+}
+
+constexpr bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+class DateReader {
+ public:
+  explicit DateReader(std::u32string_view text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ == text_.size(); }
+  char32_t Peek() const { return AtEnd() ? 0 : text_[pos_]; }
+  bool Eat(char32_t c) {
+    if (Peek() != c || AtEnd()) return false;
+    ++pos_;
+    return true;
+  }
+  bool Eat(std::u32string_view word) {
+    if (!text_.substr(pos_).starts_with(word)) return false;
+    pos_ += word.size();
+    return true;
+  }
+  // A maximal run of digits whose length lies in [min_digits, max_digits].
+  std::optional<int> Number(std::size_t min_digits, std::size_t max_digits) {
+    std::size_t end = pos_;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
+    const std::size_t count = end - pos_;
+    if (count < min_digits || count > max_digits) return std::nullopt;
+    int value = 0;
+    for (; pos_ < end; ++pos_) value = value * 10 + static_cast<int>(text_[pos_] - U'0');
+    return value;
+  }
+
+ private:
+  std::u32string_view text_;
+  std::size_t pos_ = 0;
+};
+
+struct YearPart {
+  int year;                       // Gregorian, or the era year when era is set
+  std::optional<std::string_view> era;
+};
+
+std::optional<YearPart> ReadYear(DateReader& in) {
+  for (const auto& [word, era] : {std::pair{std::u32string_view{U"昭和"}, kShowa},
+                                  std::pair{std::u32string_view{U"平成"}, kHeisei}}) {
+    if (in.Eat(word)) {
+      if (in.Peek() == U'元') {
+        in.Eat(U'元');
+        return YearPart{1, era};
+      }
+      if (auto y = in.Number(1, 4)) return YearPart{*y, era};
+      return std::nullopt;
+    }
+  }
+  const char32_t letter = in.Peek();
+  if (letter == U'H' || letter == U'h' || letter == U'S' || letter == U's') {
+    in.Eat(letter);
+    if (auto y = in.Number(1, 4)) {
+      return YearPart{*y, (letter == U'H' || letter == U'h') ? kHeisei : kShowa};
+    }
+    return std::nullopt;
+  }
+  if (auto y = in.Number(4, 4)) return YearPart{*y, std::nullopt};
+  return std::nullopt;
+}
+
+// "年M月D日" or, with one of / - ., "sepMsepD" (the same separator twice).
+bool ReadMonthDay(DateReader& in, int& month, int& day) {
+  if (in.Eat(U'年')) {
+    auto m = in.Number(1, 2);
+    if (!m || !in.Eat(U'月')) return false;
+    auto d = in.Number(1, 2);
+    if (!d || !in.Eat(U'日')) return false;
+    month = *m, day = *d;
+    return true;
+  }
+  const char32_t sep = in.Peek();
+  if (sep != U'/' && sep != U'-' && sep != U'.') return false;
+  in.Eat(sep);
+  auto m = in.Number(1, 2);
+  if (!m || !in.Eat(sep)) return false;
+  auto d = in.Number(1, 2);
+  if (!d) return false;
+  month = *m, day = *d;
+  return true;
+}
+
+// A time of day after the date, " H:MM" or " H:MM:SS", read and ignored.
+bool ReadOptionalTime(DateReader& in) {
+  if (in.AtEnd()) return true;
+  if (!in.Eat(U' ')) return false;
+  while (in.Eat(U' ')) {
+  }
+  auto hour = in.Number(1, 2);
+  if (!hour || *hour > 23 || !in.Eat(U':')) return false;
+  auto minute = in.Number(2, 2);
+  if (!minute || *minute > 59) return false;
+  if (in.Eat(U':')) {
+    auto second = in.Number(2, 2);
+    if (!second || *second > 59) return false;
+  }
+  return in.AtEnd();
+}
+
+}  // namespace
+
+std::optional<CalendarDate> ParseDateText(std::string_view text) {
+  std::u32string chars;
+  chars.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == kInvalid) return std::nullopt;
+    chars.push_back(Narrow(cp));
+  }
+  std::u32string_view body{chars};
+  while (!body.empty() && body.front() == U' ') body.remove_prefix(1);
+  while (!body.empty() && body.back() == U' ') body.remove_suffix(1);
+
+  DateReader in{body};
+  const auto year = ReadYear(in);
+  if (!year) return std::nullopt;
+  int month = 0, day = 0;
+  if (!ReadMonthDay(in, month, day) || !ReadOptionalTime(in)) return std::nullopt;
+
+  if (!year->era) {
+    const CalendarDate date = MakeDate(year->year, month, day);
+    return date.ok() ? std::optional{date} : std::nullopt;
+  }
+  const int first = *year->era == kShowa ? kShowaFirstYear : kHeiseiFirstYear;
+  const CalendarDate date = MakeDate(first + year->year - 1, month, day);
+  if (!date.ok()) return std::nullopt;
+  const auto era = EraOf(date);
+  if (!era || *era != EraYear{*year->era, year->year}) return std::nullopt;
+  return date;
+}
+
+double LeadingNumber(std::string_view text) noexcept {
+  std::size_t i = 0;
+  char32_t cp = 0;
+  const auto next = [&] {
+    cp = i < text.size() ? Narrow(NextCodePoint(text, i)) : 0;
+  };
+  next();
+  while (cp == U' ') next();
+  bool negative = false;
+  if (cp == U'+' || cp == U'-') {
+    negative = cp == U'-';
+    next();
+  }
+  std::string number;  // ASCII digits with at most one '.'
+  bool point = false;
+  bool integer_nonzero = false;
+  for (;; next()) {
+    if (IsDigit(cp)) {
+      if (!point && cp != U'0') integer_nonzero = true;
+      number += static_cast<char>(cp);
+    } else if (cp == U'.' && !point) {
+      point = true;
+      number += '.';
+    } else {
+      break;
+    }
+  }
+  if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::fixed);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Hundreds of digits: too large for a double, or too small to be told from 0.
+    value = integer_nonzero ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace pelundra

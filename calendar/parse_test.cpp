@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calendar/calendar.h"
+
+namespace pelundra {
+namespace {
+
+TEST(ParseDateText, AcceptedForms) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    CalendarDate date;
+  } cases[] = {
+      {"1989/1/7", MakeDate(1989, 1, 7)},
+      {"1989/01/08", MakeDate(1989, 1, 8)},
+      {"1989/12/31", MakeDate(1989, 12, 31)},
+      {"1989-01-08", MakeDate(1989, 1, 8)},
+      {"1989.1.8", MakeDate(1989, 1, 8)},
+      {"1989年1月8日", MakeDate(1989, 1, 8)},
+      {"2000/2/29", MakeDate(2000, 2, 29)},
+      {"0001/1/1", MakeDate(1, 1, 1)},
+      {"9999/12/31", MakeDate(9999, 12, 31)},
+      {"１９８９／１／８", MakeDate(1989, 1, 8)},
+      {"１９８９年１月８日", MakeDate(1989, 1, 8)},
+      {"１９８９－０１－０８", MakeDate(1989, 1, 8)},
+      {"１９８９．１．８", MakeDate(1989, 1, 8)},
+      {"1９89/1/８", MakeDate(1989, 1, 8)},
+      {"  1989/1/8  ", MakeDate(1989, 1, 8)},
+      {"\t1989/1/8\t", MakeDate(1989, 1, 8)},
+      {"　1989/1/8　", MakeDate(1989, 1, 8)},
+      {"1989/1/8 10:30", MakeDate(1989, 1, 8)},
+      {"1989/1/8 10:30:15", MakeDate(1989, 1, 8)},
+      {"1989/1/8　0:00", MakeDate(1989, 1, 8)},
+      {"1989年1月8日 23:59:59 ", MakeDate(1989, 1, 8)},
+      {"平成1年1月8日", MakeDate(1989, 1, 8)},
+      {"平成元年1月8日", MakeDate(1989, 1, 8)},
+      {"昭和64年1月7日", MakeDate(1989, 1, 7)},
+      {"昭和元年12月25日", MakeDate(1926, 12, 25)},
+      {"昭和1年1月1日", MakeDate(1926, 1, 1)},
+      {"平成32年4月1日", MakeDate(2020, 4, 1)},
+      {"平成１年１月８日", MakeDate(1989, 1, 8)},
+      {"H1.1.8", MakeDate(1989, 1, 8)},
+      {"h1/1/8", MakeDate(1989, 1, 8)},
+      {"s64/1/7", MakeDate(1989, 1, 7)},
+      {"S63-12-31", MakeDate(1988, 12, 31)},
+      {"Ｈ１．１．８", MakeDate(1989, 1, 8)},
+      {"ｓ６４／１／７", MakeDate(1989, 1, 7)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
+}
+
+TEST(ParseDateText, RejectedForms) {
+  using namespace std::string_literals;
+  const std::string cases[] = {
+      "",
+      "   ",
+      "　",
+      "abc",
+      "1989/2/30",
+      "1900/2/29",
+      "1989/13/1",
+      "1989/0/1",
+      "1989/1/0",
+      "1989/1/32",
+      "89/1/8",
+      "19890/1/8",
+      "0000/1/1",
+      "1989/1/8x",
+      "x1989/1/8",
+      "1989/1",
+      "1989/",
+      "1989",
+      "1989/1/",
+      "1989/001/8",
+      "1989/1-8",
+      "1989 / 1 / 8",
+      "1989/ 1/8",
+      "1989年1月8",
+      "1989年1/8",
+      "1989/1/8 25:00",
+      "1989/1/8 10:60",
+      "1989/1/8 10",
+      "1989/1/810:30",
+      "1989/1/8 10:30 x",
+      "昭和64年1月8日",
+      "平成1年1月7日",
+      "昭和0年1月1日",
+      "平成0年12月31日",
+      "昭和100年1月1日",
+      "平成年1月8日",
+      "令和1年5月1日",
+      "H1.1.7",
+      "s64/1/8",
+      "X1/1/8",
+      "H/1/8",
+      "+1989/1/8",
+      "1989/1/8\n",
+      "1989/1/8\0"s,
+      "1989/\xff/8",
+      "\xe3\x80",
+      "1989\xc0\xaf" "1/8",
+  };
+  for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
+}
+
+TEST(ParseDateText, HugeInputsFailQuickly) {
+  EXPECT_EQ(ParseDateText(std::string(1 << 20, '9')), std::nullopt);
+  EXPECT_EQ(ParseDateText(std::string(1 << 20, ' ')), std::nullopt);
+  EXPECT_EQ(ParseDateText("1989/1/8" + std::string(1 << 20, ' ')), MakeDate(1989, 1, 8));
+}
+
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"", 0},
+      {"abc", 0},
+      {" 31", 31},
+      {"100日目", 100},
+      {"30日", 30},
+      {"30.5", 30.5},
+      {"1.0", 1},
+      {"-7", -7},
+      {"+7", 7},
+      {"\t 12", 12},
+      {"　12", 12},
+      {"１２", 12},
+      {"１２３日", 123},
+      {"1２", 12},
+      {"－３", -3},
+      {"＋３", 3},
+      {"１．５", 1.5},
+      {"1.5.6", 1.5},
+      {".5", 0.5},
+      {"5.", 5},
+      {".", 0},
+      {"-", 0},
+      {"- 5", 0},
+      {"1 2", 1},
+      {"1e3", 1},
+      {"1e999", 1},
+      {"inf", 0},
+      {"nan", 0},
+      {"0x10", 0},
+      {"007", 7},
+      {"2\0"s "5", 2},
+      {"\xff" "5", 0},
+      {"5\xff", 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::signbit(LeadingNumber("-0")));
+}
+
+TEST(LeadingNumber, NumbersTooLongForADouble) {
+  EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LeadingNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(LeadingNumber(std::string(400, '0') + "42"), 42.0);
+  EXPECT_EQ(LeadingNumber(std::string(1 << 20, '7')), std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
+}  // namespace pelundra

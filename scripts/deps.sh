@@ -1,0 +1,20 @@
+# Installs the Debian packages that the project needs, when they are missing.
+# Sourced by the scripts in this folder: ensure_packages PACKAGE...
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+}
+
+# What building and testing need.
+BUILD_PACKAGES=(g++ cmake make libgtest-dev)
+
+# The project's root and its build folder.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
