@@ -1,0 +1,101 @@
+// The fourteen milestones of a baby's life and the one entry point that
+// computes them.
+//
+// Each milestone is bound to one button of the window and one or two output
+// boxes beside it. `EvaluateMilestone` takes the milestone and the texts of
+// the four input boxes as they stand, and gives a value saying what to do:
+//
+//   EvaluateMilestone(MilestoneKey::seven, {.birthdayText = "1989/1/1"})
+//       -> Writes{{{"txtseven", "平成1年(1989年）01月08日(日曜日)"}}}
+//
+//   Writes              the boxes to set, in the order to apply them
+//   NoChange            nothing to do (a sex code that is neither 1 nor 2)
+//   BirthdayUnreadable  the birthday box names no day; checked before anything else
+//   DateOutOfRange      a date to be shown lies outside 1926-01-01..9999-12-31
+//
+// A rule reads only its own inputs and a result names only its own row's
+// boxes; nothing is ever half written. The rules are pure functions.
+//
+// `kMilestones` is the catalogue in the order of the window's rows, so the
+// window builds its rows from it rather than from a copy.
+
+#ifndef PELUNDRA_MILESTONES_MILESTONES_H_
+#define PELUNDRA_MILESTONES_MILESTONES_H_
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pelundra {
+
+enum class MilestoneKey { seven, todoke, omiya, eat, seku, birthday, san, tt, you, scl, jun, hig, col, adu };
+
+struct MilestoneInputs {
+  std::string birthdayText, sexText, omiyaDaysText, eatDaysText;
+};
+
+struct BoxWrite {
+  std::string box;   // the output box's control name, e.g. "txtseven"
+  std::string text;
+  friend bool operator==(const BoxWrite&, const BoxWrite&) = default;
+};
+
+struct Writes {
+  std::vector<BoxWrite> writes;  // in the order in which they are applied
+  friend bool operator==(const Writes&, const Writes&) = default;
+};
+struct NoChange {
+  friend bool operator==(NoChange, NoChange) = default;
+};
+struct BirthdayUnreadable {
+  friend bool operator==(BirthdayUnreadable, BirthdayUnreadable) = default;
+};
+struct DateOutOfRange {
+  friend bool operator==(DateOutOfRange, DateOutOfRange) = default;
+};
+
+using MilestoneResult = std::variant<Writes, NoChange, BirthdayUnreadable, DateOutOfRange>;
+
+MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& inputs);
+
+// One row of the catalogue.
+struct Milestone {
+  MilestoneKey key;
+  std::string_view stem;                      // shared by button and output box
+  std::string_view button;                    // "cmdseven"
+  std::string_view caption;                   // the button's caption
+  std::array<std::string_view, 2> boxNames;   // the second is empty for a one-box row
+  std::string_view name;                      // what the milestone is called
+
+  constexpr std::span<const std::string_view> outputBoxes() const {
+    return {boxNames.data(), boxNames[1].empty() ? 1u : 2u};
+  }
+};
+
+inline constexpr std::array<Milestone, 14> kMilestones = {{
+    {MilestoneKey::seven, "seven", "cmdseven", "お七夜/命名", {"txtseven", ""}, "お七夜"},
+    {MilestoneKey::todoke, "todoke", "cmdtodoke", "出生届提出期限", {"txttodoke", ""}, "出生届提出期限"},
+    {MilestoneKey::omiya, "omiya", "cmdomiya", "お宮参り", {"txtomiya", ""}, "お宮参り"},
+    {MilestoneKey::eat, "eat", "cmdeat", "お食初め", {"txteat", ""}, "お食初め"},
+    {MilestoneKey::seku, "seku", "cmdseku", "初節句", {"txtseku", ""}, "初節句"},
+    {MilestoneKey::birthday, "birthday", "cmdbirthday", "初誕生日", {"txtbirthday", ""}, "初誕生日"},
+    {MilestoneKey::san, "san", "cmdsan", "七五三", {"txtsan1", "txtsan2"}, "七五三"},
+    {MilestoneKey::tt, "tt", "cmdtt", "十三参り", {"txttt", ""}, "十三参り"},
+    {MilestoneKey::you, "you", "cmdyou", "幼稚園入園", {"txtyou", ""}, "幼稚園入園"},
+    {MilestoneKey::scl, "scl", "cmdscl", "小学校に入学", {"txtscl", ""}, "小学校入学"},
+    {MilestoneKey::jun, "jun", "cmdjun", "中学校に入学", {"txtjun", ""}, "中学校入学"},
+    {MilestoneKey::hig, "hig", "cmdhig", "高等学校に入学", {"txthig", ""}, "高等学校入学"},
+    {MilestoneKey::col, "col", "cmdcol", "大学に入学", {"txtcol", ""}, "大学入学"},
+    {MilestoneKey::adu, "adu", "cmdadu", "成     人", {"txtadu", ""}, "成人"},
+}};
+
+const Milestone& MilestoneOf(MilestoneKey key);
+std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem);
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_MILESTONES_MILESTONES_H_

@@ -1,0 +1,216 @@
+#include "milestones/milestones.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace pelundra {
+
+// Readable failures: print a result as what it says.
+void PrintTo(const Writes& w, std::ostream* os) {
+  *os << "Writes{";
+  for (const auto& [box, text] : w.writes) *os << " " << box << "=\"" << text << "\"";
+  *os << " }";
+}
+void PrintTo(NoChange, std::ostream* os) { *os << "NoChange"; }
+void PrintTo(BirthdayUnreadable, std::ostream* os) { *os << "BirthdayUnreadable"; }
+void PrintTo(DateOutOfRange, std::ostream* os) { *os << "DateOutOfRange"; }
+
+namespace {
+
+using K = MilestoneKey;
+
+MilestoneResult One(std::string box, std::string text) {
+  return Writes{{{std::move(box), std::move(text)}}};
+}
+MilestoneResult Two(std::string box1, std::string text1, std::string box2, std::string text2) {
+  return Writes{{{std::move(box1), std::move(text1)}, {std::move(box2), std::move(text2)}}};
+}
+
+// The four input boxes; those not given are empty.
+struct Boxes {
+  std::string birthday, sex = "", omiya = "", eat = "";
+  operator MilestoneInputs() const { return {birthday, sex, omiya, eat}; }
+};
+
+struct Case {
+  K key;
+  Boxes boxes;
+  MilestoneResult expected;
+};
+
+void ExpectCases(std::initializer_list<Case> cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(EvaluateMilestone(c.key, c.boxes), c.expected)
+        << MilestoneOf(c.key).stem << " birthday=\"" << c.boxes.birthday << "\" sex=\""
+        << c.boxes.sex << "\" omiya=\"" << c.boxes.omiya << "\" eat=\"" << c.boxes.eat << "\"";
+  }
+}
+
+TEST(Catalogue, RowsNamesAndStems) {
+  std::set<std::string_view> boxes;
+  for (const auto& m : kMilestones) {
+    EXPECT_EQ(MilestoneKeyFromStem(m.stem), m.key);
+    EXPECT_EQ(&MilestoneOf(m.key), &m);
+    EXPECT_EQ(m.button, "cmd" + std::string{m.stem});
+    for (auto box : m.outputBoxes()) EXPECT_TRUE(boxes.insert(box).second) << box;
+  }
+  EXPECT_EQ(boxes.size(), 15u);
+  EXPECT_EQ(MilestoneOf(K::seven).outputBoxes()[0], "txtseven");
+  EXPECT_EQ(MilestoneOf(K::san).outputBoxes().size(), 2u);
+  EXPECT_EQ(MilestoneOf(K::adu).caption, "成     人");
+  EXPECT_EQ(MilestoneKeyFromStem("sevenx"), std::nullopt);
+  EXPECT_EQ(MilestoneKeyFromStem(""), std::nullopt);
+}
+
+TEST(OffsetMilestones, DaysAndYearsFromTheBirthday) {
+  ExpectCases({
+      {K::seven, {"1989/1/1"}, One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::seven, {"1989/1/7"}, One("txtseven", "平成1年(1989年）01月14日(土曜日)")},
+      {K::todoke, {"1989/1/1"}, One("txttodoke", "平成1年(1989年）01月15日(日曜日)")},
+      {K::omiya, {"1989/1/1", "", "6"}, One("txtomiya", "昭和64年(1989年）01月07日(土曜日)")},
+      {K::omiya, {"1989/1/1", "", "30日"}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
+      {K::omiya, {"1989/1/1", "", ""}, One("txtomiya", "昭和64年(1989年）01月01日(日曜日)")},
+      {K::omiya, {"1989/1/1", "", "-1"}, One("txtomiya", "昭和63年(1988年）12月31日(土曜日)")},
+      {K::omiya, {"1989/1/1", "", "30.5"}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
+      {K::omiya, {"1989/1/1", "", "３１"}, One("txtomiya", "平成1年(1989年）02月01日(水曜日)")},
+      {K::eat, {"1989/1/1"}, One("txteat", "昭和64年(1989年）01月01日(日曜日)")},
+      {K::eat, {"1989/1/1", "", "", "100"}, One("txteat", "平成1年(1989年）04月11日(火曜日)")},
+      {K::birthday, {"1989/1/1"}, One("txtbirthday", "平成2年(1990年）01月01日(月曜日)")},
+      {K::birthday, {"1988/2/29"}, One("txtbirthday", "平成1年(1989年）02月28日(火曜日)")},
+      {K::adu, {"1989/1/1"}, One("txtadu", "平成21年(2009年)01月01日(木曜日)")},
+      {K::adu, {"1988/2/29"}, One("txtadu", "平成20年(2008年)02月29日(金曜日)")},
+      {K::adu, {"1992/2/29"}, One("txtadu", "平成24年(2012年)02月29日(水曜日)")},
+      {K::adu, {"1996/2/29"}, One("txtadu", "平成28年(2016年)02月29日(月曜日)")},
+      {K::adu, {"1989/2/28"}, One("txtadu", "平成21年(2009年)02月28日(土曜日)")},
+      {K::adu, {"1990/2/28"}, One("txtadu", "平成22年(2010年)02月28日(日曜日)")},
+  });
+  // 29 February to a common year: 28 February.
+  ExpectCases({{K::adu, {"2000/2/29"}, One("txtadu", "平成32年(2020年)02月29日(土曜日)")},
+               {K::adu, {"2001/2/28"}, One("txtadu", "平成33年(2021年)02月28日(日曜日)")},
+               {K::birthday, {"2000/2/29"}, One("txtbirthday", "平成13年(2001年）02月28日(水曜日)")}});
+}
+
+TEST(SchoolEntry, MonthAloneDecidesTheYear) {
+  ExpectCases({
+      {K::you, {"1989/4/1"}, One("txtyou", "平成5年(1993年)04月01日(木曜日)")},
+      {K::you, {"1989/3/31"}, One("txtyou", "平成4年(1992年)04月01日(水曜日)")},
+      {K::scl, {"1989/4/1"}, One("txtscl", "平成8年(1996年)04月01日(月曜日)")},
+      {K::scl, {"1989/3/31"}, One("txtscl", "平成7年(1995年)04月01日(土曜日)")},
+      {K::jun, {"1989/4/1"}, One("txtjun", "平成14年(2002年)04月01日(月曜日)")},
+      {K::jun, {"1989/3/31"}, One("txtjun", "平成13年(2001年)04月01日(日曜日)")},
+      {K::hig, {"1989/4/1"}, One("txthig", "平成17年(2005年)04月01日(金曜日)")},
+      {K::hig, {"1989/3/31"}, One("txthig", "平成16年(2004年)04月01日(木曜日)")},
+      {K::col, {"1989/4/1"}, One("txtcol", "平成20年(2008年)04月01日(火曜日)")},
+      {K::col, {"1989/3/31"}, One("txtcol", "平成19年(2007年)04月01日(日曜日)")},
+      // December and the following January enter together.
+      {K::scl, {"1988/12/31"}, One("txtscl", "平成7年(1995年)04月01日(土曜日)")},
+      {K::scl, {"1989/1/1"}, One("txtscl", "平成7年(1995年)04月01日(土曜日)")},
+      // An entry day in 1989 is always 平成.
+      {K::you, {"1986/1/1"}, One("txtyou", "平成1年(1989年)04月01日(土曜日)")},
+      {K::you, {"1985/4/2"}, One("txtyou", "平成1年(1989年)04月01日(土曜日)")},
+  });
+}
+
+TEST(Festivals, FirstFestivalCutOffsForBoysAndGirls) {
+  ExpectCases({
+      {K::seku, {"1989/4/4", "1"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      {K::seku, {"1989/4/5", "1"}, One("txtseku", "平成2年(1990年）05月05日(土曜日)")},
+      {K::seku, {"1989/12/31", "1"}, One("txtseku", "平成2年(1990年）05月05日(土曜日)")},
+      {K::seku, {"1989/1/3", "1"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      {K::seku, {"1989/2/2", "2"}, One("txtseku", "平成1年(1989年）03月03日(金曜日)")},
+      {K::seku, {"1989/2/3", "2"}, One("txtseku", "平成2年(1990年）03月03日(土曜日)")},
+      {K::seku, {"1989/4/4", " 1.0"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      {K::seku, {"1989/4/4", "１"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      {K::seku, {"1989/2/2", "2番"}, One("txtseku", "平成1年(1989年）03月03日(金曜日)")},
+  });
+}
+
+TEST(Festivals, ShichigosanAndJusanmairi) {
+  ExpectCases({
+      {K::san, {"1989/12/31", "1"},
+       Two("txtsan2", "", "txtsan1", "平成6年(1994年)11月15日(火曜日)")},
+      {K::san, {"1989/12/31", "2"},
+       Two("txtsan1", "平成4年(1992年)11月15日(日曜日)", "txtsan2",
+           "平成8年(1996年)11月15日(金曜日)")},
+      {K::san, {"1982/1/1", "2"},
+       Two("txtsan1", "昭和60年(1985年)11月15日(金曜日)", "txtsan2",
+           "平成1年(1989年)11月15日(水曜日)")},
+      {K::tt, {"1976/4/13"}, One("txttt", "平成1年(1989年）04月13日(木曜日)")},
+      {K::tt, {"1976/4/14"}, One("txttt", "平成2年(1990年）04月13日(金曜日)")},
+      {K::tt, {"1976/1/1"}, One("txttt", "平成1年(1989年）04月13日(木曜日)")},
+      {K::tt, {"1975/4/13"}, One("txttt", "昭和63年(1988年）04月13日(水曜日)")},
+      {K::tt, {"1975/12/31"}, One("txttt", "平成1年(1989年）04月13日(木曜日)")},
+  });
+}
+
+TEST(Festivals, SexCodesThatSelectNeither) {
+  for (const char* sex : {"", "0", "3", "12", "-1", "1.5", "男", "boy", "　", "２.１"}) {
+    for (K key : {K::seku, K::san}) {
+      EXPECT_EQ(EvaluateMilestone(key, Boxes{"1989/4/4", sex}), MilestoneResult{NoChange{}})
+          << MilestoneOf(key).stem << " sex=\"" << sex << "\"";
+    }
+  }
+}
+
+TEST(EveryMilestone, UnreadableBirthdayComesFirst) {
+  for (const auto& m : kMilestones) {
+    for (const char* birthday : {"", " ", "abc", "1989/2/30", "1989/1"}) {
+      // Whatever the other boxes hold, including a sex code that would give NoChange.
+      for (const char* other : {"", "1", "3", "999999999999"}) {
+        EXPECT_EQ(EvaluateMilestone(m.key, {birthday, other, other, other}),
+                  MilestoneResult{BirthdayUnreadable{}})
+            << m.stem << " \"" << birthday << "\"";
+      }
+    }
+    const auto readable = EvaluateMilestone(m.key, {"1989/4/4", "1", "30", "100"});
+    EXPECT_TRUE(std::holds_alternative<Writes>(readable)) << m.stem;
+  }
+}
+
+TEST(EveryMilestone, ReadsOnlyItsOwnInputs) {
+  const MilestoneInputs base{"1990/6/15", "2", "31", "110"};
+  for (const auto& m : kMilestones) {
+    const auto expected = EvaluateMilestone(m.key, base);
+    const bool sex = m.key == K::seku || m.key == K::san;
+    MilestoneInputs changed = base;
+    if (!sex) changed.sexText = "1";
+    if (m.key != K::omiya) changed.omiyaDaysText = "5";
+    if (m.key != K::eat) changed.eatDaysText = "7";
+    EXPECT_EQ(EvaluateMilestone(m.key, changed), expected) << m.stem;
+  }
+}
+
+TEST(EveryMilestone, DatesOutsideTheShowableRange) {
+  const MilestoneResult out{DateOutOfRange{}};
+  ExpectCases({
+      // Before 1926: no era to show it in.
+      {K::omiya, {"1926/1/1", "", "-1"}, out},
+      {K::eat, {"1926/1/1", "", "", "-0.5"}, out},
+      {K::seven, {"1925/12/24"}, out},
+      {K::seven, {"1925/12/25"}, One("txtseven", "昭和1年(1926年）01月01日(金曜日)")},
+      {K::seku, {"1900/1/1", "1"}, out},
+      {K::tt, {"1900/1/1"}, out},
+      {K::san, {"1920/1/1", "2"}, out},  // 1923: both or neither
+      // Past 9999.
+      {K::seven, {"9999/12/25"}, out},
+      {K::seven, {"9999/12/24"}, One("txtseven", "平成8011年(9999年）12月31日(金曜日)")},
+      {K::birthday, {"9999/1/1"}, out},
+      {K::adu, {"9980/1/1"}, out},
+      {K::col, {"9981/4/1"}, out},
+      {K::col, {"9981/3/31"}, One("txtcol", "平成8011年(9999年)04月01日(木曜日)")},
+      {K::seku, {"9999/12/31", "1"}, out},
+      {K::tt, {"9986/4/14"}, out},
+      {K::san, {"9993/1/1", "2"}, out},  // 9996 is showable, 10000 is not: nothing is written
+      {K::san, {"9995/1/1", "1"}, out},  // txtsan2 is not emptied either
+      // Day counts of millions, or too long for a double.
+      {K::omiya, {"1989/1/1", "", "99999999"}, out},
+      {K::eat, {"1989/1/1", "", "", "-99999999"}, out},
+      {K::eat, {"1989/1/1", "", "", std::string(400, '9')}, out},
+  });
+}
+
+}  // namespace
+}  // namespace pelundra
