@@ -70,6 +70,7 @@ struct Milestone {
   std::string_view caption;                   // the button's caption
   std::array<std::string_view, 2> boxNames;   // the second is empty for a one-box row
   std::string_view name;                      // what the milestone is called
+  std::string_view countBox = "";             // the input box whose day count moves the date
 
   constexpr std::span<const std::string_view> outputBoxes() const {
     return {boxNames.data(), boxNames[1].empty() ? 1u : 2u};
@@ -79,8 +80,8 @@ struct Milestone {
 inline constexpr std::array<Milestone, 14> kMilestones = {{
     {MilestoneKey::seven, "seven", "cmdseven", "お七夜/命名", {"txtseven", ""}, "お七夜"},
     {MilestoneKey::todoke, "todoke", "cmdtodoke", "出生届提出期限", {"txttodoke", ""}, "出生届提出期限"},
-    {MilestoneKey::omiya, "omiya", "cmdomiya", "お宮参り", {"txtomiya", ""}, "お宮参り"},
-    {MilestoneKey::eat, "eat", "cmdeat", "お食初め", {"txteat", ""}, "お食初め"},
+    {MilestoneKey::omiya, "omiya", "cmdomiya", "お宮参り", {"txtomiya", ""}, "お宮参り", "txtomiya2"},
+    {MilestoneKey::eat, "eat", "cmdeat", "お食初め", {"txteat", ""}, "お食初め", "txteat2"},
     {MilestoneKey::seku, "seku", "cmdseku", "初節句", {"txtseku", ""}, "初節句"},
     {MilestoneKey::birthday, "birthday", "cmdbirthday", "初誕生日", {"txtbirthday", ""}, "初誕生日"},
     {MilestoneKey::san, "san", "cmdsan", "七五三", {"txtsan1", "txtsan2"}, "七五三"},

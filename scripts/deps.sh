@@ -15,6 +15,8 @@ ensure_packages() {
 
 # What building and testing need.
 BUILD_PACKAGES=(g++ cmake make libgtest-dev)
+# What the window needs: Qt 6 Widgets and a Japanese font.
+WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic)
 
 # The project's root and its build folder.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,0 +1,303 @@
+#include "window/form1.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <variant>
+
+namespace pelundra {
+
+namespace {
+
+// The layout is laid down in twips; 15 twips make one logical pixel.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr QRect Twips(int left, int top, int width, int height) {
+  return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+QString Qt8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The face is asked for by name everywhere; where it is missing, the closest
+// installed Japanese faces stand in for it.
+void RegisterFaceSubstitutes() {
+  QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                     QStringLiteral("Noto Sans CJK JP"),
+                                     QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")});
+}
+
+struct FontSpec {
+  double points = 9;  // the window's default size
+  bool bold = false;
+  bool italic = false;
+};
+constexpr FontSpec kDefaultFont{};
+constexpr FontSpec kBoldItalic{14.25, true, true};
+
+QFont JapaneseFont(FontSpec spec) {
+  QFont font(kFace);
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+QString Colours(const char* type, const char* background, const char* text) {
+  return QStringLiteral("%1 { background-color: %2; color: %3; border: 1px solid #808080; }")
+      .arg(QLatin1String(type), QLatin1String(background), QLatin1String(text));
+}
+
+// Captions and explanations: editable multi-line boxes that wrap, kept out of
+// the keyboard's Tab chain.
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, const char* background,
+                            const char* colour, FontSpec font, const QString& text) {
+  auto* box = new QPlainTextEdit(text, parent);
+  box->setObjectName(QLatin1String(name));
+  box->setGeometry(place);
+  box->setFont(JapaneseFont(font));
+  box->setStyleSheet(Colours("QPlainTextEdit", background, colour));
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->document()->setDocumentMargin(1);
+  box->setFocusPolicy(Qt::ClickFocus);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
+QLineEdit* MakeLineBox(QWidget* parent, QString name, QRect place, const char* background,
+                       FontSpec font, bool centred) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(place);
+  box->setFont(JapaneseFont(font));
+  box->setStyleSheet(Colours("QLineEdit", background, "#FFFFFF"));
+  if (centred) box->setAlignment(Qt::AlignCenter);
+  return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, QString name, QString caption, QRect place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  // The flat face in the button's own colour; a darker face while pressed and
+  // a dark outline while it has the keyboard focus.
+  button->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
+      "QPushButton:focus { border: 2px solid #000000; }"
+      "QPushButton:pressed { background-color: #E06868; }"));
+  // Enter presses a focused button too, not only Space.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const char* resource) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(QLatin1String(name));
+  picture->setGeometry(place);
+  picture->setPixmap(QPixmap(QLatin1String(resource)));
+  picture->setScaledContents(true);
+  return picture;
+}
+
+constexpr const char* kInputBackground = "#C0C0C0";
+constexpr const char* kCaptionBackground = "#FF0000";
+constexpr const char* kOutputBackground = "#8080FF";
+constexpr FontSpec kOutputFont{12, true, true};
+
+struct Explanation {
+  MilestoneKey key;
+  const char* name;
+  int heightTwips;
+  FontSpec font;
+  const char* text;
+};
+
+constexpr FontSpec kExplanationFont{9.75};
+constexpr Explanation kExplanations[] = {
+    {MilestoneKey::seven, "txtsevenwa", 375, kExplanationFont,
+     "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。"},
+    {MilestoneKey::todoke, "Text17", 375, kExplanationFont,
+     "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！"},
+    {MilestoneKey::omiya, "Text18", 375, kDefaultFont,
+     "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。\r\n"},
+    {MilestoneKey::eat, "Text19", 375, kExplanationFont,
+     "一生食べ物に困らないようにと行う行事。生後１００～１２０日目（地域により異なる）。\r\n"},
+    {MilestoneKey::seku, "Text20", 375, kExplanationFont,
+     "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。"},
+    {MilestoneKey::birthday, "Text21", 375, kExplanationFont, "満１歳のお誕生日。"},
+    {MilestoneKey::san, "Text22", 855, kExplanationFont,
+     "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
+     "１１月１５日前後の休日か天気のよい日を選んでお参り。"},
+    {MilestoneKey::tt, "Text24", 375, kExplanationFont,
+     "関西地方が中心の行事。１３歳の４月１３日に知恵をつかさどる虚空蔵菩薩にお参り。"},
+    {MilestoneKey::you, "Text25", 375, kExplanationFont, "幼稚園に入学（３年保育の場合）"},
+    {MilestoneKey::scl, "Text26", 375, kExplanationFont, "はじめての学校。小学校に入学。"},
+    {MilestoneKey::jun, "Text27", 375, kExplanationFont, "思春期に突入。中学校に入学。"},
+    {MilestoneKey::hig, "Text28", 375, kExplanationFont, "高等学校に入学。"},
+    {MilestoneKey::col, "Text29", 375, kExplanationFont,
+     "大学・短大・専門学校に入学。または高校卒業後社会人に。"},
+    {MilestoneKey::adu, "Text30", 330, kExplanationFont,
+     "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"},
+};
+
+const Explanation& ExplanationOf(MilestoneKey key) {
+  for (const auto& e : kExplanations) {
+    if (e.key == key) return e;
+  }
+  return kExplanations[0];  // every key has its explanation
+}
+
+constexpr int kRowsTop = 1200;
+constexpr int kRowPitch = 480;  // one output box's height and the gap below it
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  RegisterFaceSubstitutes();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Pelundra"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/pictures/watch16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/pictures/watch32.png"), QSize(32, 32));
+  setWindowIcon(icon);
+  setFont(JapaneseFont(kDefaultFont));
+  setAttribute(Qt::WA_StyledBackground, true);
+  setStyleSheet(QStringLiteral("#Form1 { background-color: #FFC0C0; }"));
+  resize(kClientSize);
+
+  BuildHeader();
+  BuildRows();
+  BuildFooter();
+  SetTabOrder();
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("message"));
+  message_->setStyleSheet(QStringLiteral(
+      "QLabel { background-color: #FFFFE0; color: #C00000; border: 1px solid #C00000; "
+      "padding: 2px; }"));
+  message_->setWordWrap(true);
+  message_->hide();
+
+  for (QLineEdit* box : std::as_const(boxes_)) {
+    connect(box, &QLineEdit::textEdited, this, &Form1::HideMessage);
+  }
+  txthappy_->setFocus();
+}
+
+void Form1::BuildHeader() {
+  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), kCaptionBackground, "#FFFFFF", kBoldItalic,
+              QStringLiteral("Baby Name"));
+  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), kCaptionBackground, "#FFFFFF",
+              kBoldItalic, QStringLiteral("Birthday"));
+  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), kCaptionBackground, "#FFFFFF", kBoldItalic,
+              QStringLiteral("Sex"));
+  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), kCaptionBackground, "#FFFFFF",
+              kDefaultFont, QStringLiteral("男性－「１」を入力"));
+  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), kCaptionBackground, "#FFFFFF",
+              kDefaultFont, QStringLiteral("女性－「２」を入力"));
+  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), kCaptionBackground, "#FFFFFF",
+              kDefaultFont, QStringLiteral("「お宮参り」の生後日数を入力して下さい。→"));
+  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), kCaptionBackground, "#FFFFFF",
+              kDefaultFont, QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
+
+  const auto input = [this](const char* name, QRect place, FontSpec font, bool centred) {
+    QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, kInputBackground, font, centred);
+    boxes_.insert(box->objectName(), box);
+    return box;
+  };
+  input("txtname", Twips(480, 600, 2415, 495), {14.25, true, false}, true);
+  txthappy_ = input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true);
+  txtseku2_ = input("txtseku2", Twips(6480, 600, 1095, 495), {18}, true);
+  txtomiya2_ = input("txtomiya2", Twips(12600, 240, 735, 375), {14.25}, false);
+  txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false);
+
+  MakePicture(this, "Image2", Twips(13440, 240, 960, 855), ":/pictures/baby.png");
+}
+
+void Form1::BuildRows() {
+  int top = kRowsTop;
+  for (const Milestone& m : kMilestones) {
+    QPushButton* button =
+        MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375));
+    connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
+
+    const Explanation& e = ExplanationOf(m.key);
+    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), "#FFC0C0", "#0000FF", e.font,
+                QString::fromUtf8(e.text));
+
+    for (std::string_view name : m.outputBoxes()) {
+      QLineEdit* box = MakeLineBox(this, Qt8(name), Twips(2000, top, 4500, 375), kOutputBackground,
+                                   kOutputFont, false);
+      boxes_.insert(box->objectName(), box);
+      top += kRowPitch;
+    }
+  }
+}
+
+void Form1::BuildFooter() {
+  QPushButton* end =
+      MakeButton(this, QStringLiteral("cmdend"), QStringLiteral("終 了"), Twips(10320, 8400, 1500, 375));
+  connect(end, &QPushButton::clicked, this, &QWidget::close);
+
+  QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
+  banner->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #000000; }"));
+}
+
+void Form1::SetTabOrder() {
+  QList<QWidget*> chain{boxes_.value(QStringLiteral("txtname")), txthappy_, txtseku2_, txtomiya2_,
+                        txteat2_};
+  for (const Milestone& m : kMilestones) {
+    chain << findChild<QPushButton*>(Qt8(m.button), Qt::FindDirectChildrenOnly);
+    for (std::string_view name : m.outputBoxes()) chain << boxes_.value(Qt8(name));
+  }
+  chain << findChild<QPushButton*>(QStringLiteral("cmdend"), Qt::FindDirectChildrenOnly);
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form1::Press(MilestoneKey key) {
+  HideMessage();
+  const MilestoneInputs inputs{txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
+                               txtomiya2_->text().toStdString(), txteat2_->text().toStdString()};
+  const MilestoneResult result = EvaluateMilestone(key, inputs);
+
+  if (const auto* writes = std::get_if<Writes>(&result)) {
+    for (const BoxWrite& w : writes->writes) {
+      if (QLineEdit* box = boxes_.value(QString::fromStdString(w.box))) {
+        box->setText(QString::fromStdString(w.text));
+      }
+    }
+  } else if (std::holds_alternative<BirthdayUnreadable>(result)) {
+    ShowMessage(txthappy_, QStringLiteral("生年月日を読み取れません。2024/4/1 のように入力して下さい。"));
+  } else if (std::holds_alternative<DateOutOfRange>(result)) {
+    const std::string_view countBox = MilestoneOf(key).countBox;
+    QLineEdit* atFault = countBox.empty() ? txthappy_ : boxes_.value(Qt8(countBox));
+    ShowMessage(atFault, QStringLiteral("計算した日付が1926年～9999年の範囲外です。"));
+  }
+}
+
+void Form1::ShowMessage(QLineEdit* box, const QString& text) {
+  message_->setText(text);
+  const int width = 300;
+  message_->setFixedWidth(width);
+  message_->adjustSize();
+  // Just below the box at fault, kept inside the window.
+  const int left = std::clamp(box->x(), 0, std::max(0, this->width() - width));
+  message_->move(left, box->geometry().bottom() + 2);
+  message_->show();
+  message_->raise();
+  box->setFocus();
+  box->selectAll();
+}
+
+void Form1::HideMessage() { message_->hide(); }
+
+}  // namespace pelundra

@@ -1,0 +1,50 @@
+// The main window: the baby's birthday and other inputs across the top, one
+// row per milestone below (button, output box, explanation), the quit button
+// and the banner at the bottom right.
+//
+// Every control's objectName is its name in the layout (txthappy, cmdseven,
+// Text22, Image2, …). A press hands the input boxes' texts to
+// EvaluateMilestone and applies what it returns; the window holds no rules.
+
+#ifndef PELUNDRA_WINDOW_FORM1_H_
+#define PELUNDRA_WINDOW_FORM1_H_
+
+#include <QHash>
+#include <QWidget>
+
+#include "milestones/milestones.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace pelundra {
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // The client area, in logical pixels.
+  static constexpr QSize kClientSize{963, 589};
+
+ private:
+  void BuildHeader();
+  void BuildRows();
+  void BuildFooter();
+  void SetTabOrder();
+  void Press(MilestoneKey key);
+  void ShowMessage(QLineEdit* box, const QString& text);
+  void HideMessage();
+
+  QLineEdit* txthappy_ = nullptr;
+  QLineEdit* txtseku2_ = nullptr;
+  QLineEdit* txtomiya2_ = nullptr;
+  QLineEdit* txteat2_ = nullptr;
+  QHash<QString, QLineEdit*> boxes_;  // input and output boxes by name
+  QLabel* message_ = nullptr;
+};
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_WINDOW_FORM1_H_

@@ -1,0 +1,467 @@
+// The running window, headless: every control as laid out, and every press.
+
+#include "window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace pelundra {
+namespace {
+
+constexpr int kPx(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect FromTwips(int l, int t, int w, int h) { return {kPx(l), kPx(t), kPx(w), kPx(h)}; }
+
+enum class Kind { line, text, button, picture };
+
+struct Control {
+  const char* name;
+  Kind kind;
+  int left, top, width, height;  // twips
+  const char* background;        // nullptr for pictures
+  const char* colour;            // text colour; nullptr where not checked
+  double points;
+  bool bold, italic;
+  const char* preset;            // nullptr: not a fixed text
+};
+
+constexpr const char* kRed = "#ff0000";
+constexpr const char* kWhite = "#ffffff";
+constexpr const char* kGrey = "#c0c0c0";
+constexpr const char* kOutput = "#8080ff";
+constexpr const char* kPink = "#ffc0c0";
+constexpr const char* kBlue = "#0000ff";
+constexpr const char* kButton = "#ff8080";
+constexpr const char* kBlack = "#000000";
+
+// The whole layout, in the twips it was drawn in.
+const Control kControls[] = {
+    {"Text1", Kind::text, 480, 240, 1695, 375, kRed, kWhite, 14.25, true, true, "Baby Name"},
+    {"txtname", Kind::line, 480, 600, 2415, 495, kGrey, kWhite, 14.25, true, false, ""},
+    {"Text2", Kind::text, 3120, 240, 1335, 375, kRed, kWhite, 14.25, true, true, "Birthday"},
+    {"txthappy", Kind::line, 3120, 600, 3255, 495, kGrey, kWhite, 14.25, true, true, ""},
+    {"Text3", Kind::text, 6480, 240, 735, 375, kRed, kWhite, 14.25, true, true, "Sex"},
+    {"txtseku2", Kind::line, 6480, 600, 1095, 495, kGrey, kWhite, 18, false, false, ""},
+    {"Text4", Kind::text, 7560, 600, 1455, 270, kRed, kWhite, 9, false, false, "男性－「１」を入力"},
+    {"Text5", Kind::text, 7560, 840, 1455, 270, kRed, kWhite, 9, false, false, "女性－「２」を入力"},
+    {"Text6", Kind::text, 9120, 240, 3495, 270, kRed, kWhite, 9, false, false,
+     "「お宮参り」の生後日数を入力して下さい。→"},
+    {"txtomiya2", Kind::line, 12600, 240, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
+    {"Text7", Kind::text, 9120, 720, 3495, 270, kRed, kWhite, 9, false, false,
+     "「お食初め」の生後日数を入力して下さい。→"},
+    {"txteat2", Kind::line, 12600, 720, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
+    {"Image2", Kind::picture, 13440, 240, 960, 855, nullptr, nullptr, 9, false, false, nullptr},
+    {"cmdseven", Kind::button, 400, 1200, 1500, 375, kButton, kBlack, 9, false, false, "お七夜/命名"},
+    {"txtseven", Kind::line, 2000, 1200, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"txtsevenwa", Kind::text, 6700, 1200, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。"},
+    {"cmdtodoke", Kind::button, 400, 1680, 1500, 375, kButton, kBlack, 9, false, false, "出生届提出期限"},
+    {"txttodoke", Kind::line, 2000, 1680, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text17", Kind::text, 6700, 1680, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！"},
+    {"cmdomiya", Kind::button, 400, 2160, 1500, 375, kButton, kBlack, 9, false, false, "お宮参り"},
+    {"txtomiya", Kind::line, 2000, 2160, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text18", Kind::text, 6700, 2160, 7500, 375, kPink, kBlue, 9, false, false,
+     "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。\n"},
+    {"cmdeat", Kind::button, 400, 2640, 1500, 375, kButton, kBlack, 9, false, false, "お食初め"},
+    {"txteat", Kind::line, 2000, 2640, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text19", Kind::text, 6700, 2640, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "一生食べ物に困らないようにと行う行事。生後１００～１２０日目（地域により異なる）。\n"},
+    {"cmdseku", Kind::button, 400, 3120, 1500, 375, kButton, kBlack, 9, false, false, "初節句"},
+    {"txtseku", Kind::line, 2000, 3120, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text20", Kind::text, 6700, 3120, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。"},
+    {"cmdbirthday", Kind::button, 400, 3600, 1500, 375, kButton, kBlack, 9, false, false, "初誕生日"},
+    {"txtbirthday", Kind::line, 2000, 3600, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text21", Kind::text, 6700, 3600, 7500, 375, kPink, kBlue, 9.75, false, false, "満１歳のお誕生日。"},
+    {"cmdsan", Kind::button, 400, 4080, 1500, 375, kButton, kBlack, 9, false, false, "七五三"},
+    {"txtsan1", Kind::line, 2000, 4080, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"txtsan2", Kind::line, 2000, 4560, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text22", Kind::text, 6700, 4080, 7500, 855, kPink, kBlue, 9.75, false, false,
+     "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
+     "１１月１５日前後の休日か天気のよい日を選んでお参り。"},
+    {"cmdtt", Kind::button, 400, 5040, 1500, 375, kButton, kBlack, 9, false, false, "十三参り"},
+    {"txttt", Kind::line, 2000, 5040, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text24", Kind::text, 6700, 5040, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "関西地方が中心の行事。１３歳の４月１３日に知恵をつかさどる虚空蔵菩薩にお参り。"},
+    {"cmdyou", Kind::button, 400, 5520, 1500, 375, kButton, kBlack, 9, false, false, "幼稚園入園"},
+    {"txtyou", Kind::line, 2000, 5520, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text25", Kind::text, 6700, 5520, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "幼稚園に入学（３年保育の場合）"},
+    {"cmdscl", Kind::button, 400, 6000, 1500, 375, kButton, kBlack, 9, false, false, "小学校に入学"},
+    {"txtscl", Kind::line, 2000, 6000, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text26", Kind::text, 6700, 6000, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "はじめての学校。小学校に入学。"},
+    {"cmdjun", Kind::button, 400, 6480, 1500, 375, kButton, kBlack, 9, false, false, "中学校に入学"},
+    {"txtjun", Kind::line, 2000, 6480, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text27", Kind::text, 6700, 6480, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "思春期に突入。中学校に入学。"},
+    {"cmdhig", Kind::button, 400, 6960, 1500, 375, kButton, kBlack, 9, false, false, "高等学校に入学"},
+    {"txthig", Kind::line, 2000, 6960, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text28", Kind::text, 6700, 6960, 7500, 375, kPink, kBlue, 9.75, false, false, "高等学校に入学。"},
+    {"cmdcol", Kind::button, 400, 7440, 1500, 375, kButton, kBlack, 9, false, false, "大学に入学"},
+    {"txtcol", Kind::line, 2000, 7440, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text29", Kind::text, 6700, 7440, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "大学・短大・専門学校に入学。または高校卒業後社会人に。"},
+    {"cmdadu", Kind::button, 400, 7920, 1500, 375, kButton, kBlack, 9, false, false, "成     人"},
+    {"txtadu", Kind::line, 2000, 7920, 4500, 375, kOutput, kWhite, 12, true, true, ""},
+    {"Text30", Kind::text, 6700, 7920, 7500, 330, kPink, kBlue, 9.75, false, false,
+     "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"},
+    {"cmdend", Kind::button, 10320, 8400, 1500, 375, kButton, kBlack, 9, false, false, "終 了"},
+    {"Image1", Kind::picture, 12480, 8400, 1740, 375, nullptr, nullptr, 9, false, false, nullptr},
+};
+
+const char* const kInputBoxes[] = {"txtname", "txthappy", "txtseku2", "txtomiya2", "txteat2"};
+const char* const kOutputBoxes[] = {"txtseven", "txttodoke", "txtomiya", "txteat", "txtseku",
+                                    "txtbirthday", "txtsan1", "txtsan2", "txttt", "txtyou",
+                                    "txtscl", "txtjun", "txthig", "txtcol", "txtadu"};
+
+// The colour that covers most of a widget as drawn.
+QColor MostCommonColour(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  QMap<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+  }
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) best = it.key(), most = it.value();
+  }
+  return QColor(best);
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  QLineEdit* Box(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
+  QPushButton* Button(const char* name) {
+    return form->findChild<QPushButton*>(QLatin1String(name));
+  }
+  QLabel* Message() { return form->findChild<QLabel*>(QStringLiteral("message")); }
+
+  void Type(const char* box, const QString& text) {
+    QLineEdit* edit = Box(box);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      // One key event that carries the whole text, as an input method sends it.
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+  }
+  void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+  // The text of every input and output box.
+  QMap<QString, QString> Boxes() {
+    QMap<QString, QString> texts;
+    for (const char* name : kInputBoxes) texts[name] = Box(name)->text();
+    for (const char* name : kOutputBoxes) texts[name] = Box(name)->text();
+    return texts;
+  }
+
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(WindowTest, TheWindowItself) {
+  EXPECT_EQ(form->objectName(), "Form1");
+  EXPECT_EQ(form->windowTitle(), "Pelundra");
+  EXPECT_EQ(form->size(), QSize(963, 589));
+  EXPECT_EQ(MostCommonColour(form.get()), QColor(kPink));
+  EXPECT_EQ(form->font().family(), "ＭＳ Ｐゴシック");
+  EXPECT_EQ(form->font().pointSizeF(), 9);
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+  // Every control fits inside the client area.
+  for (const auto& c : kControls) {
+    EXPECT_TRUE(form->rect().contains(FromTwips(c.left, c.top, c.width, c.height))) << c.name;
+  }
+}
+
+TEST_F(WindowTest, EveryControlAsLaidOut) {
+  int found = 0;
+  for (const auto& c : kControls) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = form->findChild<QWidget*>(QLatin1String(c.name));
+    ASSERT_NE(w, nullptr);
+    ++found;
+    EXPECT_EQ(w->parentWidget(), form.get());
+    EXPECT_EQ(w->geometry(), FromTwips(c.left, c.top, c.width, c.height));
+    switch (c.kind) {
+      case Kind::line: {
+        auto* line = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), c.preset);
+        EXPECT_FALSE(line->isReadOnly());
+        EXPECT_EQ(line->palette().color(QPalette::Text), QColor(c.colour));
+        break;
+      }
+      case Kind::text: {
+        auto* text = qobject_cast<QPlainTextEdit*>(w);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText(), QString::fromUtf8(c.preset));
+        EXPECT_FALSE(text->isReadOnly());
+        EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(text->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
+        EXPECT_EQ(text->palette().color(QPalette::Text), QColor(c.colour));
+        break;
+      }
+      case Kind::button: {
+        auto* button = qobject_cast<QPushButton*>(w);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.preset));
+        EXPECT_FALSE(button->text().contains('&')) << "no access keys";
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(c.colour));
+        break;
+      }
+      case Kind::picture: {
+        auto* picture = qobject_cast<QLabel*>(w);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->hasScaledContents());
+        EXPECT_FALSE(picture->pixmap().isNull());
+        break;
+      }
+    }
+    if (c.background) {
+      EXPECT_EQ(MostCommonColour(w), QColor(c.background));
+    }
+    if (c.kind != Kind::picture) {
+      const QFont font = w->font();
+      EXPECT_EQ(font.family(), "ＭＳ Ｐゴシック");
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
+      EXPECT_EQ(font.bold(), c.bold);
+      EXPECT_EQ(font.italic(), c.italic);
+      // The face that stands in has Japanese glyphs.
+      EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'年')) << QFontInfo(font).family().toStdString();
+    }
+  }
+  EXPECT_EQ(found, 58);
+}
+
+TEST_F(WindowTest, PicturesAtTheirSizes) {
+  const auto pixmap = [&](const char* name) {
+    return form->findChild<QLabel*>(QLatin1String(name))->pixmap();
+  };
+  EXPECT_EQ(pixmap("Image2").size(), QSize(120, 97));
+  EXPECT_EQ(pixmap("Image1").size(), QSize(332, 59));
+  // As compiled in: a 256-colour baby, a 24-bit banner, a 16-colour watch.
+  const QImage baby(QStringLiteral(":/pictures/baby.png"));
+  EXPECT_EQ(baby.format(), QImage::Format_Indexed8);
+  EXPECT_LE(baby.colorCount(), 256);
+  EXPECT_GT(baby.colorCount(), 16);
+  EXPECT_EQ(QImage(QStringLiteral(":/pictures/banner.png")).format(), QImage::Format_RGB32);
+  for (const char* icon : {":/pictures/watch16.png", ":/pictures/watch32.png"}) {
+    const QImage watch{QLatin1String(icon)};
+    EXPECT_EQ(watch.format(), QImage::Format_Indexed8) << icon;
+    EXPECT_LE(watch.colorCount(), 16) << icon;
+  }
+}
+
+TEST_F(WindowTest, ExplanationsWrapInsideTheirWidth) {
+  auto* text22 = form->findChild<QPlainTextEdit*>(QStringLiteral("Text22"));
+  const QTextBlock block = text22->document()->firstBlock();
+  EXPECT_GE(block.layout()->lineCount(), 2);
+  EXPECT_EQ(text22->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(WindowTest, StartState) {
+  for (const auto& [name, text] : Boxes().asKeyValueRange()) EXPECT_EQ(text, "") << name.toStdString();
+  EXPECT_EQ(form->focusWidget(), Box("txthappy"));
+  EXPECT_FALSE(Message()->isVisible());
+}
+
+TEST_F(WindowTest, TabOrder) {
+  QStringList expected{"txtname", "txthappy", "txtseku2", "txtomiya2", "txteat2"};
+  for (const Milestone& m : kMilestones) {
+    expected << QString::fromUtf8(m.button.data(), m.button.size());
+    for (auto box : m.outputBoxes()) expected << QString::fromUtf8(box.data(), box.size());
+  }
+  expected << "cmdend";
+  QStringList chain;
+  QWidget* w = Box("txtname");
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != Box("txtname"));
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(WindowTest, EachButtonFillsExactlyItsOwnBoxes) {
+  Type("txthappy", "1989/1/1");
+  Type("txtseku2", "2");
+  Type("txtomiya2", "31");
+  Type("txteat2", "100");
+  const QMap<QString, QString> expected{
+      {"txtseven", "平成1年(1989年）01月08日(日曜日)"},
+      {"txttodoke", "平成1年(1989年）01月15日(日曜日)"},
+      {"txtomiya", "平成1年(1989年）02月01日(水曜日)"},
+      {"txteat", "平成1年(1989年）04月11日(火曜日)"},
+      {"txtseku", "平成1年(1989年）03月03日(金曜日)"},
+      {"txtbirthday", "平成2年(1990年）01月01日(月曜日)"},
+      {"txtsan1", "平成4年(1992年)11月15日(日曜日)"},
+      {"txtsan2", "平成8年(1996年)11月15日(金曜日)"},
+      {"txttt", "平成14年(2002年）04月13日(土曜日)"},
+      {"txtyou", "平成4年(1992年)04月01日(水曜日)"},
+      {"txtscl", "平成7年(1995年)04月01日(土曜日)"},
+      {"txtjun", "平成13年(2001年)04月01日(日曜日)"},
+      {"txthig", "平成16年(2004年)04月01日(木曜日)"},
+      {"txtcol", "平成19年(2007年)04月01日(日曜日)"},
+      {"txtadu", "平成21年(2009年)01月01日(木曜日)"},
+  };
+  for (const Milestone& m : kMilestones) {
+    SCOPED_TRACE(m.button);
+    QMap<QString, QString> before = Boxes();
+    Press(m.button.data());
+    QMap<QString, QString> after = Boxes();
+    for (auto box : m.outputBoxes()) {
+      const QString name = QString::fromUtf8(box.data(), box.size());
+      EXPECT_EQ(after[name], expected[name]) << box;
+      after.remove(name);
+      before.remove(name);
+    }
+    EXPECT_EQ(after, before) << "no other box changes";
+  }
+  EXPECT_FALSE(Message()->isVisible());
+}
+
+TEST_F(WindowTest, ShichigosanForABoyAfterAGirl) {
+  Type("txthappy", "1989/12/31");
+  Type("txtseku2", "2");
+  Press("cmdsan");
+  EXPECT_EQ(Box("txtsan1")->text(), "平成4年(1992年)11月15日(日曜日)");
+  EXPECT_EQ(Box("txtsan2")->text(), "平成8年(1996年)11月15日(金曜日)");
+  Type("txtseku2", "1");
+  Press("cmdsan");
+  EXPECT_EQ(Box("txtsan1")->text(), "平成6年(1994年)11月15日(火曜日)");
+  EXPECT_EQ(Box("txtsan2")->text(), "");
+}
+
+TEST_F(WindowTest, EmptySexBoxChangesNothing) {
+  Type("txthappy", "1989/4/4");
+  Type("txtseku2", "1");
+  Press("cmdseku");
+  Press("cmdsan");
+  const auto before = Boxes();
+  for (const char* sex : {"", "3", "男"}) {
+    Type("txtseku2", QString::fromUtf8(sex));
+    auto expected = Boxes();
+    Press("cmdseku");
+    Press("cmdsan");
+    EXPECT_EQ(Boxes(), expected) << sex;
+    EXPECT_EQ(Box("txtseku")->text(), before["txtseku"]);
+    EXPECT_FALSE(Message()->isVisible());
+  }
+}
+
+TEST_F(WindowTest, OutputsStayWhenTheBirthdayChangesAndRepeatPressesAgree) {
+  Type("txthappy", "1989/1/1");
+  Press("cmdseven");
+  const QString first = Box("txtseven")->text();
+  EXPECT_EQ(first, "平成1年(1989年）01月08日(日曜日)");
+  Press("cmdseven");
+  EXPECT_EQ(Box("txtseven")->text(), first);
+  Type("txthappy", "2000/2/29");
+  EXPECT_EQ(Box("txtseven")->text(), first);
+  Press("cmdseven");
+  EXPECT_EQ(Box("txtseven")->text(), "平成12年(2000年）03月07日(火曜日)");
+}
+
+TEST_F(WindowTest, UnreadableBirthdayChangesNoBoxAndSaysSo) {
+  Type("txthappy", "1989/1/1");
+  for (const Milestone& m : kMilestones) Press(m.button.data());
+  for (const char* birthday : {"", "1989/2/30", "あいう"}) {
+    Type("txthappy", QString::fromUtf8(birthday));
+    const auto before = Boxes();
+    for (const Milestone& m : kMilestones) {
+      Press(m.button.data());
+      EXPECT_EQ(Boxes(), before) << m.button << " \"" << birthday << "\"";
+      EXPECT_TRUE(Message()->isVisible());
+      EXPECT_TRUE(Message()->text().contains("2024/4/1"));
+      EXPECT_EQ(form->focusWidget(), Box("txthappy"));
+      EXPECT_EQ(Box("txthappy")->selectedText(), Box("txthappy")->text());
+    }
+    // Next to the birthday box.
+    EXPECT_LE(std::abs(Message()->y() - Box("txthappy")->geometry().bottom()), 4);
+  }
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);
+  EXPECT_FALSE(Message()->isVisible()) << "typing hides the message";
+}
+
+TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
+  Type("txthappy", "1989/1/1");
+  Type("txtomiya2", "30");
+  Press("cmdomiya");
+  Type("txtomiya2", "99999999");
+  const auto before = Boxes();
+  Press("cmdomiya");
+  EXPECT_EQ(Boxes(), before);
+  EXPECT_TRUE(Message()->isVisible());
+  EXPECT_TRUE(Message()->text().contains("1926"));
+  EXPECT_EQ(form->focusWidget(), Box("txtomiya2"));
+  EXPECT_EQ(Box("txtomiya2")->selectedText(), "99999999");
+  Press("cmdseven");
+  EXPECT_FALSE(Message()->isVisible()) << "the next press hides the message";
+
+  // A birthday whose milestone falls past 9999 points at the birthday box.
+  Type("txthappy", "9999/12/31");
+  const auto again = Boxes();
+  Press("cmdseven");
+  EXPECT_EQ(Boxes(), again);
+  EXPECT_TRUE(Message()->isVisible());
+  EXPECT_EQ(form->focusWidget(), Box("txthappy"));
+}
+
+TEST_F(WindowTest, KeyboardPressesTheFocusedButton) {
+  Type("txthappy", "1989/1/1");
+  Button("cmdseven")->setFocus();
+  QTest::keyClick(Button("cmdseven"), Qt::Key_Space);
+  EXPECT_EQ(Box("txtseven")->text(), "平成1年(1989年）01月08日(日曜日)");
+  Button("cmdtodoke")->setFocus();
+  QTest::keyClick(Button("cmdtodoke"), Qt::Key_Return);
+  EXPECT_EQ(Box("txttodoke")->text(), "平成1年(1989年）01月15日(日曜日)");
+  Button("cmdbirthday")->setFocus();
+  QTest::keyClick(Button("cmdbirthday"), Qt::Key_Enter);
+  EXPECT_EQ(Box("txtbirthday")->text(), "平成2年(1990年）01月01日(月曜日)");
+}
+
+TEST_F(WindowTest, QuitButtonEndsTheProgram) {
+  QMetaObject::invokeMethod(Button("cmdend"), &QPushButton::click, Qt::QueuedConnection);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, ClosingTheFrameEndsTheProgram) {
+  QMetaObject::invokeMethod(form.get(), &QWidget::close, Qt::QueuedConnection);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace pelundra
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
