@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -233,7 +234,21 @@ double LeadingNumber(std::string_view text) noexcept {
     // Hundreds of digits: too large for a double, or too small to be told from 0.
     value = integer_nonzero ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return negative ? -value : value;
+  if (negative) value = -value;
+  // Day counts are taken by their whole part, so the nearest double must not
+  // cross an integer: 0.99999999999999999 days is 0 whole days, not 1.
+  const std::size_t point_at = std::min(number.find('.'), number.size());
+  const std::size_t first_digit = std::min(number.find_first_not_of('0'), point_at);
+  if (point_at - first_digit <= 15) {
+    long long whole = 0;
+    for (std::size_t k = first_digit; k < point_at; ++k) whole = whole * 10 + (number[k] - '0');
+    const bool fraction = number.find_first_of("123456789", point_at) != std::string::npos;
+    const long long floor = negative ? -whole - (fraction ? 1 : 0) : whole;
+    if (std::floor(value) != static_cast<double>(floor)) {
+      value = std::nextafter(static_cast<double>(floor + 1), -std::numeric_limits<double>::infinity());
+    }
+  }
+  return value;
 }
 
 }  // namespace pelundra

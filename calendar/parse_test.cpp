@@ -165,5 +165,27 @@ TEST(LeadingNumber, NumbersTooLongForADouble) {
   EXPECT_EQ(LeadingNumber(std::string(1 << 20, '7')), std::numeric_limits<double>::infinity());
 }
 
+TEST(LeadingNumber, WholePartSurvivesRounding) {
+  // Seventeen and more digits round to the nearest double, which must not
+  // cross into the next whole number: counts are taken by their whole part.
+  const struct {
+    std::string text;
+    double floor;
+  } cases[] = {
+      {"0." + std::string(40, '9'), 0},
+      {"30." + std::string(20, '9'), 30},
+      {"-0." + std::string(40, '9'), -1},
+      {"-30." + std::string(20, '0') + "1", -31},
+      {"-30." + std::string(400, '0') + "1", -31},
+      {"999999999999999." + std::string(5, '9'), 999999999999999},
+      {"30.5", 30},
+      {"-0.5", -1},
+      {"-30", -30},
+      {"2", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(std::floor(LeadingNumber(c.text)), c.floor) << c.text;
+  EXPECT_EQ(LeadingNumber("1.0000000000000000001"), 1.0);
+}
+
 }  // namespace
 }  // namespace pelundra

@@ -212,5 +212,61 @@ TEST(EveryMilestone, DatesOutsideTheShowableRange) {
   });
 }
 
+// What a user may type or paste, each with a defined outcome.
+TEST(ExtremeInputs, EveryOneHasADefinedResult) {
+  using namespace std::string_literals;
+  const MilestoneResult unreadable{BirthdayUnreadable{}};
+  const MilestoneResult out{DateOutOfRange{}};
+  const MilestoneResult none{NoChange{}};
+  const std::string megabyte(1 << 20, 'x');
+  const std::string digits400(400, '9');
+  const auto birthdayOf = One("txtomiya", "昭和64年(1989年）01月01日(日曜日)");
+  ExpectCases({
+      // A megabyte pasted into any box.
+      {K::seven, {"1989/1/1" + megabyte}, unreadable},
+      {K::seven, {std::string(1 << 20, ' ') + "1989/1/1"},
+       One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::omiya, {"1989/1/1", "", megabyte}, birthdayOf},
+      {K::omiya, {"1989/1/1", "", std::string(1 << 20, '7')}, out},
+      {K::seku, {"1989/1/1", megabyte}, none},
+      // Invalid UTF-8.
+      {K::seven, {"1989/1/1\xff"}, unreadable},
+      {K::seven, {"\xef\xbc\x91" "989/1/1"}, One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::seven, {"\xef\xbc" "1989/1/1"}, unreadable},
+      {K::omiya, {"1989/1/1", "", "\xff" "30"}, birthdayOf},
+      {K::seku, {"1989/4/4", "1\xff"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      // NUL bytes and control characters.
+      {K::seven, {"1989/1/1\0"s}, unreadable},
+      {K::seven, {"1989\0/1/1"s}, unreadable},
+      {K::seven, {"\x01" "1989/1/1"}, unreadable},
+      {K::seven, {"1989/1/1\r\n"}, unreadable},
+      {K::omiya, {"1989/1/1", "", "30\0 5"s}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
+      {K::omiya, {"1989/1/1", "", "\x1b[2J"}, birthdayOf},
+      // Numbers a double cannot hold, and words that look like numbers.
+      {K::omiya, {"1989/1/1", "", digits400}, out},
+      {K::omiya, {"1989/1/1", "", "-" + digits400}, out},
+      {K::omiya, {"1989/1/1", "", "0." + digits400}, birthdayOf},
+      {K::seku, {"1989/1/1", digits400}, none},
+      {K::seven, {digits400}, unreadable},
+      {K::omiya, {"1989/1/1", "", "1e999"}, One("txtomiya", "昭和64年(1989年）01月02日(月曜日)")},
+      {K::omiya, {"1989/1/1", "", "nan"}, birthdayOf},
+      {K::omiya, {"1989/1/1", "", "inf"}, birthdayOf},
+      {K::omiya, {"1989/1/1", "", "-inf"}, birthdayOf},
+      {K::omiya, {"1989/1/1", "", "-0"}, birthdayOf},
+      {K::seku, {"1989/4/4", "-0"}, none},
+      {K::seku, {"1989/4/4", "1e0"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
+      // Full-width and mixed-width digits.
+      {K::seven, {"１９８９/1/１"}, One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::omiya, {"1989/1/1", "", "３0"}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
+      {K::seku, {"1989/2/2", "２"}, One("txtseku", "平成1年(1989年）03月03日(金曜日)")},
+      // Counts that reach the first and last days that can be shown, and one past.
+      {K::eat, {"1926/1/31", "", "", "-30"}, One("txteat", "昭和1年(1926年）01月01日(金曜日)")},
+      {K::eat, {"1926/1/31", "", "", "-31"}, out},
+      {K::eat, {"9999/12/1", "", "", "30"}, One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
+      {K::eat, {"9999/12/1", "", "", "31"}, out},
+      {K::eat, {"9999/12/1", "", "", "30.99"}, One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
+  });
+}
+
 }  // namespace
 }  // namespace pelundra
