@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -429,6 +430,64 @@ TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
   EXPECT_EQ(Boxes(), again);
   EXPECT_TRUE(Message()->isVisible());
   EXPECT_EQ(form->focusWidget(), Box("txthappy"));
+}
+
+// Pasted and typed extremes: each press gives a date, nothing, or a message,
+// and no box but the row's own ever changes.
+TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
+  const QString megabyte(1 << 20, QChar('7'));
+  const QString digits400(400, QChar('9'));
+  const QString nul = QStringLiteral("1989/1/1") + QChar(0);
+  const QString surrogate = QStringLiteral("1989/1/1") + QChar(0xD800);
+  const QString control = QChar(0x1B) + QStringLiteral("1989/1/1");
+  const struct {
+    QString birthday, sex, omiya, eat;
+    const char* button;
+    const char* box;         // the row's box that gets a date, or
+    const char* text;
+    const char* faultBox;    // the box the message points at
+  } cases[] = {
+      {megabyte, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
+      {nul, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
+      {surrogate, "", "", "", "cmdtodoke", nullptr, nullptr, "txthappy"},
+      {control, "", "", "", "cmdadu", nullptr, nullptr, "txthappy"},
+      {"１９８９／１／１", "", "", "", "cmdseven", "txtseven", "平成1年(1989年）01月08日(日曜日)", nullptr},
+      {"1989/1/1", "", megabyte, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
+      {"1989/1/1", "", digits400, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
+      {"1989/1/1", "", "", "-" + digits400, "cmdeat", nullptr, nullptr, "txteat2"},
+      {"1989/1/1", "", "1e999", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月02日(月曜日)", nullptr},
+      {"1989/1/1", "", "", "nan", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+      {"1989/1/1", "", "inf", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+      {"1989/1/1", "", "", "-0", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+      {"1989/1/1", "", "３0", "", "cmdomiya", "txtomiya", "平成1年(1989年）01月31日(火曜日)", nullptr},
+      {"1989/4/4", "１", "", "", "cmdseku", "txtseku", "平成1年(1989年）05月05日(金曜日)", nullptr},
+      {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, nullptr},
+      {"1926/1/31", "", "-30", "", "cmdomiya", "txtomiya", "昭和1年(1926年）01月01日(金曜日)", nullptr},
+      {"1926/1/31", "", "-31", "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
+      {"9999/12/1", "", "", "30", "cmdeat", "txteat", "平成8011年(9999年）12月31日(金曜日)", nullptr},
+      {"9999/12/1", "", "", "31", "cmdeat", nullptr, nullptr, "txteat2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.birthday.left(20).toStdString() + " / " +
+                 c.omiya.left(20).toStdString() + " / " + c.eat.left(20).toStdString());
+    // Pasted, as a user would bring a long text in.
+    for (auto [name, text] : {std::pair{"txthappy", c.birthday}, {"txtseku2", c.sex},
+                              {"txtomiya2", c.omiya}, {"txteat2", c.eat}}) {
+      Box(name)->setFocus();
+      Box(name)->selectAll();
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(Box(name), Qt::Key_V, Qt::ControlModifier);
+      if (text.isEmpty()) QTest::keyClick(Box(name), Qt::Key_Delete);
+    }
+    auto expected = Boxes();
+    if (c.box) expected[c.box] = QString::fromUtf8(c.text);
+    Press(c.button);
+    EXPECT_EQ(Boxes(), expected);
+    EXPECT_EQ(Message()->isVisible(), c.faultBox != nullptr);
+    if (c.faultBox) {
+      EXPECT_EQ(form->focusWidget(), Box(c.faultBox));
+    }
+  }
 }
 
 TEST_F(WindowTest, KeyboardPressesTheFocusedButton) {
