@@ -17,6 +17,8 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake make libgtest-dev)
 # What the window needs: Qt 6 Widgets and a Japanese font.
 WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic)
+# What fuzzing needs: clang with libFuzzer and the sanitizers.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # The project's root and its build folder.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
