@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
       "QLabel { background-color: #FFFFE0; color: #C00000; border: 1px solid #C00000; "
       "padding: 2px; }"));
   message_->setWordWrap(true);
+  message_->setAccessibleName(QStringLiteral("お知らせ"));
   message_->hide();
 
   for (QLineEdit* box : std::as_const(boxes_)) {
@@ -209,16 +211,23 @@ void Form1::BuildHeader() {
   MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), kCaptionBackground, "#FFFFFF",
               kDefaultFont, QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
 
-  const auto input = [this](const char* name, QRect place, FontSpec font, bool centred) {
+  const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
+                            const QString& spoken) {
     QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, kInputBackground, font, centred);
+    box->setAccessibleName(spoken);
     boxes_.insert(box->objectName(), box);
     return box;
   };
-  input("txtname", Twips(480, 600, 2415, 495), {14.25, true, false}, true);
-  txthappy_ = input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true);
-  txtseku2_ = input("txtseku2", Twips(6480, 600, 1095, 495), {18}, true);
-  txtomiya2_ = input("txtomiya2", Twips(12600, 240, 735, 375), {14.25}, false);
-  txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false);
+  input("txtname", Twips(480, 600, 2415, 495), {14.25, true, false}, true,
+        QStringLiteral("赤ちゃんの名前"));
+  txthappy_ = input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true,
+                    QStringLiteral("生年月日"));
+  txtseku2_ = input("txtseku2", Twips(6480, 600, 1095, 495), {18}, true,
+                    QStringLiteral("性別（男性は１、女性は２）"));
+  txtomiya2_ = input("txtomiya2", Twips(12600, 240, 735, 375), {14.25}, false,
+                     QStringLiteral("お宮参りの生後日数"));
+  txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false,
+                   QStringLiteral("お食初めの生後日数"));
 
   MakePicture(this, "Image2", Twips(13440, 240, 960, 855), ":/pictures/baby.png");
 }
@@ -226,17 +235,27 @@ void Form1::BuildHeader() {
 void Form1::BuildRows() {
   int top = kRowsTop;
   for (const Milestone& m : kMilestones) {
+    const QString spoken = Qt8(m.name);
+    const Explanation& e = ExplanationOf(m.key);
+    const QString explanation = QString::fromUtf8(e.text).trimmed();
+
     QPushButton* button =
         MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375));
+    button->setAccessibleName(spoken);
+    button->setAccessibleDescription(explanation);
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
 
-    const Explanation& e = ExplanationOf(m.key);
     MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), "#FFC0C0", "#0000FF", e.font,
                 QString::fromUtf8(e.text));
 
-    for (std::string_view name : m.outputBoxes()) {
-      QLineEdit* box = MakeLineBox(this, Qt8(name), Twips(2000, top, 4500, 375), kOutputBackground,
-                                   kOutputFont, false);
+    const auto boxes = m.outputBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      QLineEdit* box = MakeLineBox(this, Qt8(boxes[i]), Twips(2000, top, 4500, 375),
+                                   kOutputBackground, kOutputFont, false);
+      // "七五三の日付（２）" where a row has two boxes.
+      box->setAccessibleName(spoken + QStringLiteral("の日付") +
+                             (boxes.size() > 1 ? QStringLiteral("（%1）").arg(i + 1) : QString()));
+      box->setAccessibleDescription(explanation);
       boxes_.insert(box->objectName(), box);
       top += kRowPitch;
     }
@@ -246,6 +265,7 @@ void Form1::BuildRows() {
 void Form1::BuildFooter() {
   QPushButton* end =
       MakeButton(this, QStringLiteral("cmdend"), QStringLiteral("終 了"), Twips(10320, 8400, 1500, 375));
+  end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
   QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
@@ -294,6 +314,8 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   message_->move(left, box->geometry().bottom() + 2);
   message_->show();
   message_->raise();
+  QAccessibleEvent alert(message_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   box->setFocus();
   box->selectAll();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -501,6 +503,57 @@ TEST_F(WindowTest, KeyboardPressesTheFocusedButton) {
   Button("cmdbirthday")->setFocus();
   QTest::keyClick(Button("cmdbirthday"), Qt::Key_Enter);
   EXPECT_EQ(Box("txtbirthday")->text(), "平成2年(1990年）01月01日(月曜日)");
+}
+
+TEST_F(WindowTest, EveryInputOutputAndButtonHasAJapaneseAccessibleName) {
+  const auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+  int named = 0;
+  for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool line = qobject_cast<QLineEdit*>(w), button = qobject_cast<QPushButton*>(w);
+    if (!line && !button) continue;
+    SCOPED_TRACE(w->objectName().toStdString());
+    QAccessibleInterface* a = accessible(w);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), button ? QAccessible::Button : QAccessible::EditableText);
+    const QString name = a->text(QAccessible::Name);
+    EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x3000; }))
+        << name.toStdString();
+    ++named;
+  }
+  EXPECT_EQ(named, 5 + 15 + 15);
+  const QMap<QString, QString> names{
+      {"txthappy", "生年月日"},       {"txtomiya2", "お宮参りの生後日数"},
+      {"cmdseven", "お七夜"},         {"txtseven", "お七夜の日付"},
+      {"cmdsan", "七五三"},           {"txtsan1", "七五三の日付（1）"},
+      {"txtsan2", "七五三の日付（2）"}, {"cmdadu", "成人"},
+      {"cmdend", "終了"},
+  };
+  for (const auto& [object, name] : names.asKeyValueRange()) {
+    EXPECT_EQ(accessible(form->findChild<QWidget*>(object))->text(QAccessible::Name), name)
+        << object.toStdString();
+  }
+  EXPECT_TRUE(accessible(Button("cmdtt"))->text(QAccessible::Description).contains("虚空蔵菩薩"));
+}
+
+TEST_F(WindowTest, KeyboardOnlyFromStartToResult) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), Box("txthappy"));
+  QTest::keyClicks(QApplication::focusWidget(), "1989/1/1");
+  // Tab: the sex box, both day counts, then the first row's button.
+  for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Button("cmdseven"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Box("txtseven")->text(), "平成1年(1989年）01月08日(日曜日)");
+  // Past the output box to the next button, and Enter.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Button("cmdtodoke"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Box("txttodoke")->text(), "平成1年(1989年）01月15日(日曜日)");
+  // Shift+Tab goes back the same way.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Box("txtseven"));
 }
 
 TEST_F(WindowTest, QuitButtonEndsTheProgram) {

@@ -4,6 +4,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Ties the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pelundra.Pelundra"));
   pelundra::Form1 form;
   form.show();
   return app.exec();
