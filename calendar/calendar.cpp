@@ -9,8 +9,8 @@ namespace {
 
 using std::chrono::sys_days;
 
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+constexpr std::array<std::string_view, 7> kWeekdayNames = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                                           "木曜日", "金曜日", "土曜日"};
 
 void AppendPadded(std::string& out, int value, int width) {
   std::string digits = std::to_string(value);

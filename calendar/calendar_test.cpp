@@ -103,8 +103,7 @@ TEST(AddYears, KeepsMonthAndDayAndClampsOnly29February) {
 TEST(FormatDate, ReplacesOnlyThePlaceholders) {
   const CalendarDate d = MakeDate(1989, 1, 7);
   EXPECT_EQ(FormatDate(d, "(yyyy年）mm月dd日(aaaa)"), "(1989年）01月07日(土曜日)");
-  EXPECT_EQ(FormatDate(MakeDate(1989, 4, 1), "(yyyy年)04月01日(aaaa)"),
-            "(1989年)04月01日(土曜日)");
+  EXPECT_EQ(FormatDate(MakeDate(1989, 4, 1), "(yyyy年)04月01日(aaaa)"), "(1989年)04月01日(土曜日)");
   // Pattern digits are copied even when they differ from the date.
   EXPECT_EQ(FormatDate(MakeDate(2024, 12, 25), "(yyyy年)04月01日(aaaa)"),
             "(2024年)04月01日(水曜日)");

@@ -12,17 +12,17 @@ TEST(EraOf, TwoErasSplitAfterTheBoundaryDay) {
     CalendarDate date;
     EraYear era;
   } cases[] = {
-      {MakeDate(1926, 1, 1), {kShowa, 1}},     {MakeDate(1926, 12, 25), {kShowa, 1}},
-      {MakeDate(1926, 12, 31), {kShowa, 1}},   {MakeDate(1927, 1, 1), {kShowa, 2}},
-      {MakeDate(1988, 12, 31), {kShowa, 63}},  {MakeDate(1989, 1, 1), {kShowa, 64}},
-      {MakeDate(1989, 1, 7), {kShowa, 64}},    {MakeDate(1989, 1, 8), {kHeisei, 1}},
-      {MakeDate(1989, 12, 31), {kHeisei, 1}},  {MakeDate(1990, 1, 1), {kHeisei, 2}},
-      {MakeDate(2019, 5, 1), {kHeisei, 31}},   {MakeDate(2020, 1, 1), {kHeisei, 32}},
+      {MakeDate(1926, 1, 1), {kShowa, 1}},    {MakeDate(1926, 12, 25), {kShowa, 1}},
+      {MakeDate(1926, 12, 31), {kShowa, 1}},  {MakeDate(1927, 1, 1), {kShowa, 2}},
+      {MakeDate(1988, 12, 31), {kShowa, 63}}, {MakeDate(1989, 1, 1), {kShowa, 64}},
+      {MakeDate(1989, 1, 7), {kShowa, 64}},   {MakeDate(1989, 1, 8), {kHeisei, 1}},
+      {MakeDate(1989, 12, 31), {kHeisei, 1}}, {MakeDate(1990, 1, 1), {kHeisei, 2}},
+      {MakeDate(2019, 5, 1), {kHeisei, 31}},  {MakeDate(2020, 1, 1), {kHeisei, 32}},
       {kLastSupportedDate, {kHeisei, 8011}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(EraOf(c.date), c.era) << YearOf(c.date) << "-" << MonthOf(c.date) << "-"
-                                    << DayOf(c.date);
+    EXPECT_EQ(EraOf(c.date), c.era)
+        << YearOf(c.date) << "-" << MonthOf(c.date) << "-" << DayOf(c.date);
   }
 }
 

@@ -1,8 +1,8 @@
 // Reading dates and numbers from what a user types or pastes.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -100,7 +100,7 @@ class DateReader {
 };
 
 struct YearPart {
-  int year;                       // Gregorian, or the era year when era is set
+  int year;  // Gregorian, or the era year when era is set
   std::optional<std::string_view> era;
 };
 
@@ -201,9 +201,7 @@ std::optional<CalendarDate> ParseDateText(std::string_view text) {
 double LeadingNumber(std::string_view text) noexcept {
   std::size_t i = 0;
   char32_t cp = 0;
-  const auto next = [&] {
-    cp = i < text.size() ? Narrow(NextCodePoint(text, i)) : 0;
-  };
+  const auto next = [&] { cp = i < text.size() ? Narrow(NextCodePoint(text, i)) : 0; };
   next();
   while (cp == U' ') next();
   bool negative = false;
@@ -245,7 +243,8 @@ double LeadingNumber(std::string_view text) noexcept {
     const bool fraction = number.find_first_of("123456789", point_at) != std::string::npos;
     const long long floor = negative ? -whole - (fraction ? 1 : 0) : whole;
     if (std::floor(value) != static_cast<double>(floor)) {
-      value = std::nextafter(static_cast<double>(floor + 1), -std::numeric_limits<double>::infinity());
+      value =
+          std::nextafter(static_cast<double>(floor + 1), -std::numeric_limits<double>::infinity());
     }
   }
   return value;

@@ -102,7 +102,8 @@ TEST(ParseDateText, RejectedForms) {
       "1989/1/8\0"s,
       "1989/\xff/8",
       "\xe3\x80",
-      "1989\xc0\xaf" "1/8",
+      "1989\xc0\xaf"
+      "1/8",
   };
   for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
 }
@@ -149,8 +150,12 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
       {"nan", 0},
       {"0x10", 0},
       {"007", 7},
-      {"2\0"s "5", 2},
-      {"\xff" "5", 0},
+      {"2\0"s
+       "5",
+       2},
+      {"\xff"
+       "5",
+       0},
       {"5\xff", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < writes->writes.size(); ++i) {
       const BoxWrite& w = writes->writes[i];
       FUZZ_CHECK(std::find(boxes.begin(), boxes.end(), w.box) != boxes.end(), "own boxes only");
-      for (std::size_t j = 0; j < i; ++j) FUZZ_CHECK(writes->writes[j].box != w.box, "each box once");
+      for (std::size_t j = 0; j < i; ++j)
+        FUZZ_CHECK(writes->writes[j].box != w.box, "each box once");
       if (w.text.empty()) {
         FUZZ_CHECK(key == MilestoneKey::san && sex == 1 && w.box == "txtsan2" && i == 0,
                    "only a boy's second 七五三 box is emptied, first");

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ParseDateText(FormatDate(*date, pattern)) == date, "FormatDate text reads back");
   }
   if (const auto era = EraOf(*date)) {
-    const std::string eraText = std::string{era->era} + std::to_string(era->year) +
-                                FormatDate(*date, "年mm月dd日");
+    const std::string eraText =
+        std::string{era->era} + std::to_string(era->year) + FormatDate(*date, "年mm月dd日");
     FUZZ_CHECK(ParseDateText(eraText) == date, "the era-dated form reads back");
   }
   FUZZ_CHECK(ParseDateText(" " + text + "\u3000") == date, "blanks around change nothing");

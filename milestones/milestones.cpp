@@ -36,7 +36,8 @@ std::optional<CalendarDate> DayInAnniversaryYear(CalendarDate b, int years, Mont
 
 // The text of each date, or DateOutOfRange when any cannot be shown: a row is
 // written whole or not at all.
-MilestoneResult WriteAll(std::initializer_list<std::pair<std::string_view, std::optional<std::string>>> texts) {
+MilestoneResult WriteAll(
+    std::initializer_list<std::pair<std::string_view, std::optional<std::string>>> texts) {
   Writes result;
   for (const auto& [box, text] : texts) {
     if (!text) return DateOutOfRange{};
@@ -50,7 +51,8 @@ std::optional<std::string> TextOf(std::optional<CalendarDate> date, std::string_
   return EraDatedText(*date, pattern);
 }
 
-MilestoneResult WriteOne(MilestoneKey key, std::optional<CalendarDate> date, std::string_view pattern) {
+MilestoneResult WriteOne(MilestoneKey key, std::optional<CalendarDate> date,
+                         std::string_view pattern) {
   return WriteAll({{MilestoneOf(key).boxNames[0], TextOf(date, pattern)}});
 }
 
@@ -86,7 +88,9 @@ MilestoneResult FirstFestival(CalendarDate b, Sex sex) {
 MilestoneResult Shichigosan(CalendarDate b, Sex sex) {
   constexpr MonthDay kDay{11, 15};
   const auto& [first, second] = MilestoneOf(MilestoneKey::san).boxNames;
-  const auto visit = [&](int age) { return TextOf(DayInAnniversaryYear(b, age, kDay), kShichigosanPattern); };
+  const auto visit = [&](int age) {
+    return TextOf(DayInAnniversaryYear(b, age, kDay), kShichigosanPattern);
+  };
   // A boy has one visit: the second box is emptied so no girl's date stays beside it.
   if (sex == Sex::boy) return WriteAll({{second, ""}, {first, visit(5)}});
   return WriteAll({{first, visit(3)}, {second, visit(7)}});

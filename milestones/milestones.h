@@ -32,14 +32,16 @@
 
 namespace pelundra {
 
+// clang-format off
 enum class MilestoneKey { seven, todoke, omiya, eat, seku, birthday, san, tt, you, scl, jun, hig, col, adu };
+// clang-format on
 
 struct MilestoneInputs {
   std::string birthdayText, sexText, omiyaDaysText, eatDaysText;
 };
 
 struct BoxWrite {
-  std::string box;   // the output box's control name, e.g. "txtseven"
+  std::string box;  // the output box's control name, e.g. "txtseven"
   std::string text;
   friend bool operator==(const BoxWrite&, const BoxWrite&) = default;
 };
@@ -65,34 +67,36 @@ MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& input
 // One row of the catalogue.
 struct Milestone {
   MilestoneKey key;
-  std::string_view stem;                      // shared by button and output box
-  std::string_view button;                    // "cmdseven"
-  std::string_view caption;                   // the button's caption
-  std::array<std::string_view, 2> boxNames;   // the second is empty for a one-box row
-  std::string_view name;                      // what the milestone is called
-  std::string_view countBox = "";             // the input box whose day count moves the date
+  std::string_view stem;                     // shared by button and output box
+  std::string_view button;                   // "cmdseven"
+  std::string_view caption;                  // the button's caption
+  std::array<std::string_view, 2> boxNames;  // the second is empty for a one-box row
+  std::string_view name;                     // what the milestone is called
+  std::string_view countBox = "";            // the input box whose day count moves the date
 
   constexpr std::span<const std::string_view> outputBoxes() const {
     return {boxNames.data(), boxNames[1].empty() ? 1u : 2u};
   }
 };
 
+// clang-format off
 inline constexpr std::array<Milestone, 14> kMilestones = {{
-    {MilestoneKey::seven, "seven", "cmdseven", "お七夜/命名", {"txtseven", ""}, "お七夜"},
-    {MilestoneKey::todoke, "todoke", "cmdtodoke", "出生届提出期限", {"txttodoke", ""}, "出生届提出期限"},
-    {MilestoneKey::omiya, "omiya", "cmdomiya", "お宮参り", {"txtomiya", ""}, "お宮参り", "txtomiya2"},
-    {MilestoneKey::eat, "eat", "cmdeat", "お食初め", {"txteat", ""}, "お食初め", "txteat2"},
-    {MilestoneKey::seku, "seku", "cmdseku", "初節句", {"txtseku", ""}, "初節句"},
-    {MilestoneKey::birthday, "birthday", "cmdbirthday", "初誕生日", {"txtbirthday", ""}, "初誕生日"},
-    {MilestoneKey::san, "san", "cmdsan", "七五三", {"txtsan1", "txtsan2"}, "七五三"},
-    {MilestoneKey::tt, "tt", "cmdtt", "十三参り", {"txttt", ""}, "十三参り"},
-    {MilestoneKey::you, "you", "cmdyou", "幼稚園入園", {"txtyou", ""}, "幼稚園入園"},
-    {MilestoneKey::scl, "scl", "cmdscl", "小学校に入学", {"txtscl", ""}, "小学校入学"},
-    {MilestoneKey::jun, "jun", "cmdjun", "中学校に入学", {"txtjun", ""}, "中学校入学"},
-    {MilestoneKey::hig, "hig", "cmdhig", "高等学校に入学", {"txthig", ""}, "高等学校入学"},
-    {MilestoneKey::col, "col", "cmdcol", "大学に入学", {"txtcol", ""}, "大学入学"},
-    {MilestoneKey::adu, "adu", "cmdadu", "成     人", {"txtadu", ""}, "成人"},
+    {MilestoneKey::seven,    "seven",    "cmdseven",    "お七夜/命名",    {"txtseven", ""},        "お七夜"},
+    {MilestoneKey::todoke,   "todoke",   "cmdtodoke",   "出生届提出期限", {"txttodoke", ""},       "出生届提出期限"},
+    {MilestoneKey::omiya,    "omiya",    "cmdomiya",    "お宮参り",       {"txtomiya", ""},        "お宮参り", "txtomiya2"},
+    {MilestoneKey::eat,      "eat",      "cmdeat",      "お食初め",       {"txteat", ""},          "お食初め", "txteat2"},
+    {MilestoneKey::seku,     "seku",     "cmdseku",     "初節句",         {"txtseku", ""},         "初節句"},
+    {MilestoneKey::birthday, "birthday", "cmdbirthday", "初誕生日",       {"txtbirthday", ""},     "初誕生日"},
+    {MilestoneKey::san,      "san",      "cmdsan",      "七五三",         {"txtsan1", "txtsan2"},  "七五三"},
+    {MilestoneKey::tt,       "tt",       "cmdtt",       "十三参り",       {"txttt", ""},           "十三参り"},
+    {MilestoneKey::you,      "you",      "cmdyou",      "幼稚園入園",     {"txtyou", ""},          "幼稚園入園"},
+    {MilestoneKey::scl,      "scl",      "cmdscl",      "小学校に入学",   {"txtscl", ""},          "小学校入学"},
+    {MilestoneKey::jun,      "jun",      "cmdjun",      "中学校に入学",   {"txtjun", ""},          "中学校入学"},
+    {MilestoneKey::hig,      "hig",      "cmdhig",      "高等学校に入学", {"txthig", ""},          "高等学校入学"},
+    {MilestoneKey::col,      "col",      "cmdcol",      "大学に入学",     {"txtcol", ""},          "大学入学"},
+    {MilestoneKey::adu,      "adu",      "cmdadu",      "成     人",      {"txtadu", ""},          "成人"},
 }};
+// clang-format on
 
 const Milestone& MilestoneOf(MilestoneKey key);
 std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem);

@@ -88,9 +88,10 @@ TEST(OffsetMilestones, DaysAndYearsFromTheBirthday) {
       {K::adu, {"1990/2/28"}, One("txtadu", "平成22年(2010年)02月28日(日曜日)")},
   });
   // 29 February to a common year: 28 February.
-  ExpectCases({{K::adu, {"2000/2/29"}, One("txtadu", "平成32年(2020年)02月29日(土曜日)")},
-               {K::adu, {"2001/2/28"}, One("txtadu", "平成33年(2021年)02月28日(日曜日)")},
-               {K::birthday, {"2000/2/29"}, One("txtbirthday", "平成13年(2001年）02月28日(水曜日)")}});
+  ExpectCases(
+      {{K::adu, {"2000/2/29"}, One("txtadu", "平成32年(2020年)02月29日(土曜日)")},
+       {K::adu, {"2001/2/28"}, One("txtadu", "平成33年(2021年)02月28日(日曜日)")},
+       {K::birthday, {"2000/2/29"}, One("txtbirthday", "平成13年(2001年）02月28日(水曜日)")}});
 }
 
 TEST(SchoolEntry, MonthAloneDecidesTheYear) {
@@ -130,12 +131,15 @@ TEST(Festivals, FirstFestivalCutOffsForBoysAndGirls) {
 
 TEST(Festivals, ShichigosanAndJusanmairi) {
   ExpectCases({
-      {K::san, {"1989/12/31", "1"},
+      {K::san,
+       {"1989/12/31", "1"},
        Two("txtsan2", "", "txtsan1", "平成6年(1994年)11月15日(火曜日)")},
-      {K::san, {"1989/12/31", "2"},
+      {K::san,
+       {"1989/12/31", "2"},
        Two("txtsan1", "平成4年(1992年)11月15日(日曜日)", "txtsan2",
            "平成8年(1996年)11月15日(金曜日)")},
-      {K::san, {"1982/1/1", "2"},
+      {K::san,
+       {"1982/1/1", "2"},
        Two("txtsan1", "昭和60年(1985年)11月15日(金曜日)", "txtsan2",
            "平成1年(1989年)11月15日(水曜日)")},
       {K::tt, {"1976/4/13"}, One("txttt", "平成1年(1989年）04月13日(木曜日)")},
@@ -224,21 +228,35 @@ TEST(ExtremeInputs, EveryOneHasADefinedResult) {
   ExpectCases({
       // A megabyte pasted into any box.
       {K::seven, {"1989/1/1" + megabyte}, unreadable},
-      {K::seven, {std::string(1 << 20, ' ') + "1989/1/1"},
+      {K::seven,
+       {std::string(1 << 20, ' ') + "1989/1/1"},
        One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
       {K::omiya, {"1989/1/1", "", megabyte}, birthdayOf},
       {K::omiya, {"1989/1/1", "", std::string(1 << 20, '7')}, out},
       {K::seku, {"1989/1/1", megabyte}, none},
       // Invalid UTF-8.
       {K::seven, {"1989/1/1\xff"}, unreadable},
-      {K::seven, {"\xef\xbc\x91" "989/1/1"}, One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
-      {K::seven, {"\xef\xbc" "1989/1/1"}, unreadable},
-      {K::omiya, {"1989/1/1", "", "\xff" "30"}, birthdayOf},
+      {K::seven,
+       {"\xef\xbc\x91"
+        "989/1/1"},
+       One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::seven,
+       {"\xef\xbc"
+        "1989/1/1"},
+       unreadable},
+      {K::omiya,
+       {"1989/1/1", "",
+        "\xff"
+        "30"},
+       birthdayOf},
       {K::seku, {"1989/4/4", "1\xff"}, One("txtseku", "平成1年(1989年）05月05日(金曜日)")},
       // NUL bytes and control characters.
       {K::seven, {"1989/1/1\0"s}, unreadable},
       {K::seven, {"1989\0/1/1"s}, unreadable},
-      {K::seven, {"\x01" "1989/1/1"}, unreadable},
+      {K::seven,
+       {"\x01"
+        "1989/1/1"},
+       unreadable},
       {K::seven, {"1989/1/1\r\n"}, unreadable},
       {K::omiya, {"1989/1/1", "", "30\0 5"s}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
       {K::omiya, {"1989/1/1", "", "\x1b[2J"}, birthdayOf},
@@ -264,7 +282,9 @@ TEST(ExtremeInputs, EveryOneHasADefinedResult) {
       {K::eat, {"1926/1/31", "", "", "-31"}, out},
       {K::eat, {"9999/12/1", "", "", "30"}, One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
       {K::eat, {"9999/12/1", "", "", "31"}, out},
-      {K::eat, {"9999/12/1", "", "", "30.99"}, One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
+      {K::eat,
+       {"9999/12/1", "", "", "30.99"},
+       One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
   });
 }
 

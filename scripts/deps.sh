@@ -19,6 +19,8 @@ BUILD_PACKAGES=(g++ cmake make libgtest-dev)
 WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic)
 # What the tests need besides: the packaging tools and the formatter.
 TEST_PACKAGES=(desktop-file-utils dpkg-dev file clang-format)
+# What the benchmarks need.
+BENCH_PACKAGES=(libbenchmark-dev)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

@@ -220,8 +220,8 @@ void Form1::BuildHeader() {
   };
   input("txtname", Twips(480, 600, 2415, 495), {14.25, true, false}, true,
         QStringLiteral("赤ちゃんの名前"));
-  txthappy_ = input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true,
-                    QStringLiteral("生年月日"));
+  txthappy_ =
+      input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true, QStringLiteral("生年月日"));
   txtseku2_ = input("txtseku2", Twips(6480, 600, 1095, 495), {18}, true,
                     QStringLiteral("性別（男性は１、女性は２）"));
   txtomiya2_ = input("txtomiya2", Twips(12600, 240, 735, 375), {14.25}, false,
@@ -263,12 +263,13 @@ void Form1::BuildRows() {
 }
 
 void Form1::BuildFooter() {
-  QPushButton* end =
-      MakeButton(this, QStringLiteral("cmdend"), QStringLiteral("終 了"), Twips(10320, 8400, 1500, 375));
+  QPushButton* end = MakeButton(this, QStringLiteral("cmdend"), QStringLiteral("終 了"),
+                                Twips(10320, 8400, 1500, 375));
   end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
-  QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
+  QLabel* banner =
+      MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
   banner->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #000000; }"));
 }
 
@@ -296,7 +297,8 @@ void Form1::Press(MilestoneKey key) {
       }
     }
   } else if (std::holds_alternative<BirthdayUnreadable>(result)) {
-    ShowMessage(txthappy_, QStringLiteral("生年月日を読み取れません。2024/4/1 のように入力して下さい。"));
+    ShowMessage(txthappy_,
+                QStringLiteral("生年月日を読み取れません。2024/4/1 のように入力して下さい。"));
   } else if (std::holds_alternative<DateOutOfRange>(result)) {
     const std::string_view countBox = MilestoneOf(key).countBox;
     QLineEdit* atFault = countBox.empty() ? txthappy_ : boxes_.value(Qt8(countBox));

@@ -38,7 +38,7 @@ struct Control {
   const char* colour;            // text colour; nullptr where not checked
   double points;
   bool bold, italic;
-  const char* preset;            // nullptr: not a fixed text
+  const char* preset;  // nullptr: not a fixed text
 };
 
 constexpr const char* kRed = "#ff0000";
@@ -58,8 +58,10 @@ const Control kControls[] = {
     {"txthappy", Kind::line, 3120, 600, 3255, 495, kGrey, kWhite, 14.25, true, true, ""},
     {"Text3", Kind::text, 6480, 240, 735, 375, kRed, kWhite, 14.25, true, true, "Sex"},
     {"txtseku2", Kind::line, 6480, 600, 1095, 495, kGrey, kWhite, 18, false, false, ""},
-    {"Text4", Kind::text, 7560, 600, 1455, 270, kRed, kWhite, 9, false, false, "男性－「１」を入力"},
-    {"Text5", Kind::text, 7560, 840, 1455, 270, kRed, kWhite, 9, false, false, "女性－「２」を入力"},
+    {"Text4", Kind::text, 7560, 600, 1455, 270, kRed, kWhite, 9, false, false,
+     "男性－「１」を入力"},
+    {"Text5", Kind::text, 7560, 840, 1455, 270, kRed, kWhite, 9, false, false,
+     "女性－「２」を入力"},
     {"Text6", Kind::text, 9120, 240, 3495, 270, kRed, kWhite, 9, false, false,
      "「お宮参り」の生後日数を入力して下さい。→"},
     {"txtomiya2", Kind::line, 12600, 240, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
@@ -67,11 +69,13 @@ const Control kControls[] = {
      "「お食初め」の生後日数を入力して下さい。→"},
     {"txteat2", Kind::line, 12600, 720, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
     {"Image2", Kind::picture, 13440, 240, 960, 855, nullptr, nullptr, 9, false, false, nullptr},
-    {"cmdseven", Kind::button, 400, 1200, 1500, 375, kButton, kBlack, 9, false, false, "お七夜/命名"},
+    {"cmdseven", Kind::button, 400, 1200, 1500, 375, kButton, kBlack, 9, false, false,
+     "お七夜/命名"},
     {"txtseven", Kind::line, 2000, 1200, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"txtsevenwa", Kind::text, 6700, 1200, 7500, 375, kPink, kBlue, 9.75, false, false,
      "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。"},
-    {"cmdtodoke", Kind::button, 400, 1680, 1500, 375, kButton, kBlack, 9, false, false, "出生届提出期限"},
+    {"cmdtodoke", Kind::button, 400, 1680, 1500, 375, kButton, kBlack, 9, false, false,
+     "出生届提出期限"},
     {"txttodoke", Kind::line, 2000, 1680, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text17", Kind::text, 6700, 1680, 7500, 375, kPink, kBlue, 9.75, false, false,
      "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！"},
@@ -87,9 +91,11 @@ const Control kControls[] = {
     {"txtseku", Kind::line, 2000, 3120, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text20", Kind::text, 6700, 3120, 7500, 375, kPink, kBlue, 9.75, false, false,
      "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。"},
-    {"cmdbirthday", Kind::button, 400, 3600, 1500, 375, kButton, kBlack, 9, false, false, "初誕生日"},
+    {"cmdbirthday", Kind::button, 400, 3600, 1500, 375, kButton, kBlack, 9, false, false,
+     "初誕生日"},
     {"txtbirthday", Kind::line, 2000, 3600, 4500, 375, kOutput, kWhite, 12, true, true, ""},
-    {"Text21", Kind::text, 6700, 3600, 7500, 375, kPink, kBlue, 9.75, false, false, "満１歳のお誕生日。"},
+    {"Text21", Kind::text, 6700, 3600, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "満１歳のお誕生日。"},
     {"cmdsan", Kind::button, 400, 4080, 1500, 375, kButton, kBlack, 9, false, false, "七五三"},
     {"txtsan1", Kind::line, 2000, 4080, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"txtsan2", Kind::line, 2000, 4560, 4500, 375, kOutput, kWhite, 12, true, true, ""},
@@ -104,17 +110,21 @@ const Control kControls[] = {
     {"txtyou", Kind::line, 2000, 5520, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text25", Kind::text, 6700, 5520, 7500, 375, kPink, kBlue, 9.75, false, false,
      "幼稚園に入学（３年保育の場合）"},
-    {"cmdscl", Kind::button, 400, 6000, 1500, 375, kButton, kBlack, 9, false, false, "小学校に入学"},
+    {"cmdscl", Kind::button, 400, 6000, 1500, 375, kButton, kBlack, 9, false, false,
+     "小学校に入学"},
     {"txtscl", Kind::line, 2000, 6000, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text26", Kind::text, 6700, 6000, 7500, 375, kPink, kBlue, 9.75, false, false,
      "はじめての学校。小学校に入学。"},
-    {"cmdjun", Kind::button, 400, 6480, 1500, 375, kButton, kBlack, 9, false, false, "中学校に入学"},
+    {"cmdjun", Kind::button, 400, 6480, 1500, 375, kButton, kBlack, 9, false, false,
+     "中学校に入学"},
     {"txtjun", Kind::line, 2000, 6480, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text27", Kind::text, 6700, 6480, 7500, 375, kPink, kBlue, 9.75, false, false,
      "思春期に突入。中学校に入学。"},
-    {"cmdhig", Kind::button, 400, 6960, 1500, 375, kButton, kBlack, 9, false, false, "高等学校に入学"},
+    {"cmdhig", Kind::button, 400, 6960, 1500, 375, kButton, kBlack, 9, false, false,
+     "高等学校に入学"},
     {"txthig", Kind::line, 2000, 6960, 4500, 375, kOutput, kWhite, 12, true, true, ""},
-    {"Text28", Kind::text, 6700, 6960, 7500, 375, kPink, kBlue, 9.75, false, false, "高等学校に入学。"},
+    {"Text28", Kind::text, 6700, 6960, 7500, 375, kPink, kBlue, 9.75, false, false,
+     "高等学校に入学。"},
     {"cmdcol", Kind::button, 400, 7440, 1500, 375, kButton, kBlack, 9, false, false, "大学に入学"},
     {"txtcol", Kind::line, 2000, 7440, 4500, 375, kOutput, kWhite, 12, true, true, ""},
     {"Text29", Kind::text, 6700, 7440, 7500, 375, kPink, kBlue, 9.75, false, false,
@@ -128,9 +138,9 @@ const Control kControls[] = {
 };
 
 const char* const kInputBoxes[] = {"txtname", "txthappy", "txtseku2", "txtomiya2", "txteat2"};
-const char* const kOutputBoxes[] = {"txtseven", "txttodoke", "txtomiya", "txteat", "txtseku",
-                                    "txtbirthday", "txtsan1", "txtsan2", "txttt", "txtyou",
-                                    "txtscl", "txtjun", "txthig", "txtcol", "txtadu"};
+const char* const kOutputBoxes[] = {"txtseven",    "txttodoke", "txtomiya", "txteat", "txtseku",
+                                    "txtbirthday", "txtsan1",   "txtsan2",  "txttt",  "txtyou",
+                                    "txtscl",      "txtjun",    "txthig",   "txtcol", "txtadu"};
 
 // The colour that covers most of a widget as drawn.
 QColor MostCommonColour(QWidget* w) {
@@ -288,7 +298,8 @@ TEST_F(WindowTest, ExplanationsWrapInsideTheirWidth) {
 }
 
 TEST_F(WindowTest, StartState) {
-  for (const auto& [name, text] : Boxes().asKeyValueRange()) EXPECT_EQ(text, "") << name.toStdString();
+  for (const auto& [name, text] : Boxes().asKeyValueRange())
+    EXPECT_EQ(text, "") << name.toStdString();
   EXPECT_EQ(form->focusWidget(), Box("txthappy"));
   EXPECT_FALSE(Message()->isVisible());
 }
@@ -445,36 +456,44 @@ TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
   const struct {
     QString birthday, sex, omiya, eat;
     const char* button;
-    const char* box;         // the row's box that gets a date, or
+    const char* box;  // the row's box that gets a date, or
     const char* text;
-    const char* faultBox;    // the box the message points at
+    const char* faultBox;  // the box the message points at
   } cases[] = {
       {megabyte, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
       {nul, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
       {surrogate, "", "", "", "cmdtodoke", nullptr, nullptr, "txthappy"},
       {control, "", "", "", "cmdadu", nullptr, nullptr, "txthappy"},
-      {"１９８９／１／１", "", "", "", "cmdseven", "txtseven", "平成1年(1989年）01月08日(日曜日)", nullptr},
+      {"１９８９／１／１", "", "", "", "cmdseven", "txtseven", "平成1年(1989年）01月08日(日曜日)",
+       nullptr},
       {"1989/1/1", "", megabyte, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
       {"1989/1/1", "", digits400, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
       {"1989/1/1", "", "", "-" + digits400, "cmdeat", nullptr, nullptr, "txteat2"},
-      {"1989/1/1", "", "1e999", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月02日(月曜日)", nullptr},
+      {"1989/1/1", "", "1e999", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月02日(月曜日)",
+       nullptr},
       {"1989/1/1", "", "", "nan", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
-      {"1989/1/1", "", "inf", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+      {"1989/1/1", "", "inf", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月01日(日曜日)",
+       nullptr},
       {"1989/1/1", "", "", "-0", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
-      {"1989/1/1", "", "３0", "", "cmdomiya", "txtomiya", "平成1年(1989年）01月31日(火曜日)", nullptr},
+      {"1989/1/1", "", "３0", "", "cmdomiya", "txtomiya", "平成1年(1989年）01月31日(火曜日)",
+       nullptr},
       {"1989/4/4", "１", "", "", "cmdseku", "txtseku", "平成1年(1989年）05月05日(金曜日)", nullptr},
       {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, nullptr},
-      {"1926/1/31", "", "-30", "", "cmdomiya", "txtomiya", "昭和1年(1926年）01月01日(金曜日)", nullptr},
+      {"1926/1/31", "", "-30", "", "cmdomiya", "txtomiya", "昭和1年(1926年）01月01日(金曜日)",
+       nullptr},
       {"1926/1/31", "", "-31", "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
-      {"9999/12/1", "", "", "30", "cmdeat", "txteat", "平成8011年(9999年）12月31日(金曜日)", nullptr},
+      {"9999/12/1", "", "", "30", "cmdeat", "txteat", "平成8011年(9999年）12月31日(金曜日)",
+       nullptr},
       {"9999/12/1", "", "", "31", "cmdeat", nullptr, nullptr, "txteat2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + c.birthday.left(20).toStdString() + " / " +
                  c.omiya.left(20).toStdString() + " / " + c.eat.left(20).toStdString());
     // Pasted, as a user would bring a long text in.
-    for (auto [name, text] : {std::pair{"txthappy", c.birthday}, {"txtseku2", c.sex},
-                              {"txtomiya2", c.omiya}, {"txteat2", c.eat}}) {
+    for (auto [name, text] : {std::pair{"txthappy", c.birthday},
+                              {"txtseku2", c.sex},
+                              {"txtomiya2", c.omiya},
+                              {"txteat2", c.eat}}) {
       Box(name)->setFocus();
       Box(name)->selectAll();
       QApplication::clipboard()->setText(text);
@@ -516,16 +535,21 @@ TEST_F(WindowTest, EveryInputOutputAndButtonHasAJapaneseAccessibleName) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), button ? QAccessible::Button : QAccessible::EditableText);
     const QString name = a->text(QAccessible::Name);
-    EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x3000; }))
-        << name.toStdString();
+    EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+      return c.unicode() >= 0x3000;
+    })) << name.toStdString();
     ++named;
   }
   EXPECT_EQ(named, 5 + 15 + 15);
   const QMap<QString, QString> names{
-      {"txthappy", "生年月日"},       {"txtomiya2", "お宮参りの生後日数"},
-      {"cmdseven", "お七夜"},         {"txtseven", "お七夜の日付"},
-      {"cmdsan", "七五三"},           {"txtsan1", "七五三の日付（1）"},
-      {"txtsan2", "七五三の日付（2）"}, {"cmdadu", "成人"},
+      {"txthappy", "生年月日"},
+      {"txtomiya2", "お宮参りの生後日数"},
+      {"cmdseven", "お七夜"},
+      {"txtseven", "お七夜の日付"},
+      {"cmdsan", "七五三"},
+      {"txtsan1", "七五三の日付（1）"},
+      {"txtsan2", "七五三の日付（2）"},
+      {"cmdadu", "成人"},
       {"cmdend", "終了"},
   };
   for (const auto& [object, name] : names.asKeyValueRange()) {

@@ -36,11 +36,24 @@ std::optional<year_month_day> ModelDate(const QString& text) {
   return d;
 }
 
-const QMap<QString, double> kNumbers{
-    {"", 0},       {"0", 0},     {"1", 1},         {"2", 2},         {"3", 3},
-    {"１", 1},     {"２", 2},    {"2.0", 2},       {"x", 0},         {"30", 30},
-    {"31", 31},    {"100", 100}, {"-5", -5},       {"30.5", 30.5},   {"abc", 0},
-    {"110日", 110}, {"99999999", 99999999}, {"-99999999", -99999999}};
+const QMap<QString, double> kNumbers{{"", 0},
+                                     {"0", 0},
+                                     {"1", 1},
+                                     {"2", 2},
+                                     {"3", 3},
+                                     {"１", 1},
+                                     {"２", 2},
+                                     {"2.0", 2},
+                                     {"x", 0},
+                                     {"30", 30},
+                                     {"31", 31},
+                                     {"100", 100},
+                                     {"-5", -5},
+                                     {"30.5", 30.5},
+                                     {"abc", 0},
+                                     {"110日", 110},
+                                     {"99999999", 99999999},
+                                     {"-99999999", -99999999}};
 
 struct ModelOutcome {
   enum Kind { fills, nothing, unreadable, outOfRange } kind = nothing;
@@ -123,11 +136,11 @@ ModelOutcome Model(const QString& stem, const QMap<QString, QString>& boxes) {
 }
 
 const QStringList kInputs{"txtname", "txthappy", "txtseku2", "txtomiya2", "txteat2"};
-const QStringList kOutputs{"txtseven", "txttodoke", "txtomiya", "txteat", "txtseku",
-                           "txtbirthday", "txtsan1", "txtsan2", "txttt", "txtyou",
-                           "txtscl", "txtjun", "txthig", "txtcol", "txtadu"};
+const QStringList kOutputs{"txtseven",    "txttodoke", "txtomiya", "txteat", "txtseku",
+                           "txtbirthday", "txtsan1",   "txtsan2",  "txttt",  "txtyou",
+                           "txtscl",      "txtjun",    "txthig",   "txtcol", "txtadu"};
 const QStringList kStems{"seven", "todoke", "omiya", "eat", "seku", "birthday", "san",
-                         "tt", "you", "scl", "jun", "hig", "col", "adu"};
+                         "tt",    "you",    "scl",   "jun", "hig",  "col",      "adu"};
 
 TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
   Form1 form;
@@ -149,7 +162,8 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
   const auto randomBirthday = [&]() -> QString {
     const int roll = std::uniform_int_distribution<int>(0, 9)(random);
     if (roll < 2) return pick(unreadable);
-    if (roll < 3) return pick(QStringList{"1926/1/1", "1925/12/31", "9999/12/31", "9980/3/31", "9993/6/1"});
+    if (roll < 3)
+      return pick(QStringList{"1926/1/1", "1925/12/31", "9999/12/31", "9980/3/31", "9993/6/1"});
     const int y = std::uniform_int_distribution<int>(1926, 2100)(random);
     const int m = std::uniform_int_distribution<int>(1, 12)(random);
     const int d = std::uniform_int_distribution<int>(1, 31)(random);  // some do not exist
@@ -173,7 +187,8 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
     QTest::mouseClick(form.findChild<QPushButton*>("cmd" + stem), Qt::LeftButton);
     const ModelOutcome outcome = Model(stem, model);
     for (const auto& [name, text] : outcome.writes) model[name] = text;
-    messageShown = outcome.kind == ModelOutcome::unreadable || outcome.kind == ModelOutcome::outOfRange;
+    messageShown =
+        outcome.kind == ModelOutcome::unreadable || outcome.kind == ModelOutcome::outOfRange;
     ++outcomes[outcome.kind];
   };
 
@@ -183,8 +198,9 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
     const int action = std::uniform_int_distribution<int>(0, 9)(random);
     QString said;
     if (action < 3) {
-      const QString name = pick(QStringList{"txthappy", "txthappy", "txtseku2", "txtomiya2", "txteat2", "txtname"});
-      const QString text = name == "txthappy" ? randomBirthday()
+      const QString name =
+          pick(QStringList{"txthappy", "txthappy", "txtseku2", "txtomiya2", "txteat2", "txtname"});
+      const QString text = name == "txthappy"  ? randomBirthday()
                            : name == "txtname" ? QStringLiteral("はなこ")
                                                : pick(kNumbers.keys());
       type(name, text);

@@ -27,7 +27,9 @@ inline int MonthLength(int y, int m) {
   constexpr int kLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return kLength[m - 1] + (m == 2 && IsLeap(y) ? 1 : 0);
 }
-inline bool Exists(Day d) { return d.m >= 1 && d.m <= 12 && d.d >= 1 && d.d <= MonthLength(d.y, d.m); }
+inline bool Exists(Day d) {
+  return d.m >= 1 && d.m <= 12 && d.d >= 1 && d.d <= MonthLength(d.y, d.m);
+}
 inline Day Next(Day d) {
   if (d.d < MonthLength(d.y, d.m)) return {d.y, d.m, d.d + 1};
   if (d.m < 12) return {d.y, d.m + 1, 1};

@@ -31,10 +31,12 @@ QImage Indexed(const QImage& source, int colours) {
     for (int x = 0; x < rgb.width(); ++x) ++counts[rgb.pixel(x, y) & 0xFFF8F8F8];
   }
   std::vector<std::pair<int, QRgb>> ranked;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) ranked.push_back({it.value(), it.key()});
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    ranked.push_back({it.value(), it.key()});
   std::sort(ranked.begin(), ranked.end(), [](auto a, auto b) { return a.first > b.first; });
   QList<QRgb> table;
-  for (int i = 0; i < std::min<int>(colours, ranked.size()); ++i) table << (ranked[i].second | 0xFF000000);
+  for (int i = 0; i < std::min<int>(colours, ranked.size()); ++i)
+    table << (ranked[i].second | 0xFF000000);
   const auto nearest = [&](QRgb c) {
     int best = 0, bestDistance = INT32_MAX;
     for (int i = 0; i < table.size(); ++i) {
@@ -196,8 +198,8 @@ QImage Banner() {
 // The sixteen colours of the classic palette, the first made transparent.
 QList<QRgb> SixteenColours() {
   return {qRgba(0, 0, 0, 0), 0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080,
-          0xFF800080, 0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00,
-          0xFFFFFF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF00FFFF};
+          0xFF800080,        0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00,
+          0xFFFFFF00,        0xFF0000FF, 0xFFFFFFFF, 0xFF00FFFF};
 }
 
 QImage FromPixelArt(const std::vector<const char*>& rows) {
@@ -210,15 +212,32 @@ QImage FromPixelArt(const std::vector<const char*>& rows) {
     for (int x = 0; x < image.width(); ++x) {
       int colour = 0;
       switch (rows[y][x]) {
-        case 'k': colour = index(0xFF000000); break;
-        case 'm': colour = index(0xFF800000); break;
-        case 'o': colour = index(0xFF808000); break;
-        case 's': colour = index(0xFFC0C0C0); break;
-        case 'g': colour = index(0xFF808080); break;
-        case 'w': colour = index(0xFFFFFFFF); break;
-        case 'r': colour = index(0xFFFF0000); break;
-        case 'n': colour = index(0xFF000080); break;
-        default: colour = 0;
+        case 'k':
+          colour = index(0xFF000000);
+          break;
+        case 'm':
+          colour = index(0xFF800000);
+          break;
+        case 'o':
+          colour = index(0xFF808000);
+          break;
+        case 's':
+          colour = index(0xFFC0C0C0);
+          break;
+        case 'g':
+          colour = index(0xFF808080);
+          break;
+        case 'w':
+          colour = index(0xFFFFFFFF);
+          break;
+        case 'r':
+          colour = index(0xFFFF0000);
+          break;
+        case 'n':
+          colour = index(0xFF000080);
+          break;
+        default:
+          colour = 0;
       }
       image.setPixel(x, y, colour);
     }
@@ -250,38 +269,22 @@ QImage Watch16() {
 
 QImage Watch32() {
   return FromPixelArt({
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmoommmmoomm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........kkkkkkkkkkkk..........",
-      "........kkssssssssssssskk.......",
-      ".......ksssgggggggggggsssk......",
-      "......ksssgwwwwwkwwwwwgsssk.....",
-      ".....kssgwwwwwwwkwwwwwwwgssk....",
-      ".....ksgwwnwwwwwwwwwwwnwwgsk....",
-      "....kssgwwwnwwwwwwwwwnwwwgssk...",
-      "....ksgwwwwwnwwwwwwwnwwwwwgsk...",
-      "....ksgwwwwwwnwwwwwnwwwwwwgskkk.",
-      "....ksgkwwwwwwnwwwnwwwwwwkgsksss",
-      "....ksgkwwwwwwwnrnwwwwwwwkgsksss",
-      "....ksgwwwwwwwwwrwwwwwwwwwgskkk.",
-      "....ksgwwwwwwwwwrwwwwwwwwwgsk...",
-      "....kssgwwwwwwwwrwwwwwwwwgssk...",
-      ".....ksgwwwwwwwwwwwwwwwwwgsk....",
-      ".....kssgwwwwwwwkwwwwwwwgssk....",
-      "......ksssgwwwwwkwwwwwgsssk.....",
-      ".......ksssgggggggggggsssk......",
-      "........kkssssssssssssskk.......",
-      "..........kkkkkkkkkkkk..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmoommmmoomm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
-      "..........mmmmmmmmmmmm..........",
+      "..........mmmmmmmmmmmm..........", "..........mmmmmmmmmmmm..........",
+      "..........mmoommmmoomm..........", "..........mmmmmmmmmmmm..........",
+      "..........mmmmmmmmmmmm..........", "..........mmmmmmmmmmmm..........",
+      "..........kkkkkkkkkkkk..........", "........kkssssssssssssskk.......",
+      ".......ksssgggggggggggsssk......", "......ksssgwwwwwkwwwwwgsssk.....",
+      ".....kssgwwwwwwwkwwwwwwwgssk....", ".....ksgwwnwwwwwwwwwwwnwwgsk....",
+      "....kssgwwwnwwwwwwwwwnwwwgssk...", "....ksgwwwwwnwwwwwwwnwwwwwgsk...",
+      "....ksgwwwwwwnwwwwwnwwwwwwgskkk.", "....ksgkwwwwwwnwwwnwwwwwwkgsksss",
+      "....ksgkwwwwwwwnrnwwwwwwwkgsksss", "....ksgwwwwwwwwwrwwwwwwwwwgskkk.",
+      "....ksgwwwwwwwwwrwwwwwwwwwgsk...", "....kssgwwwwwwwwrwwwwwwwwgssk...",
+      ".....ksgwwwwwwwwwwwwwwwwwgsk....", ".....kssgwwwwwwwkwwwwwwwgssk....",
+      "......ksssgwwwwwkwwwwwgsssk.....", ".......ksssgggggggggggsssk......",
+      "........kkssssssssssssskk.......", "..........kkkkkkkkkkkk..........",
+      "..........mmmmmmmmmmmm..........", "..........mmmmmmmmmmmm..........",
+      "..........mmoommmmoomm..........", "..........mmmmmmmmmmmm..........",
+      "..........mmmmmmmmmmmm..........", "..........mmmmmmmmmmmm..........",
   });
 }
 
