@@ -102,8 +102,7 @@ TEST(ParseDateText, RejectedForms) {
       "1989/1/8\0"s,
       "1989/\xff/8",
       "\xe3\x80",
-      "1989\xc0\xaf"
-      "1/8",
+      "1989\xc0\xaf\x31/8",  // an overlong '/'
   };
   for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
 }

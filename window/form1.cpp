@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <variant>
 
 namespace pelundra {
@@ -25,14 +26,15 @@ QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr const char* kFace = "ＭＳ Ｐゴシック";
 
 // The face is asked for by name everywhere; where it is missing, the closest
 // installed Japanese faces stand in for it.
 void RegisterFaceSubstitutes() {
-  QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                     QStringLiteral("Noto Sans CJK JP"),
-                                     QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")});
+  QFont::insertSubstitutions(QString::fromUtf8(kFace),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                              QStringLiteral("TakaoPGothic")});
 }
 
 struct FontSpec {
@@ -44,7 +46,7 @@ constexpr FontSpec kDefaultFont{};
 constexpr FontSpec kBoldItalic{14.25, true, true};
 
 QFont JapaneseFont(FontSpec spec) {
-  QFont font(kFace);
+  QFont font(QString::fromUtf8(kFace));
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
@@ -74,7 +76,7 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, cons
   return box;
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, QString name, QRect place, const char* background,
+QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, const char* background,
                        FontSpec font, bool centred) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
@@ -85,7 +87,7 @@ QLineEdit* MakeLineBox(QWidget* parent, QString name, QRect place, const char* b
   return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, QString name, QString caption, QRect place) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
@@ -308,11 +310,14 @@ void Form1::Press(MilestoneKey key) {
 
 void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   message_->setText(text);
-  const int width = 300;
+  // One line where the window is wide enough; just below the box at fault,
+  // kept inside the window.
+  const int margin = 4;
+  const int width =
+      std::min(message_->fontMetrics().horizontalAdvance(text) + 12, this->width() - 2 * margin);
   message_->setFixedWidth(width);
   message_->adjustSize();
-  // Just below the box at fault, kept inside the window.
-  const int left = std::clamp(box->x(), 0, std::max(0, this->width() - width));
+  const int left = std::clamp(box->x(), margin, std::max(margin, this->width() - width - margin));
   message_->move(left, box->geometry().bottom() + 2);
   message_->show();
   message_->raise();

@@ -19,7 +19,8 @@ namespace pelundra::testing_support {
 
 struct Day {
   int y, m, d;
-  auto operator<=>(const Day&) const = default;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted <=>
+  friend auto operator<=>(const Day&, const Day&) = default;
 };
 
 inline bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
