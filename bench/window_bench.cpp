@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "window/form1.h"
 
@@ -35,50 +37,95 @@ void ShowUntilPainted(QWidget& w) {
   w.removeEventFilter(&watch);
 }
 
+void Form1FirstPaint() {
+  pelundra::Form1 form;
+  ShowUntilPainted(form);
+}
+
 void BM_Form1FirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    pelundra::Form1 form;
-    ShowUntilPainted(form);
-  }
+  for (auto _ : state) Form1FirstPaint();
 }
-BENCHMARK(BM_Form1FirstPaint)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Form1FirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// As many controls of each kind as Form1 has, with nothing set on them.
-void BM_BareWidgetFirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    QWidget bare;
-    bare.resize(963, 589);
-    int n = 0;
-    const auto place = [&](QWidget* w) {
-      w->setGeometry((n % 4) * 240, (n / 4) * 32, 230, 25), ++n;
-    };
-    for (int i = 0; i < 20; ++i) place(new QLineEdit(&bare));
-    for (int i = 0; i < 21; ++i) place(new QPlainTextEdit(QStringLiteral("説明"), &bare));
-    for (int i = 0; i < 15; ++i) place(new QPushButton(QStringLiteral("ボタン"), &bare));
-    for (int i = 0; i < 2; ++i) place(new QLabel(&bare));
-    ShowUntilPainted(bare);
-  }
-}
-BENCHMARK(BM_BareWidgetFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(3);
+// Form1's controls as plain widgets: the same kinds, places and texts, with
+// nothing else set on them (no fonts, colours, pictures, names or order).
+struct PlainControl {
+  enum Kind { line, plainText, button, label } kind;
+  QRect place;
+  QString caption;
+};
 
-// Prints the ratio of the two after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double form = times_["BM_Form1FirstPaint"], bare = times_["BM_BareWidgetFirstPaint"];
-    if (form > 0 && bare > 0) {
-      std::printf("Form1 / bare widget, first paint: %.2fx (target at most 1.50x)\n", form / bare);
+std::vector<PlainControl> PlainCopyOfForm1() {
+  pelundra::Form1 form;
+  std::vector<PlainControl> controls;
+  for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      controls.push_back({PlainControl::line, w->geometry(), line->text()});
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+      controls.push_back({PlainControl::plainText, w->geometry(), text->toPlainText()});
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      controls.push_back({PlainControl::button, w->geometry(), button->text()});
+    } else if (qobject_cast<QLabel*>(w)) {
+      controls.push_back({PlainControl::label, w->geometry(), QString()});
     }
   }
+  return controls;
+}
 
- private:
-  std::map<std::string, double> times_;
-};
+void BareWidgetFirstPaint(const std::vector<PlainControl>& controls) {
+  QWidget bare;
+  bare.resize(pelundra::Form1::kClientSize);
+  for (const PlainControl& c : controls) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case PlainControl::line:
+        w = new QLineEdit(c.caption, &bare);
+        break;
+      case PlainControl::plainText:
+        w = new QPlainTextEdit(c.caption, &bare);
+        break;
+      case PlainControl::button:
+        w = new QPushButton(c.caption, &bare);
+        break;
+      case PlainControl::label:
+        w = new QLabel(&bare);
+        break;
+    }
+    w->setGeometry(c.place);
+  }
+  ShowUntilPainted(bare);
+}
+
+void BM_BareWidgetFirstPaint(benchmark::State& state) {
+  const std::vector<PlainControl> controls = PlainCopyOfForm1();
+  for (auto _ : state) BareWidgetFirstPaint(controls);
+  state.counters["controls"] = static_cast<double>(controls.size());
+}
+BENCHMARK(BM_BareWidgetFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The two, alternating round by round so that the machine's drift touches
+// both alike; the ratio of their medians.
+double InterleavedRatio(int rounds) {
+  const std::vector<PlainControl> controls = PlainCopyOfForm1();
+  std::vector<double> form, bare;
+  const auto time = [](auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (int i = 0; i < rounds; ++i) {
+    form.push_back(time([] { Form1FirstPaint(); }));
+    bare.push_back(time([&] { BareWidgetFirstPaint(controls); }));
+  }
+  const auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const double f = median(form), b = median(bare);
+  std::printf("Form1 %.2f ms, bare widget %.2f ms (medians of %d alternating rounds)\n", f * 1e3,
+              b * 1e3, rounds);
+  return f / b;
+}
 
 }  // namespace
 
@@ -86,8 +133,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  const double ratio = InterleavedRatio(200);
+  std::printf("Form1 / bare widget, first paint: %.2fx (target at most 1.50x)\n", ratio);
   return 0;
 }

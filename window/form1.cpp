@@ -53,36 +53,50 @@ QFont JapaneseFont(FontSpec spec) {
   return font;
 }
 
-QString Colours(const char* type, const char* background, const char* text) {
-  return QStringLiteral("%1 { background-color: %2; color: %3; border: 1px solid #808080; }")
-      .arg(QLatin1String(type), QLatin1String(background), QLatin1String(text));
-}
+// Every colour of the window in one sheet, parsed once; each box is matched
+// by the role set on it when it is made. Buttons get a flat face here too,
+// since a style's own palette would tint it.
+const char* const kStyleSheet = R"(
+#Form1 { background-color: #FFC0C0; }
+QLineEdit, QPlainTextEdit { border: 1px solid #808080; }
+QLineEdit[role="input"] { background-color: #C0C0C0; color: #FFFFFF; }
+QLineEdit[role="output"] { background-color: #8080FF; color: #FFFFFF; }
+QPlainTextEdit[role="caption"] { background-color: #FF0000; color: #FFFFFF; }
+QPlainTextEdit[role="explanation"] { background-color: #FFC0C0; color: #0000FF; }
+QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }
+QPushButton:focus { border: 2px solid #000000; }
+QPushButton:pressed { background-color: #E06868; }
+QLabel#Image1 { border: 1px solid #000000; }
+QLabel#message { background-color: #FFFFE0; color: #C00000; border: 1px solid #C00000; padding: 2px; }
+)";
 
 // Captions and explanations: editable multi-line boxes that wrap, kept out of
 // the keyboard's Tab chain.
-QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, const char* background,
-                            const char* colour, FontSpec font, const QString& text) {
-  auto* box = new QPlainTextEdit(text, parent);
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, const char* role,
+                            FontSpec font, const QString& text) {
+  auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QLatin1String(name));
+  box->setProperty("role", QLatin1String(role));
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
-  box->setStyleSheet(Colours("QPlainTextEdit", background, colour));
-  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->document()->setDocumentMargin(1);
   box->setFocusPolicy(Qt::ClickFocus);
   box->setTabChangesFocus(true);
+  // Last, so that the text is laid out in its final font, margins and frame.
+  box->ensurePolished();
+  box->setPlainText(text);
   return box;
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, const char* background,
+QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, const char* role,
                        FontSpec font, bool centred) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  box->setProperty("role", QLatin1String(role));
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
-  box->setStyleSheet(Colours("QLineEdit", background, "#FFFFFF"));
   if (centred) box->setAlignment(Qt::AlignCenter);
   return box;
 }
@@ -91,12 +105,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
-  // The flat face in the button's own colour; a darker face while pressed and
-  // a dark outline while it has the keyboard focus.
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
-      "QPushButton:focus { border: 2px solid #000000; }"
-      "QPushButton:pressed { background-color: #E06868; }"));
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
@@ -111,9 +119,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const char* 
   return picture;
 }
 
-constexpr const char* kInputBackground = "#C0C0C0";
-constexpr const char* kCaptionBackground = "#FF0000";
-constexpr const char* kOutputBackground = "#8080FF";
 constexpr FontSpec kOutputFont{12, true, true};
 
 struct Explanation {
@@ -174,7 +179,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(icon);
   setFont(JapaneseFont(kDefaultFont));
   setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(QStringLiteral("#Form1 { background-color: #FFC0C0; }"));
+  setStyleSheet(QLatin1String(kStyleSheet));
   resize(kClientSize);
 
   BuildHeader();
@@ -184,9 +189,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("message"));
-  message_->setStyleSheet(QStringLiteral(
-      "QLabel { background-color: #FFFFE0; color: #C00000; border: 1px solid #C00000; "
-      "padding: 2px; }"));
   message_->setWordWrap(true);
   message_->setAccessibleName(QStringLiteral("お知らせ"));
   message_->hide();
@@ -198,24 +200,24 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::BuildHeader() {
-  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), kCaptionBackground, "#FFFFFF", kBoldItalic,
+  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), "caption", kBoldItalic,
               QStringLiteral("Baby Name"));
-  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), kCaptionBackground, "#FFFFFF",
-              kBoldItalic, QStringLiteral("Birthday"));
-  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), kCaptionBackground, "#FFFFFF", kBoldItalic,
+  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), "caption", kBoldItalic,
+              QStringLiteral("Birthday"));
+  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), "caption", kBoldItalic,
               QStringLiteral("Sex"));
-  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), kCaptionBackground, "#FFFFFF",
-              kDefaultFont, QStringLiteral("男性－「１」を入力"));
-  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), kCaptionBackground, "#FFFFFF",
-              kDefaultFont, QStringLiteral("女性－「２」を入力"));
-  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), kCaptionBackground, "#FFFFFF",
-              kDefaultFont, QStringLiteral("「お宮参り」の生後日数を入力して下さい。→"));
-  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), kCaptionBackground, "#FFFFFF",
-              kDefaultFont, QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
+  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), "caption", kDefaultFont,
+              QStringLiteral("男性－「１」を入力"));
+  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), "caption", kDefaultFont,
+              QStringLiteral("女性－「２」を入力"));
+  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), "caption", kDefaultFont,
+              QStringLiteral("「お宮参り」の生後日数を入力して下さい。→"));
+  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), "caption", kDefaultFont,
+              QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
 
   const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
                             const QString& spoken) {
-    QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, kInputBackground, font, centred);
+    QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, "input", font, centred);
     box->setAccessibleName(spoken);
     boxes_.insert(box->objectName(), box);
     return box;
@@ -247,13 +249,13 @@ void Form1::BuildRows() {
     button->setAccessibleDescription(explanation);
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
 
-    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), "#FFC0C0", "#0000FF", e.font,
+    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), "explanation", e.font,
                 QString::fromUtf8(e.text));
 
     const auto boxes = m.outputBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      QLineEdit* box = MakeLineBox(this, Qt8(boxes[i]), Twips(2000, top, 4500, 375),
-                                   kOutputBackground, kOutputFont, false);
+      QLineEdit* box = MakeLineBox(this, Qt8(boxes[i]), Twips(2000, top, 4500, 375), "output",
+                                   kOutputFont, false);
       // "七五三の日付（２）" where a row has two boxes.
       box->setAccessibleName(spoken + QStringLiteral("の日付") +
                              (boxes.size() > 1 ? QStringLiteral("（%1）").arg(i + 1) : QString()));
@@ -270,9 +272,7 @@ void Form1::BuildFooter() {
   end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
-  QLabel* banner =
-      MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
-  banner->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #000000; }"));
+  MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
 }
 
 void Form1::SetTabOrder() {
