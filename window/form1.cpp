@@ -53,30 +53,43 @@ QFont JapaneseFont(FontSpec spec) {
   return font;
 }
 
-// Every colour of the window in one sheet, parsed once; each box is matched
-// by the role set on it when it is made. Buttons get a flat face here too,
-// since a style's own palette would tint it.
-const char* const kStyleSheet = R"(
-#Form1 { background-color: #FFC0C0; }
-QLineEdit, QPlainTextEdit { border: 1px solid #808080; }
-QLineEdit[role="input"] { background-color: #C0C0C0; color: #FFFFFF; }
-QLineEdit[role="output"] { background-color: #8080FF; color: #FFFFFF; }
-QPlainTextEdit[role="caption"] { background-color: #FF0000; color: #FFFFFF; }
-QPlainTextEdit[role="explanation"] { background-color: #FFC0C0; color: #0000FF; }
-QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }
-QPushButton:focus { border: 2px solid #000000; }
-QPushButton:pressed { background-color: #E06868; }
-QLabel#Image1 { border: 1px solid #000000; }
-QLabel#message { background-color: #FFFFE0; color: #C00000; border: 1px solid #C00000; padding: 2px; }
-)";
+// Exact colours. Boxes, labels and the window take theirs from the palette,
+// which the style paints as given (a flat fill of Base or Window). Buttons
+// take theirs from a style sheet of their own: a style shades the palette's
+// Button colour into a gradient. Style sheets are kept to the buttons since a
+// sheet on the window would route every control through the slower
+// style-sheet style.
+constexpr QColor kWindowPink{0xFF, 0xC0, 0xC0};
+constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
+constexpr QColor kInputGrey{0xC0, 0xC0, 0xC0};
+constexpr QColor kOutputBlue{0x80, 0x80, 0xFF};
+constexpr QColor kCaptionRed{0xFF, 0x00, 0x00};
+constexpr QColor kExplanationBlue{0x00, 0x00, 0xFF};
+
+struct Colours {
+  QColor background, text;
+};
+constexpr Colours kInputColours{kInputGrey, kWhite};
+constexpr Colours kOutputColours{kOutputBlue, kWhite};
+constexpr Colours kCaptionColours{kCaptionRed, kWhite};
+constexpr Colours kExplanationColours{kWindowPink, kExplanationBlue};
+
+void SetColours(QWidget* widget, Colours colours) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colours.background);
+  palette.setColor(QPalette::Window, colours.background);
+  palette.setColor(QPalette::Text, colours.text);
+  palette.setColor(QPalette::WindowText, colours.text);
+  widget->setPalette(palette);
+}
 
 // Captions and explanations: editable multi-line boxes that wrap, kept out of
 // the keyboard's Tab chain.
-QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, const char* role,
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, Colours colours,
                             FontSpec font, const QString& text) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QLatin1String(name));
-  box->setProperty("role", QLatin1String(role));
+  SetColours(box, colours);
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,11 +103,11 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, cons
   return box;
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, const char* role,
+QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colours colours,
                        FontSpec font, bool centred) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setProperty("role", QLatin1String(role));
+  SetColours(box, colours);
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
   if (centred) box->setAlignment(Qt::AlignCenter);
@@ -105,6 +118,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
+  // The flat face in the button's own colour; a darker face while pressed and
+  // a dark outline while it has the keyboard focus.
+  button->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
+      "QPushButton:focus { border: 2px solid #000000; }"
+      "QPushButton:pressed { background-color: #E06868; }"));
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
@@ -178,8 +197,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   icon.addFile(QStringLiteral(":/pictures/watch32.png"), QSize(32, 32));
   setWindowIcon(icon);
   setFont(JapaneseFont(kDefaultFont));
-  setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(QLatin1String(kStyleSheet));
+  QPalette pink = palette();
+  pink.setColor(QPalette::Window, kWindowPink);
+  setPalette(pink);
+  setAutoFillBackground(true);
   resize(kClientSize);
 
   BuildHeader();
@@ -189,6 +210,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("message"));
+  SetColours(message_, {QColor(0xFF, 0xFF, 0xE0), QColor(0xC0, 0x00, 0x00)});
+  message_->setAutoFillBackground(true);
+  message_->setFrameStyle(QFrame::Box | QFrame::Plain);  // drawn in the text colour
+  message_->setMargin(2);
   message_->setWordWrap(true);
   message_->setAccessibleName(QStringLiteral("お知らせ"));
   message_->hide();
@@ -200,24 +225,24 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::BuildHeader() {
-  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), "caption", kBoldItalic,
+  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), kCaptionColours, kBoldItalic,
               QStringLiteral("Baby Name"));
-  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), "caption", kBoldItalic,
+  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), kCaptionColours, kBoldItalic,
               QStringLiteral("Birthday"));
-  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), "caption", kBoldItalic,
+  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), kCaptionColours, kBoldItalic,
               QStringLiteral("Sex"));
-  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), "caption", kDefaultFont,
+  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), kCaptionColours, kDefaultFont,
               QStringLiteral("男性－「１」を入力"));
-  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), "caption", kDefaultFont,
+  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), kCaptionColours, kDefaultFont,
               QStringLiteral("女性－「２」を入力"));
-  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), "caption", kDefaultFont,
+  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), kCaptionColours, kDefaultFont,
               QStringLiteral("「お宮参り」の生後日数を入力して下さい。→"));
-  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), "caption", kDefaultFont,
+  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), kCaptionColours, kDefaultFont,
               QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
 
   const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
                             const QString& spoken) {
-    QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, "input", font, centred);
+    QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, kInputColours, font, centred);
     box->setAccessibleName(spoken);
     boxes_.insert(box->objectName(), box);
     return box;
@@ -249,12 +274,12 @@ void Form1::BuildRows() {
     button->setAccessibleDescription(explanation);
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
 
-    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), "explanation", e.font,
+    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), kExplanationColours, e.font,
                 QString::fromUtf8(e.text));
 
     const auto boxes = m.outputBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      QLineEdit* box = MakeLineBox(this, Qt8(boxes[i]), Twips(2000, top, 4500, 375), "output",
+      QLineEdit* box = MakeLineBox(this, Qt8(boxes[i]), Twips(2000, top, 4500, 375), kOutputColours,
                                    kOutputFont, false);
       // "七五三の日付（２）" where a row has two boxes.
       box->setAccessibleName(spoken + QStringLiteral("の日付") +
@@ -272,7 +297,10 @@ void Form1::BuildFooter() {
   end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
-  MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
+  QLabel* banner =
+      MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
+  SetColours(banner, {kWindowPink, QColor(Qt::black)});
+  banner->setFrameStyle(QFrame::Box | QFrame::Plain);  // a thin black border
 }
 
 void Form1::SetTabOrder() {
