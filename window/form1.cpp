@@ -183,6 +183,25 @@ const Explanation& ExplanationOf(MilestoneKey key) {
   return kExplanations[0];  // every key has its explanation
 }
 
+struct Caption {
+  const char* name;
+  QRect place;
+  FontSpec font;
+  const char* text;
+};
+
+constexpr Caption kCaptions[] = {
+    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name"},
+    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday"},
+    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex"},
+    {"Text4", Twips(7560, 600, 1455, 270), kDefaultFont, "男性－「１」を入力"},
+    {"Text5", Twips(7560, 840, 1455, 270), kDefaultFont, "女性－「２」を入力"},
+    {"Text6", Twips(9120, 240, 3495, 270), kDefaultFont,
+     "「お宮参り」の生後日数を入力して下さい。→"},
+    {"Text7", Twips(9120, 720, 3495, 270), kDefaultFont,
+     "「お食初め」の生後日数を入力して下さい。→"},
+};
+
 constexpr int kRowsTop = 1200;
 constexpr int kRowPitch = 480;  // one output box's height and the gap below it
 
@@ -225,20 +244,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::BuildHeader() {
-  MakeTextBox(this, "Text1", Twips(480, 240, 1695, 375), kCaptionColours, kBoldItalic,
-              QStringLiteral("Baby Name"));
-  MakeTextBox(this, "Text2", Twips(3120, 240, 1335, 375), kCaptionColours, kBoldItalic,
-              QStringLiteral("Birthday"));
-  MakeTextBox(this, "Text3", Twips(6480, 240, 735, 375), kCaptionColours, kBoldItalic,
-              QStringLiteral("Sex"));
-  MakeTextBox(this, "Text4", Twips(7560, 600, 1455, 270), kCaptionColours, kDefaultFont,
-              QStringLiteral("男性－「１」を入力"));
-  MakeTextBox(this, "Text5", Twips(7560, 840, 1455, 270), kCaptionColours, kDefaultFont,
-              QStringLiteral("女性－「２」を入力"));
-  MakeTextBox(this, "Text6", Twips(9120, 240, 3495, 270), kCaptionColours, kDefaultFont,
-              QStringLiteral("「お宮参り」の生後日数を入力して下さい。→"));
-  MakeTextBox(this, "Text7", Twips(9120, 720, 3495, 270), kCaptionColours, kDefaultFont,
-              QStringLiteral("「お食初め」の生後日数を入力して下さい。→"));
+  for (const Caption& c : kCaptions) {
+    MakeTextBox(this, c.name, c.place, kCaptionColours, c.font, QString::fromUtf8(c.text));
+  }
 
   const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
                             const QString& spoken) {

@@ -1,6 +1,7 @@
 // The running window, headless: every control as laid out, and every press.
 
 #include "window/form1.h"
+#include "window/testing/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -171,17 +172,7 @@ class WindowTest : public testing::Test {
   }
   QLabel* Message() { return form->findChild<QLabel*>(QStringLiteral("message")); }
 
-  void Type(const char* box, const QString& text) {
-    QLineEdit* edit = Box(box);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      // One key event that carries the whole text, as an input method sends it.
-      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
-    }
-  }
+  void Type(const char* box, const QString& text) { testing_support::TypeInto(Box(box), text); }
   void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
   // The text of every input and output box.
@@ -594,10 +585,3 @@ TEST_F(WindowTest, ClosingTheFrameEndsTheProgram) {
 
 }  // namespace
 }  // namespace pelundra
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "window/form1.h"
+#include "window/testing/typing.h"
 
 namespace pelundra {
 namespace {
@@ -171,14 +172,7 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
   };
 
   const auto type = [&](const QString& name, const QString& text) {
-    QLineEdit* edit = box(name);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
-    }
+    testing_support::TypeInto(box(name), text);
     // Typing hides the message; a Delete in an empty box is no typing.
     if (!text.isEmpty() || !model[name].isEmpty()) messageShown = false;
     model[name] = text;
@@ -237,10 +231,3 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
 
 }  // namespace
 }  // namespace pelundra
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
