@@ -45,11 +45,11 @@ struct FontSpec {
 constexpr FontSpec kDefaultFont{};
 constexpr FontSpec kBoldItalic{14.25, true, true};
 
-QFont JapaneseFont(FontSpec spec) {
+QFont JapaneseFont(FontSpec wanted) {
   QFont font(QString::fromUtf8(kFace));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+  font.setPointSizeF(wanted.points);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
   return font;
 }
 
