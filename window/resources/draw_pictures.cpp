@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +34,10 @@ QImage Indexed(const QImage& source, int colours) {
   std::vector<std::pair<int, QRgb>> ranked;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
     ranked.push_back({it.value(), it.key()});
-  std::sort(ranked.begin(), ranked.end(), [](auto a, auto b) { return a.first > b.first; });
+  // Ties broken by colour, so that every run draws the same picture.
+  std::sort(ranked.begin(), ranked.end(), [](auto a, auto b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
   QList<QRgb> table;
   for (int i = 0; i < std::min<int>(colours, ranked.size()); ++i)
     table << (ranked[i].second | 0xFF000000);
@@ -202,42 +206,28 @@ QList<QRgb> SixteenColours() {
           0xFFFFFF00,        0xFF0000FF, 0xFFFFFFFF, 0xFF00FFFF};
 }
 
+// The letters of the pixel art and their colours; any other letter is transparent.
+constexpr std::pair<char, QRgb> kPixelColours[] = {
+    {'k', 0xFF000000},  // black outline
+    {'m', 0xFF800000},  // leather strap
+    {'o', 0xFF808000},  // strap holes
+    {'s', 0xFFC0C0C0},  // silver case
+    {'g', 0xFF808080},  // grey hour marks
+    {'w', 0xFFFFFFFF},  // white dial
+    {'r', 0xFFFF0000},  // red second hand
+    {'n', 0xFF000080},  // navy hands
+};
+
 QImage FromPixelArt(const std::vector<const char*>& rows) {
   const QList<QRgb> palette = SixteenColours();
-  const auto index = [&](QRgb c) { return static_cast<int>(palette.indexOf(c)); };
   QImage image(static_cast<int>(std::strlen(rows[0])), static_cast<int>(rows.size()),
                QImage::Format_Indexed8);
   image.setColorTable(palette);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       int colour = 0;
-      switch (rows[y][x]) {
-        case 'k':
-          colour = index(0xFF000000);
-          break;
-        case 'm':
-          colour = index(0xFF800000);
-          break;
-        case 'o':
-          colour = index(0xFF808000);
-          break;
-        case 's':
-          colour = index(0xFFC0C0C0);
-          break;
-        case 'g':
-          colour = index(0xFF808080);
-          break;
-        case 'w':
-          colour = index(0xFFFFFFFF);
-          break;
-        case 'r':
-          colour = index(0xFFFF0000);
-          break;
-        case 'n':
-          colour = index(0xFF000080);
-          break;
-        default:
-          colour = 0;
+      for (const auto& [letter, rgb] : kPixelColours) {
+        if (rows[y][x] == letter) colour = static_cast<int>(palette.indexOf(rgb));
       }
       image.setPixel(x, y, colour);
     }
