@@ -27,10 +27,13 @@
 // "04月01日" whatever the date.
 //
 // Reading text. `ParseDateText` reads the forms a Japanese user types:
-//   1989/1/8  1989-01-08  1989.1.8  1989年1月8日  １９８９／１／８
+//   1989/1/8  1989-01-08  1989.1.8  1989年1月8日  １９８９／１／８  19890108
 //   平成元年1月8日  昭和64年1月7日  H1.1.8  s64/1/7  1989/1/8 10:30
-// with blanks (ASCII or U+3000) around. An era date is read only when the era
-// rule gives that same era for the day it names (see era.h).
+//   令和8年3月15日  令和元年5月1日  R8.3.15  ｒ８／３／１５
+// with blanks (ASCII or U+3000) around. A 昭和 or 平成 date is read only when
+// the era rule gives that same era for the day it names (see era.h); a 令和
+// date only from 令和's first day, 2019-05-01. 令和 is read, never written:
+// 令和8年3月15日 is shown as 平成38年.
 // `LeadingNumber` reads the number a text begins with ("30日" gives 30,
 // "　１．５" gives 1.5) and gives 0 when there is none; it never fails.
 

@@ -99,32 +99,54 @@ class DateReader {
   std::size_t pos_ = 0;
 };
 
-struct YearPart {
-  int year;  // Gregorian, or the era year when era is set
-  std::optional<std::string_view> era;
+// The eras a user may write a year in. 昭和 and 平成 are the eras this system
+// writes, and a year of theirs is read only where the era rule gives that
+// same era. 令和 is read, never written: its first day is 2019-05-01, and
+// every later day is shown as a year of 平成.
+struct EraReading {
+  std::u32string_view word;  // 平成
+  char32_t letter;           // H, in either case
+  std::string_view era;
+  int firstYear;  // the Gregorian year of the era's first year
 };
 
+inline constexpr std::string_view kReiwa = "令和";
+inline constexpr CalendarDate kReiwaFirstDay = MakeDate(2019, 5, 1);
+
+constexpr EraReading kEraReadings[] = {
+    {U"昭和", U'S', kShowa, kShowaFirstYear},
+    {U"平成", U'H', kHeisei, kHeiseiFirstYear},
+    {U"令和", U'R', kReiwa, 2019},
+};
+
+// Whether the day is one of the era's, written with that era year.
+bool NamesADayOf(const EraReading& reading, int eraYear, CalendarDate date) {
+  if (reading.era == kReiwa) return date >= kReiwaFirstDay;
+  const auto era = EraOf(date);
+  return era && *era == EraYear{reading.era, eraYear};
+}
+
+struct YearPart {
+  int year;  // Gregorian, or the era year when era is set
+  const EraReading* era = nullptr;
+};
+
+constexpr char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
 std::optional<YearPart> ReadYear(DateReader& in) {
-  for (const auto& [word, era] : {std::pair{std::u32string_view{U"昭和"}, kShowa},
-                                  std::pair{std::u32string_view{U"平成"}, kHeisei}}) {
-    if (in.Eat(word)) {
-      if (in.Peek() == U'元') {
-        in.Eat(U'元');
-        return YearPart{1, era};
-      }
-      if (auto y = in.Number(1, 4)) return YearPart{*y, era};
+  for (const EraReading& reading : kEraReadings) {
+    if (in.Eat(reading.word)) {
+      if (in.Eat(U'元')) return YearPart{1, &reading};
+      if (auto y = in.Number(1, 4)) return YearPart{*y, &reading};
+      return std::nullopt;
+    }
+    if (Upper(in.Peek()) == reading.letter) {
+      in.Eat(in.Peek());
+      if (auto y = in.Number(1, 4)) return YearPart{*y, &reading};
       return std::nullopt;
     }
   }
-  const char32_t letter = in.Peek();
-  if (letter == U'H' || letter == U'h' || letter == U'S' || letter == U's') {
-    in.Eat(letter);
-    if (auto y = in.Number(1, 4)) {
-      return YearPart{*y, (letter == U'H' || letter == U'h') ? kHeisei : kShowa};
-    }
-    return std::nullopt;
-  }
-  if (auto y = in.Number(4, 4)) return YearPart{*y, std::nullopt};
+  if (auto y = in.Number(4, 4)) return YearPart{*y};
   return std::nullopt;
 }
 
@@ -181,20 +203,20 @@ std::optional<CalendarDate> ParseDateText(std::string_view text) {
   while (!body.empty() && body.back() == U' ') body.remove_suffix(1);
 
   DateReader in{body};
-  const auto year = ReadYear(in);
-  if (!year) return std::nullopt;
-  int month = 0, day = 0;
-  if (!ReadMonthDay(in, month, day) || !ReadOptionalTime(in)) return std::nullopt;
-
-  if (!year->era) {
-    const CalendarDate date = MakeDate(year->year, month, day);
-    return date.ok() ? std::optional{date} : std::nullopt;
+  int year = 0, month = 0, day = 0;
+  const EraReading* era = nullptr;
+  if (const auto compact = in.Number(8, 8)) {
+    // YYYYMMDD, as many forms print a date.
+    year = *compact / 10000, month = *compact / 100 % 100, day = *compact % 100;
+  } else {
+    const auto part = ReadYear(in);
+    if (!part || !ReadMonthDay(in, month, day)) return std::nullopt;
+    year = part->year, era = part->era;
   }
-  const int first = *year->era == kShowa ? kShowaFirstYear : kHeiseiFirstYear;
-  const CalendarDate date = MakeDate(first + year->year - 1, month, day);
-  if (!date.ok()) return std::nullopt;
-  const auto era = EraOf(date);
-  if (!era || *era != EraYear{*year->era, year->year}) return std::nullopt;
+  if (!ReadOptionalTime(in)) return std::nullopt;
+
+  const CalendarDate date = MakeDate(era ? era->firstYear + year - 1 : year, month, day);
+  if (!date.ok() || (era && !NamesADayOf(*era, year, date))) return std::nullopt;
   return date;
 }
 

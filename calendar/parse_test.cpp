@@ -49,6 +49,34 @@ TEST(ParseDateText, AcceptedForms) {
       {"S63-12-31", MakeDate(1988, 12, 31)},
       {"Ｈ１．１．８", MakeDate(1989, 1, 8)},
       {"ｓ６４／１／７", MakeDate(1989, 1, 7)},
+      {"平成31年5月1日", MakeDate(2019, 5, 1)},  // 平成 keeps counting
+      {"平成38年3月15日", MakeDate(2026, 3, 15)},
+      // 令和: the year 2018 + N, from its first day on.
+      {"令和8年3月15日", MakeDate(2026, 3, 15)},
+      {"令和元年5月1日", MakeDate(2019, 5, 1)},
+      {"令和1年5月1日", MakeDate(2019, 5, 1)},
+      {"令和1年12月31日", MakeDate(2019, 12, 31)},
+      {"令和2年1月1日", MakeDate(2020, 1, 1)},
+      {"令和８年３月１５日", MakeDate(2026, 3, 15)},
+      {"令和7981年12月31日", MakeDate(9999, 12, 31)},
+      {"R8.3.15", MakeDate(2026, 3, 15)},
+      {"r8/3/15", MakeDate(2026, 3, 15)},
+      {"R7-11-3", MakeDate(2025, 11, 3)},
+      {"R1.5.1", MakeDate(2019, 5, 1)},
+      {"Ｒ８．３．１５", MakeDate(2026, 3, 15)},
+      {"ｒ８／３／１５", MakeDate(2026, 3, 15)},
+      {"　令和8年3月15日 ", MakeDate(2026, 3, 15)},
+      {"R8.3.15 10:30", MakeDate(2026, 3, 15)},
+      {"令和8年3月15日　9:05:00", MakeDate(2026, 3, 15)},
+      // Eight digits, YYYYMMDD.
+      {"20260315", MakeDate(2026, 3, 15)},
+      {"２０２６０３１５", MakeDate(2026, 3, 15)},
+      {"19890108", MakeDate(1989, 1, 8)},
+      {"20000229", MakeDate(2000, 2, 29)},
+      {"00010101", MakeDate(1, 1, 1)},
+      {"99991231", MakeDate(9999, 12, 31)},
+      {" 20260315　", MakeDate(2026, 3, 15)},
+      {"20260315 10:30", MakeDate(2026, 3, 15)},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
 }
@@ -92,7 +120,6 @@ TEST(ParseDateText, RejectedForms) {
       "平成0年12月31日",
       "昭和100年1月1日",
       "平成年1月8日",
-      "令和1年5月1日",
       "H1.1.7",
       "s64/1/8",
       "X1/1/8",
@@ -103,6 +130,44 @@ TEST(ParseDateText, RejectedForms) {
       "1989/\xff/8",
       "\xe3\x80",
       "1989\xc0\xaf\x31/8",  // an overlong '/'
+  };
+  for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
+}
+
+TEST(ParseDateText, RejectedReiwaAndEightDigitForms) {
+  const std::string cases[] = {
+      // 令和 before its first day, 2019-05-01, or with a year that names none.
+      "令和1年4月30日",
+      "令和元年4月30日",
+      "R1.4.30",
+      "r1/1/1",
+      "令和0年5月1日",
+      "令和0年12月31日",
+      "R0.5.1",
+      "R0.12.31",
+      "令和年5月1日",
+      "令和元5月1日",
+      "R.5.1",
+      "R8",
+      "令和8年2月29日",
+      "令和8年3月15",
+      "令和7982年1月1日",
+      "RR8.3.15",
+      "レ8.3.15",
+      "R8.3.15x",
+      "R8.3.15 25:00",
+      // Eight digits that name no day, and seven or nine digits.
+      "2026031",
+      "202603150",
+      "20260230",
+      "20261301",
+      "20260001",
+      "20260100",
+      "20250229",
+      "00000101",
+      "2026 0315",
+      "+20260315",
+      "２０２６０３１",
   };
   for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
 }

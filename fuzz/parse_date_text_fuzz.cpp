@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto date = ParseDateText(text);
   if (!date) return 0;
   FUZZ_CHECK(date->ok(), "a parsed date is a real day in 0001..9999");
-  for (std::string_view pattern : {"yyyy/mm/dd", "yyyy-mm-dd", "yyyy.mm.dd", "yyyy年mm月dd日"}) {
+  for (std::string_view pattern :
+       {"yyyy/mm/dd", "yyyy-mm-dd", "yyyy.mm.dd", "yyyy年mm月dd日", "yyyymmdd"}) {
     FUZZ_CHECK(ParseDateText(FormatDate(*date, pattern)) == date, "FormatDate text reads back");
   }
   if (const auto era = EraOf(*date)) {
@@ -23,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string{era->era} + std::to_string(era->year) + FormatDate(*date, "年mm月dd日");
     FUZZ_CHECK(ParseDateText(eraText) == date, "the era-dated form reads back");
   }
+  // 令和 from its first day: its year N is 2018 + N.
+  const bool reiwa = *date >= MakeDate(2019, 5, 1);
+  const std::string reiwaText =
+      "R" + std::to_string(YearOf(*date) - 2018) + FormatDate(*date, ".mm.dd");
+  FUZZ_CHECK((ParseDateText(reiwaText) == date) == reiwa,
+             "a 令和 date reads back from its first day");
   FUZZ_CHECK(ParseDateText(" " + text + "\u3000") == date, "blanks around change nothing");
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,8 +84,8 @@ void SetColours(QWidget* widget, Colours colours) {
   widget->setPalette(palette);
 }
 
-// Captions and explanations: editable multi-line boxes that wrap, kept out of
-// the keyboard's Tab chain.
+// Explanations: editable multi-line boxes that wrap, kept out of the
+// keyboard's Tab chain.
 QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, Colours colours,
                             FontSpec font, const QString& text) {
   auto* box = new QPlainTextEdit(parent);
@@ -190,6 +191,8 @@ struct Caption {
   const char* text;
 };
 
+// Captions: editable single-line boxes, flat like a label and kept out of the
+// Tab chain, showing their text from its start.
 constexpr Caption kCaptions[] = {
     {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name"},
     {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday"},
@@ -221,6 +224,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setPalette(pink);
   setAutoFillBackground(true);
   resize(kClientSize);
+  // Larger, maximised, but never smaller than the layout: controls keep their
+  // places and none is cut off.
+  setMinimumSize(kClientSize);
 
   BuildHeader();
   BuildRows();
@@ -235,6 +241,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   message_->setMargin(2);
   message_->setWordWrap(true);
   message_->setAccessibleName(QStringLiteral("お知らせ"));
+  // A click on the message lands on the control beneath it.
+  message_->setAttribute(Qt::WA_TransparentForMouseEvents);
   message_->hide();
 
   for (QLineEdit* box : std::as_const(boxes_)) {
@@ -245,7 +253,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 void Form1::BuildHeader() {
   for (const Caption& c : kCaptions) {
-    MakeTextBox(this, c.name, c.place, kCaptionColours, c.font, QString::fromUtf8(c.text));
+    QLineEdit* caption =
+        MakeLineBox(this, QLatin1String(c.name), c.place, kCaptionColours, c.font, false);
+    caption->setFrame(false);
+    caption->setFocusPolicy(Qt::ClickFocus);
+    caption->setText(QString::fromUtf8(c.text));
+    caption->setCursorPosition(0);
   }
 
   const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
@@ -334,6 +347,8 @@ void Form1::Press(MilestoneKey key) {
         box->setText(QString::fromStdString(w.text));
       }
     }
+  } else if (std::holds_alternative<NoChange>(result)) {
+    ShowMessage(txtseku2_, QStringLiteral("性別の欄に、男の子は１、女の子は２を入力して下さい。"));
   } else if (std::holds_alternative<BirthdayUnreadable>(result)) {
     ShowMessage(txthappy_,
                 QStringLiteral("生年月日を読み取れません。2024/4/1 のように入力して下さい。"));
@@ -357,12 +372,33 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   message_->move(left, box->geometry().bottom() + 2);
   message_->show();
   message_->raise();
+  // Any later press or key in the window takes the message away; the event
+  // itself goes on to its control.
+  qApp->installEventFilter(this);
   QAccessibleEvent alert(message_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
   box->setFocus();
   box->selectAll();
 }
 
-void Form1::HideMessage() { message_->hide(); }
+void Form1::HideMessage() {
+  qApp->removeEventFilter(this);
+  message_->hide();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        HideMessage();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
 
 }  // namespace pelundra

@@ -28,6 +28,9 @@ class Form1 : public QWidget {
   // The client area, in logical pixels.
   static constexpr QSize kClientSize{963, 589};
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildHeader();
   void BuildRows();

@@ -29,7 +29,7 @@ namespace {
 constexpr int kPx(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QRect FromTwips(int l, int t, int w, int h) { return {kPx(l), kPx(t), kPx(w), kPx(h)}; }
 
-enum class Kind { line, text, button, picture };
+enum class Kind { line, caption, text, button, picture };
 
 struct Control {
   const char* name;
@@ -53,20 +53,20 @@ constexpr const char* kBlack = "#000000";
 
 // The whole layout, in the twips it was drawn in.
 const Control kControls[] = {
-    {"Text1", Kind::text, 480, 240, 1695, 375, kRed, kWhite, 14.25, true, true, "Baby Name"},
+    {"Text1", Kind::caption, 480, 240, 1695, 375, kRed, kWhite, 14.25, true, true, "Baby Name"},
     {"txtname", Kind::line, 480, 600, 2415, 495, kGrey, kWhite, 14.25, true, false, ""},
-    {"Text2", Kind::text, 3120, 240, 1335, 375, kRed, kWhite, 14.25, true, true, "Birthday"},
+    {"Text2", Kind::caption, 3120, 240, 1335, 375, kRed, kWhite, 14.25, true, true, "Birthday"},
     {"txthappy", Kind::line, 3120, 600, 3255, 495, kGrey, kWhite, 14.25, true, true, ""},
-    {"Text3", Kind::text, 6480, 240, 735, 375, kRed, kWhite, 14.25, true, true, "Sex"},
+    {"Text3", Kind::caption, 6480, 240, 735, 375, kRed, kWhite, 14.25, true, true, "Sex"},
     {"txtseku2", Kind::line, 6480, 600, 1095, 495, kGrey, kWhite, 18, false, false, ""},
-    {"Text4", Kind::text, 7560, 600, 1455, 270, kRed, kWhite, 9, false, false,
+    {"Text4", Kind::caption, 7560, 600, 1455, 270, kRed, kWhite, 9, false, false,
      "男性－「１」を入力"},
-    {"Text5", Kind::text, 7560, 840, 1455, 270, kRed, kWhite, 9, false, false,
+    {"Text5", Kind::caption, 7560, 840, 1455, 270, kRed, kWhite, 9, false, false,
      "女性－「２」を入力"},
-    {"Text6", Kind::text, 9120, 240, 3495, 270, kRed, kWhite, 9, false, false,
+    {"Text6", Kind::caption, 9120, 240, 3495, 270, kRed, kWhite, 9, false, false,
      "「お宮参り」の生後日数を入力して下さい。→"},
     {"txtomiya2", Kind::line, 12600, 240, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
-    {"Text7", Kind::text, 9120, 720, 3495, 270, kRed, kWhite, 9, false, false,
+    {"Text7", Kind::caption, 9120, 720, 3495, 270, kRed, kWhite, 9, false, false,
      "「お食初め」の生後日数を入力して下さい。→"},
     {"txteat2", Kind::line, 12600, 720, 735, 375, kGrey, kWhite, 14.25, false, false, ""},
     {"Image2", Kind::picture, 13440, 240, 960, 855, nullptr, nullptr, 9, false, false, nullptr},
@@ -220,6 +220,17 @@ TEST_F(WindowTest, EveryControlAsLaidOut) {
         EXPECT_EQ(line->palette().color(QPalette::Text), QColor(c.colour));
         break;
       }
+      case Kind::caption: {
+        auto* caption = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QString::fromUtf8(c.preset));
+        EXPECT_FALSE(caption->isReadOnly());
+        EXPECT_EQ(caption->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
+        EXPECT_EQ(caption->palette().color(QPalette::Text), QColor(c.colour));
+        // Shown from its first character.
+        EXPECT_EQ(caption->cursorPosition(), 0);
+        break;
+      }
       case Kind::text: {
         auto* text = qobject_cast<QPlainTextEdit*>(w);
         ASSERT_NE(text, nullptr);
@@ -361,21 +372,32 @@ TEST_F(WindowTest, ShichigosanForABoyAfterAGirl) {
   EXPECT_EQ(Box("txtsan2")->text(), "");
 }
 
-TEST_F(WindowTest, EmptySexBoxChangesNothing) {
+TEST_F(WindowTest, ASexCodeThatSelectsNothingChangesNoBoxAndSaysWhatToType) {
   Type("txthappy", "1989/4/4");
   Type("txtseku2", "1");
   Press("cmdseku");
   Press("cmdsan");
   const auto before = Boxes();
-  for (const char* sex : {"", "3", "男"}) {
-    Type("txtseku2", QString::fromUtf8(sex));
-    auto expected = Boxes();
-    Press("cmdseku");
-    Press("cmdsan");
-    EXPECT_EQ(Boxes(), expected) << sex;
-    EXPECT_EQ(Box("txtseku")->text(), before["txtseku"]);
-    EXPECT_FALSE(Message()->isVisible());
+  for (const char* sex : {"", "3", "男", "12"}) {
+    for (const char* button : {"cmdseku", "cmdsan"}) {
+      SCOPED_TRACE(std::string(button) + " \"" + sex + "\"");
+      Type("txtseku2", QString::fromUtf8(sex));
+      auto expected = Boxes();
+      Press(button);
+      EXPECT_EQ(Boxes(), expected);
+      EXPECT_EQ(Box("txtseku")->text(), before["txtseku"]);
+      EXPECT_TRUE(Message()->isVisible());
+      EXPECT_EQ(Message()->text(), "性別の欄に、男の子は１、女の子は２を入力して下さい。");
+      EXPECT_EQ(form->focusWidget(), Box("txtseku2"));
+      EXPECT_EQ(Box("txtseku2")->selectedText(), Box("txtseku2")->text());
+      // Next to the sex box.
+      EXPECT_LE(std::abs(Message()->y() - Box("txtseku2")->geometry().bottom()), 4);
+    }
   }
+  Type("txtseku2", "2");
+  EXPECT_FALSE(Message()->isVisible());
+  Press("cmdsan");
+  EXPECT_EQ(Box("txtsan2")->text(), "平成8年(1996年)11月15日(金曜日)");
 }
 
 TEST_F(WindowTest, OutputsStayWhenTheBirthdayChangesAndRepeatPressesAgree) {
@@ -436,6 +458,73 @@ TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
   EXPECT_EQ(form->focusWidget(), Box("txthappy"));
 }
 
+// A press through the window, as the pointer gives it: the widget under the
+// point gets it, whatever lies on top.
+void ClickWindowAt(QWidget* window, QPoint point) {
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+TEST_F(WindowTest, AMessageNeverTakesAClick) {
+  // Each message, and a control that lies under it.
+  const struct {
+    const char* birthday;
+    const char* omiya;
+    const char* button;
+    const char* under;
+  } cases[] = {
+      {"", "", "cmdseven", "txtseven"},
+      {"1989/1/1", "99999999", "cmdomiya", "txteat2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " over " + c.under);
+    Type("txthappy", QString::fromUtf8(c.birthday));
+    Type("txtomiya2", QString::fromUtf8(c.omiya));
+    Press(c.button);
+    ASSERT_TRUE(Message()->isVisible());
+    QWidget* under = form->findChild<QWidget*>(QLatin1String(c.under));
+    const QRect overlap = Message()->geometry() & under->geometry();
+    ASSERT_FALSE(overlap.isEmpty()) << "the message lies over the control";
+    ClickWindowAt(form.get(), overlap.center());
+    EXPECT_FALSE(Message()->isVisible()) << "a press takes the message away";
+    EXPECT_EQ(QApplication::focusWidget(), under) << "and reaches the control beneath";
+  }
+
+  // A click on the explanation under the message edits it at once.
+  Type("txthappy", "");
+  Press("cmdseven");
+  auto* explanation = form->findChild<QWidget*>(QStringLiteral("txtsevenwa"));
+  const QRect overlap = Message()->geometry() & explanation->geometry();
+  ASSERT_FALSE(overlap.isEmpty());
+  ClickWindowAt(form.get(), overlap.center());
+  EXPECT_EQ(QApplication::focusWidget(), explanation);
+}
+
+TEST_F(WindowTest, AMessageGoesAtTheNextKeyButStaysForThePressThatShowedIt) {
+  Type("txthappy", "");
+  Button("cmdseven")->setFocus();
+  QTest::keyClick(Button("cmdseven"), Qt::Key_Return);
+  ASSERT_TRUE(Message()->isVisible()) << "shown by the key press, kept past its release";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+  EXPECT_FALSE(Message()->isVisible());
+  // A key in another window leaves it alone.
+  Press("cmdseven");
+  QLineEdit elsewhere;
+  elsewhere.show();
+  QTest::keyClick(&elsewhere, Qt::Key_A);
+  EXPECT_TRUE(Message()->isVisible());
+}
+
+TEST_F(WindowTest, NeverSmallerThanTheLayoutButFreeToGrow) {
+  EXPECT_EQ(form->minimumSize(), Form1::kClientSize);
+  form->resize(400, 300);
+  EXPECT_EQ(form->size(), Form1::kClientSize);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  form->resize(1200, 800);
+  EXPECT_EQ(form->size(), QSize(1200, 800));
+  EXPECT_EQ(Box("txtadu")->geometry(), FromTwips(2000, 7920, 4500, 375)) << "controls stay";
+}
+
 // Pasted and typed extremes: each press gives a date, nothing, or a message,
 // and no box but the row's own ever changes.
 TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
@@ -469,7 +558,7 @@ TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
       {"1989/1/1", "", "３0", "", "cmdomiya", "txtomiya", "平成1年(1989年）01月31日(火曜日)",
        nullptr},
       {"1989/4/4", "１", "", "", "cmdseku", "txtseku", "平成1年(1989年）05月05日(金曜日)", nullptr},
-      {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, nullptr},
+      {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, "txtseku2"},
       {"1926/1/31", "", "-30", "", "cmdomiya", "txtomiya", "昭和1年(1926年）01月01日(金曜日)",
        nullptr},
       {"1926/1/31", "", "-31", "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
@@ -519,7 +608,9 @@ TEST_F(WindowTest, EveryInputOutputAndButtonHasAJapaneseAccessibleName) {
   const auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
   int named = 0;
   for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const bool line = qobject_cast<QLineEdit*>(w), button = qobject_cast<QPushButton*>(w);
+    // Captions are read by their own text.
+    const bool line = qobject_cast<QLineEdit*>(w) && !w->objectName().startsWith("Text");
+    const bool button = qobject_cast<QPushButton*>(w);
     if (!line && !button) continue;
     SCOPED_TRACE(w->objectName().toStdString());
     QAccessibleInterface* a = accessible(w);

@@ -173,16 +173,16 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
 
   const auto type = [&](const QString& name, const QString& text) {
     testing_support::TypeInto(box(name), text);
-    // Typing hides the message; a Delete in an empty box is no typing.
-    if (!text.isEmpty() || !model[name].isEmpty()) messageShown = false;
+    // Any key in the window hides the message.
+    messageShown = false;
     model[name] = text;
   };
   const auto press = [&](const QString& stem) {
     QTest::mouseClick(form.findChild<QPushButton*>("cmd" + stem), Qt::LeftButton);
     const ModelOutcome outcome = Model(stem, model);
     for (const auto& [name, text] : outcome.writes) model[name] = text;
-    messageShown =
-        outcome.kind == ModelOutcome::unreadable || outcome.kind == ModelOutcome::outOfRange;
+    // Every outcome but a date says something.
+    messageShown = outcome.kind != ModelOutcome::fills;
     ++outcomes[outcome.kind];
   };
 
