@@ -1,16 +1,29 @@
-# Checks an installed tree under $1 (its usr-like prefix): the executable,
-# the desktop entry and both icons, and that the program starts and keeps
-# running until it is told to stop. Sourced by the packaging tests.
+# Checks an installed tree under $1 (its usr-like prefix): the executable, the
+# desktop entry, the AppStream metadata, the icon at every size and scalable,
+# the manual page, the licence and changelog, and that the program starts and
+# keeps running until it is told to stop. Sourced by the packaging tests.
 check_tree() {
   local prefix=$1 app_id=$2
-  local failures=0
-  for file in bin/pelundra share/applications/$app_id.desktop \
-              share/icons/hicolor/16x16/apps/$app_id.png share/icons/hicolor/32x32/apps/$app_id.png; do
+  local failures=0 file size
+  local files=(bin/pelundra share/applications/$app_id.desktop
+               share/metainfo/$app_id.metainfo.xml
+               share/icons/hicolor/scalable/apps/$app_id.svg
+               share/man/man1/pelundra.1.gz
+               share/doc/pelundra/copyright share/doc/pelundra/changelog.gz)
+  for size in 16 22 24 32 48 64 128 256; do
+    files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+  done
+  for file in "${files[@]}"; do
     if [ -f "$prefix/$file" ]; then echo "ok: $file"; else echo "missing: $file"; failures=1; fi
   done
   [ -x "$prefix/bin/pelundra" ] || { echo "not executable: bin/pelundra"; failures=1; }
-  file "$prefix/share/icons/hicolor/16x16/apps/$app_id.png" | grep -q '16 x 16' || { echo "16 px icon is not 16 x 16"; failures=1; }
-  file "$prefix/share/icons/hicolor/32x32/apps/$app_id.png" | grep -q '32 x 32' || { echo "32 px icon is not 32 x 32"; failures=1; }
+  for size in 16 22 24 32 48 64 128 256; do
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" | grep -q "$size x $size" ||
+      { echo "the ${size} px icon is not $size x $size"; failures=1; }
+  done
+  grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || { echo "the scalable icon is no SVG"; failures=1; }
+  grep -q 'MIT' "$prefix/share/doc/pelundra/copyright" || { echo "copyright names no MIT licence"; failures=1; }
+  zcat "$prefix/share/man/man1/pelundra.1.gz" | grep -q '^\.SH NAME' || { echo "the manual page has no NAME"; failures=1; }
   grep -qx "Exec=pelundra" "$prefix/share/applications/$app_id.desktop" || { echo "desktop entry does not run pelundra"; failures=1; }
 
   # The window opens (offscreen) and waits for the user; a window that fails

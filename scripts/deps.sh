@@ -17,8 +17,8 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake make libgtest-dev)
 # What the window needs: Qt 6 Widgets and a Japanese font.
 WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic)
-# What the tests need besides: the packaging tools and the formatter.
-TEST_PACKAGES=(desktop-file-utils dpkg-dev file clang-format)
+# What the tests need besides: the packaging tools and checkers, and the formatter.
+TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db clang-format)
 # What the benchmarks need.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.

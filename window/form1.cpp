@@ -214,9 +214,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   RegisterFaceSubstitutes();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pelundra"));
+  // The watch at every size it is drawn in, so that a taskbar on any screen
+  // picks one drawn for it rather than scaling another.
   QIcon icon;
-  icon.addFile(QStringLiteral(":/pictures/watch16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/pictures/watch32.png"), QSize(32, 32));
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/pictures/watch%1.png").arg(size), QSize(size, size));
+  }
   setWindowIcon(icon);
   setFont(JapaneseFont(kDefaultFont));
   QPalette pink = palette();

@@ -193,9 +193,16 @@ TEST_F(WindowTest, TheWindowItself) {
   EXPECT_EQ(MostCommonColour(form.get()), QColor(kPink));
   EXPECT_EQ(form->font().family(), "ＭＳ Ｐゴシック");
   EXPECT_EQ(form->font().pointSizeF(), 9);
-  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
-  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
-  EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+  QList<QSize> iconSizes;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    iconSizes << QSize(size, size);
+    // Each size is the picture drawn for it, not another one scaled.
+    EXPECT_EQ(form->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(QStringLiteral(":/pictures/watch%1.png").arg(size))
+                  .convertToFormat(QImage::Format_ARGB32))
+        << size;
+  }
+  EXPECT_EQ(form->windowIcon().availableSizes(), iconSizes);
   // Every control fits inside the client area.
   for (const auto& c : kControls) {
     EXPECT_TRUE(form->rect().contains(FromTwips(c.left, c.top, c.width, c.height))) << c.name;
@@ -289,6 +296,13 @@ TEST_F(WindowTest, PicturesAtTheirSizes) {
     const QImage watch{QLatin1String(icon)};
     EXPECT_EQ(watch.format(), QImage::Format_Indexed8) << icon;
     EXPECT_LE(watch.colorCount(), 16) << icon;
+  }
+  // The larger watches are drawn in full colour, with a transparent corner.
+  for (int size : {22, 24, 48, 64, 128, 256}) {
+    const QImage watch(QStringLiteral(":/pictures/watch%1.png").arg(size));
+    EXPECT_EQ(watch.size(), QSize(size, size));
+    EXPECT_TRUE(watch.hasAlphaChannel()) << size;
+    EXPECT_EQ(qAlpha(watch.pixel(0, size - 1)), 0) << size;
   }
 }
 

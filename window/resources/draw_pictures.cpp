@@ -4,6 +4,7 @@
 //
 //   pelundra_draw_pictures OUTPUT_FOLDER
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
@@ -278,6 +280,147 @@ QImage Watch32() {
   });
 }
 
+// The same wristwatch as vector shapes on a 256-unit square, for every size
+// from 22 px up and for the scalable icon. Finer parts are drawn only from
+// the size at which they stay visible; the SVG holds them all.
+struct Fill {
+  QRgb top, bottom;  // a vertical gradient; equal for a flat colour
+};
+struct Shape {
+  enum Kind { ellipse, rect, line } kind;
+  QRectF box;     // ellipse and rect: the bounds; line: from topLeft to bottomRight
+  double radius;  // rect corners
+  Fill fill;
+  QRgb stroke;   // 0: none
+  double width;  // the stroke's, or the line's
+  int fromSize;  // the smallest size in pixels that draws it
+};
+
+QRectF Circle(double cx, double cy, double r) { return {cx - r, cy - r, 2 * r, 2 * r}; }
+QRectF Segment(QPointF from, QPointF to) { return {from, to}; }
+
+// A point at `length` from the dial's centre, at the hour `hour` on the dial (12 at the top).
+QPointF OnDial(double hour, double length) {
+  const double angle = hour / 12.0 * 2 * M_PI;
+  return {128 + length * std::sin(angle), 128 - length * std::cos(angle)};
+}
+
+std::vector<Shape> WatchShapes() {
+  constexpr QRgb kOutline = 0xFF000000, kStrap = 0xFF800000, kStrapLight = 0xFFA83A2A,
+                 kHole = 0xFF808000, kSilver = 0xFFE8E8E8, kSilverDark = 0xFF909090,
+                 kMarks = 0xFF606060, kDial = 0xFFFFFFFF, kHands = 0xFF000080, kSecond = 0xFFFF0000;
+  std::vector<Shape> shapes = {
+      // Leather strap above and below the case, with its holes.
+      {Shape::rect, {84, 0, 88, 84}, 10, {kStrapLight, kStrap}, kOutline, 4, 0},
+      {Shape::rect, {84, 172, 88, 84}, 10, {kStrap, kStrapLight}, kOutline, 4, 0},
+      {Shape::ellipse, Circle(128, 240, 6), 0, {kHole, kHole}, 0, 0, 32},
+      // Crown at three o'clock.
+      {Shape::rect, {214, 114, 26, 28}, 5, {kSilver, kSilverDark}, kOutline, 4, 0},
+      // Silver case, white dial.
+      {Shape::ellipse, Circle(128, 128, 96), 0, {kSilver, kSilverDark}, kOutline, 5, 0},
+      {Shape::ellipse, Circle(128, 128, 76), 0, {kDial, kDial}, kSilverDark, 4, 0},
+  };
+  // Hour marks: the four quarters from the smallest size, the rest from 48 px.
+  for (int hour = 0; hour < 12; ++hour) {
+    const bool quarter = hour % 3 == 0;
+    shapes.push_back({Shape::line,
+                      Segment(OnDial(hour, quarter ? 54 : 60), OnDial(hour, 70)),
+                      0,
+                      {},
+                      quarter ? kOutline : kMarks,
+                      quarter ? 8.0 : 4.0,
+                      quarter ? 0 : 48});
+  }
+  // Hands at ten past ten, the red second hand, and the centre cap.
+  shapes.push_back(
+      {Shape::line, Segment(OnDial(10.33, -8), OnDial(10.33, 42)), 0, {}, kHands, 10, 0});
+  shapes.push_back({Shape::line, Segment(OnDial(2, -10), OnDial(2, 62)), 0, {}, kHands, 7, 0});
+  shapes.push_back({Shape::line, Segment(OnDial(6, -14), OnDial(6, 66)), 0, {}, kSecond, 3, 32});
+  shapes.push_back({Shape::ellipse, Circle(128, 128, 7), 0, {kHands, kHands}, 0, 0, 0});
+  return shapes;
+}
+
+QImage WatchAt(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double scale = size / 256.0;
+  p.scale(scale, scale);
+  // Strokes keep at least one pixel, so a small icon keeps its outline.
+  const auto width = [&](double units) { return std::max(units, 1.0 / scale); };
+  for (const Shape& s : WatchShapes()) {
+    if (size < s.fromSize) continue;
+    if (s.kind == Shape::line) {
+      p.setPen(QPen(QColor::fromRgba(s.stroke), width(s.width), Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(s.box.topLeft(), s.box.bottomRight());
+      continue;
+    }
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor::fromRgba(s.fill.top));
+    gradient.setColorAt(1, QColor::fromRgba(s.fill.bottom));
+    p.setBrush(gradient);
+    p.setPen(s.stroke ? QPen(QColor::fromRgba(s.stroke), width(s.width)) : QPen(Qt::NoPen));
+    if (s.kind == Shape::ellipse) {
+      p.drawEllipse(s.box);
+    } else {
+      p.drawRoundedRect(s.box, s.radius, s.radius);
+    }
+  }
+  p.end();
+  return image;
+}
+
+QString Hex(QRgb colour) { return QColor::fromRgba(colour).name(); }
+
+QByteArray WatchSvg() {
+  QString defs, body;
+  int gradients = 0;
+  const auto number = [](double v) { return QString::number(v, 'g', 6); };
+  for (const Shape& s : WatchShapes()) {
+    if (s.kind == Shape::line) {
+      body += QStringLiteral(
+                  "  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                  "stroke-width=\"%6\" stroke-linecap=\"round\"/>\n")
+                  .arg(number(s.box.left()), number(s.box.top()), number(s.box.right()),
+                       number(s.box.bottom()), Hex(s.stroke), number(s.width));
+      continue;
+    }
+    QString fill = Hex(s.fill.top);
+    if (s.fill.top != s.fill.bottom) {
+      const QString id = QStringLiteral("g%1").arg(++gradients);
+      defs += QStringLiteral(
+                  "    <linearGradient id=\"%1\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                  "<stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"1\" stop-color=\"%3\"/>"
+                  "</linearGradient>\n")
+                  .arg(id, Hex(s.fill.top), Hex(s.fill.bottom));
+      fill = QStringLiteral("url(#%1)").arg(id);
+    }
+    const QString stroke = s.stroke ? QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
+                                          .arg(Hex(s.stroke), number(s.width))
+                                    : QString();
+    if (s.kind == Shape::ellipse) {
+      body += QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"%6/>\n")
+                  .arg(number(s.box.center().x()), number(s.box.center().y()),
+                       number(s.box.width() / 2), number(s.box.height() / 2), fill, stroke);
+    } else {
+      body += QStringLiteral(
+                  "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" "
+                  "fill=\"%6\"%7/>\n")
+                  .arg(number(s.box.left()), number(s.box.top()), number(s.box.width()),
+                       number(s.box.height()), number(s.radius), fill, stroke);
+    }
+  }
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+             "viewBox=\"0 0 256 256\">\n"
+             "  <title>Pelundra</title>\n  <defs>\n%1  </defs>\n%2</svg>\n")
+      .arg(defs, body)
+      .toUtf8();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -287,8 +430,12 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const bool saved = Baby().save(folder + "/baby.png") && Banner().save(folder + "/banner.png") &&
-                     Watch16().save(folder + "/watch16.png") &&
-                     Watch32().save(folder + "/watch32.png");
+  bool saved = Baby().save(folder + "/baby.png") && Banner().save(folder + "/banner.png") &&
+               Watch16().save(folder + "/watch16.png") && Watch32().save(folder + "/watch32.png");
+  for (int size : {22, 24, 48, 64, 128, 256}) {
+    saved = saved && WatchAt(size).save(folder + QStringLiteral("/watch%1.png").arg(size));
+  }
+  QFile svg(folder + "/watch.svg");
+  saved = saved && svg.open(QIODevice::WriteOnly) && svg.write(WatchSvg()) > 0;
   return saved ? 0 : 1;
 }
