@@ -15,10 +15,11 @@ ensure_packages() {
 
 # What building and testing need.
 BUILD_PACKAGES=(g++ cmake make libgtest-dev)
-# What the window needs: Qt 6 Widgets and a Japanese font.
-WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic)
+# What the window needs: Qt 6 Widgets (with Print Support), a Japanese font,
+# and Qt's own Japanese texts for the print dialog.
+WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
 # What the tests need besides: the packaging tools and checkers, and the formatter.
-TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db clang-format)
+TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format)
 # What the benchmarks need.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.

@@ -1,14 +1,22 @@
 #include "window/form1.h"
 
+#include "window/japanese_font.h"
+
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <algorithm>
 #include <variant>
@@ -27,32 +35,8 @@ QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr const char* kFace = "ＭＳ Ｐゴシック";
-
-// The face is asked for by name everywhere; where it is missing, the closest
-// installed Japanese faces stand in for it.
-void RegisterFaceSubstitutes() {
-  QFont::insertSubstitutions(QString::fromUtf8(kFace),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                              QStringLiteral("TakaoPGothic")});
-}
-
-struct FontSpec {
-  double points = 9;  // the window's default size
-  bool bold = false;
-  bool italic = false;
-};
 constexpr FontSpec kDefaultFont{};
 constexpr FontSpec kBoldItalic{14.25, true, true};
-
-QFont JapaneseFont(FontSpec wanted) {
-  QFont font(QString::fromUtf8(kFace));
-  font.setPointSizeF(wanted.points);
-  font.setBold(wanted.bold);
-  font.setItalic(wanted.italic);
-  return font;
-}
 
 // Exact colours. Boxes, labels and the window take theirs from the palette,
 // which the style paints as given (a flat fill of Base or Window). Buttons
@@ -251,6 +235,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   for (QLineEdit* box : std::as_const(boxes_)) {
     connect(box, &QLineEdit::textEdited, this, &Form1::HideMessage);
   }
+
+  // Printing: Ctrl+P anywhere in the window, and the background's own menu.
+  // The boxes keep their own menus.
+  auto* print = new QAction(QStringLiteral("印刷…"), this);
+  print->setObjectName(QStringLiteral("print"));
+  print->setShortcut(QKeySequence::Print);
+  print->setShortcutContext(Qt::WindowShortcut);
+  connect(print, &QAction::triggered, this, &Form1::OpenPrintDialog);
+  addAction(print);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   txthappy_->setFocus();
 }
 
@@ -382,6 +376,44 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   QAccessible::updateAccessibility(&alert);
   box->setFocus();
   box->selectAll();
+}
+
+PlanPage Form1::Plan() const {
+  PlanPage page{boxes_.value(QStringLiteral("txtname"))->text(),
+                txthappy_->text(),
+                {},
+                QImage(QStringLiteral(":/pictures/baby.png"))};
+  for (const Milestone& m : kMilestones) {
+    PlanRow row{Qt8(m.caption), {}, {}};
+    for (std::string_view name : m.outputBoxes()) row.dates << boxes_.value(Qt8(name))->text();
+    const auto* explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
+                                                         Qt::FindDirectChildrenOnly);
+    row.explanation = explanation->toPlainText();
+    page.rows << row;
+  }
+  return page;
+}
+
+void Form1::PrintPlan(QPrinter* printer) const { PaintPlanPage(Plan(), *printer); }
+
+void Form1::OpenPrintDialog() {
+  // The print dialog is Qt's own: it speaks Japanese like the window, with
+  // Qt's translations, loaded the first time it is needed.
+  static const bool translated = [] {
+    auto* translator = new QTranslator(qApp);
+    const bool loaded =
+        translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return loaded && QCoreApplication::installTranslator(translator);
+  }();
+  (void)translated;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setDocName(PlanHeading(boxes_.value(QStringLiteral("txtname"))->text()));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  if (dialog.exec() == QDialog::Accepted) PrintPlan(&printer);
 }
 
 void Form1::HideMessage() {

@@ -13,9 +13,11 @@
 #include <QWidget>
 
 #include "milestones/milestones.h"
+#include "window/plan_page.h"
 
 class QLabel;
 class QLineEdit;
+class QPrinter;
 
 namespace pelundra {
 
@@ -28,6 +30,11 @@ class Form1 : public QWidget {
   // The client area, in logical pixels.
   static constexpr QSize kClientSize{963, 589};
 
+  // The plan as the window shows it, on one page of the printer.
+  void PrintPlan(QPrinter* printer) const;
+  // The system's print dialog (Ctrl+P); the plan is printed when accepted.
+  void OpenPrintDialog();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,6 +46,7 @@ class Form1 : public QWidget {
   void Press(MilestoneKey key);
   void ShowMessage(QLineEdit* box, const QString& text);
   void HideMessage();
+  PlanPage Plan() const;
 
   QLineEdit* txthappy_ = nullptr;
   QLineEdit* txtseku2_ = nullptr;

@@ -1,9 +1,11 @@
-// Writes a picture of the window with every box filled for a sample baby.
+// Writes a picture of the window with every box filled for a sample baby,
+// and the page it prints as a PDF.
 //
-//   pelundra_screenshot OUTPUT.png
+//   pelundra_screenshot OUTPUT.png PLAN.pdf
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -13,8 +15,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf\n", argv[0]);
     return 2;
   }
   pelundra::Form1 form;
@@ -30,5 +32,10 @@ int main(int argc, char* argv[]) {
   for (const pelundra::Milestone& m : pelundra::kMilestones) {
     form.findChild<QPushButton*>(QString::fromUtf8(m.button.data(), m.button.size()))->click();
   }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(QString::fromLocal8Bit(argv[2]));
+  form.PrintPlan(&printer);
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

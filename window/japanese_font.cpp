@@ -1,0 +1,26 @@
+#include "window/japanese_font.h"
+
+#include <QStringList>
+
+namespace pelundra {
+
+namespace {
+constexpr const char* kFace = "ＭＳ Ｐゴシック";
+}  // namespace
+
+void RegisterFaceSubstitutes() {
+  QFont::insertSubstitutions(QString::fromUtf8(kFace),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                              QStringLiteral("TakaoPGothic")});
+}
+
+QFont JapaneseFont(FontSpec wanted) {
+  QFont font(QString::fromUtf8(kFace));
+  font.setPointSizeF(wanted.points);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  return font;
+}
+
+}  // namespace pelundra

@@ -1,0 +1,50 @@
+// The printed plan: one page that puts the filled window on paper, for the
+// fridge or for the grandparents.
+//
+//   はなこちゃんの行事予定                         [baby]
+//   生年月日：1989/1/1
+//   ───────────────────────────────────────────
+//   お七夜/命名   平成1年(1989年）01月08日(日曜日)
+//                 生まれてから7日目に赤ちゃんの命名式と…
+//   ───────────────────────────────────────────
+//   …fourteen rows in the window's order
+//
+// The page shows the texts as they stand in the window's boxes, an empty date
+// where a box is empty; it computes nothing. It is drawn as text and lines in
+// black on white at the printer's resolution, in the window's Japanese face,
+// and always fits one page: a page too full is drawn smaller.
+
+#ifndef PELUNDRA_WINDOW_PLAN_PAGE_H_
+#define PELUNDRA_WINDOW_PLAN_PAGE_H_
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace pelundra {
+
+struct PlanRow {
+  QString caption;      // the button's caption
+  QStringList dates;    // the texts of the row's output boxes
+  QString explanation;  // the text of the row's explanation box
+};
+
+struct PlanPage {
+  QString name;      // the baby's name box
+  QString birthday;  // the birthday box, as typed
+  QList<PlanRow> rows;
+  QImage picture;  // beside the heading; may be null
+};
+
+// 「はなこちゃんの行事予定」, or 「赤ちゃんの行事予定」 without a name.
+QString PlanHeading(const QString& name);
+
+// Draws the page on the printer, which must not be printing yet.
+void PaintPlanPage(const PlanPage& page, QPrinter& printer);
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_WINDOW_PLAN_PAGE_H_

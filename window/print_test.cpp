@@ -1,0 +1,235 @@
+// Printing the plan, headless: the page as PDF text, and the ways to the
+// print dialog.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "window/form1.h"
+#include "window/testing/typing.h"
+
+namespace pelundra {
+namespace {
+
+// The explanation box of each row, in the window's order.
+const char* const kExplanationBoxes[] = {"txtsevenwa", "Text17", "Text18", "Text19", "Text20",
+                                         "Text21",     "Text22", "Text24", "Text25", "Text26",
+                                         "Text27",     "Text28", "Text29", "Text30"};
+
+// Blanks dropped, and the wave dash read back as the full-width tilde that
+// the window writes: the face draws both with one glyph, which a PDF names
+// by the first.
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text.replace(QChar(0x301C), QChar(0xFF5E));
+}
+
+// The text of a PDF as pdftotext reads it, page breaks kept as \f.
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                   QStringLiteral("-")});
+  EXPECT_TRUE(pdftotext.waitForFinished(30000));
+  EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Runs `action` on the first modal dialog or popup that opens while `open`
+// runs, and tells whether one opened. `open` may block in that dialog's loop.
+bool WhileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& action) {
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                   : QApplication::activeModalWidget();
+    if (!w || seen) return;
+    seen = true;
+    action(w);
+  });
+  poll.start();
+  open();
+  poll.stop();
+  return seen;
+}
+
+class PrintTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch.isValid());
+    form = std::make_unique<Form1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  QLineEdit* Box(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
+
+  void Fill() {
+    for (auto [box, text] : {std::pair{"txtname", "はなこ"},
+                             {"txthappy", "1989/1/1"},
+                             {"txtseku2", "2"},
+                             {"txtomiya2", "31"},
+                             {"txteat2", "100"}}) {
+      testing_support::TypeInto(Box(box), QString::fromUtf8(text));
+    }
+    for (const Milestone& m : kMilestones) {
+      form->findChild<QPushButton*>(QString::fromUtf8(m.button.data(), m.button.size()))->click();
+    }
+  }
+
+  QString PrintToPdf() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = scratch.filePath(QStringLiteral("plan.pdf"));
+    printer.setOutputFileName(path);
+    form->PrintPlan(&printer);
+    return PdfText(path);
+  }
+
+  // Every text in order, each found after the one before it.
+  static void ExpectInOrder(const QString& page, const QStringList& texts) {
+    const QString flat = WithoutBlanks(page);
+    qsizetype from = 0;
+    for (const QString& text : texts) {
+      const qsizetype at = flat.indexOf(WithoutBlanks(text), from);
+      ASSERT_GE(at, 0) << "not found after the text before it: " << text.toStdString() << "\n"
+                       << page.toStdString();
+      from = at + WithoutBlanks(text).size();
+    }
+  }
+
+  QTemporaryDir scratch;
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(PrintTest, AFilledWindowPrintsEveryRowInOrderOnOnePage) {
+  Fill();
+  const QString page = PrintToPdf();
+  QStringList expected{QStringLiteral("はなこちゃんの行事予定"), QStringLiteral("1989/1/1")};
+  int dates = 0;
+  for (std::size_t row = 0; row < kMilestones.size(); ++row) {
+    const Milestone& m = kMilestones[row];
+    expected << QString::fromUtf8(m.caption.data(), m.caption.size());
+    for (std::string_view name : m.outputBoxes()) {
+      const QString date = Box(std::string(name).c_str())->text();
+      ASSERT_FALSE(date.isEmpty());
+      expected << date;
+      ++dates;
+    }
+    expected << form->findChild<QWidget*>(QLatin1String(kExplanationBoxes[row]))
+                    ->property("plainText")
+                    .toString()
+                    .trimmed();
+  }
+  EXPECT_EQ(dates, 15);
+  ExpectInOrder(page, expected);
+  EXPECT_EQ(page.count('\f'), 1) << "one page";
+}
+
+TEST_F(PrintTest, AnEmptyWindowPrintsTheCaptionsWithEmptyDates) {
+  const QString page = PrintToPdf();
+  QStringList expected{QStringLiteral("赤ちゃんの行事予定"), QStringLiteral("生年月日：")};
+  for (const Milestone& m : kMilestones) {
+    expected << QString::fromUtf8(m.caption.data(), m.caption.size());
+  }
+  ExpectInOrder(page, expected);
+  EXPECT_FALSE(page.contains(QStringLiteral("曜日"))) << "no date";
+  EXPECT_EQ(page.count('\f'), 1);
+}
+
+TEST_F(PrintTest, HugePastedTextsStillPrintOnePage) {
+  Fill();
+  const QString megabyte(1 << 20, QChar(u'あ'));
+  Box("txtname")->setText(megabyte);
+  Box("txtseven")->setText(megabyte);
+  form->findChild<QWidget*>(QStringLiteral("Text22"))->setProperty("plainText", megabyte);
+  const QString page = PrintToPdf();
+  EXPECT_EQ(page.count('\f'), 1);
+  ExpectInOrder(page, {QStringLiteral("行事予定"), QStringLiteral("成人"),
+                       QStringLiteral("いよいよ大人の仲間入り")});
+}
+
+TEST_F(PrintTest, CtrlPOpensThePrintDialogAndCancellingChangesNothing) {
+  Fill();
+  const auto texts = [&] {
+    QStringList all;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) all << box->text();
+    return all;
+  };
+  const QStringList before = texts();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  bool wasPrintDialog = false;
+  QStringList buttons;
+  const bool opened =
+      WhileOpen([&] { QTest::keyClick(Box("txthappy"), Qt::Key_P, Qt::ControlModifier); },
+                [&](QWidget* w) {
+                  wasPrintDialog = qobject_cast<QPrintDialog*>(w) != nullptr;
+                  for (auto* button : w->findChildren<QPushButton*>()) buttons << button->text();
+                  static_cast<QDialog*>(w)->reject();
+                });
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(wasPrintDialog);
+  // In Japanese, as the window is.
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(' ').toStdString();
+  EXPECT_EQ(texts(), before);
+  EXPECT_EQ(Box("txthappy")->text(), "1989/1/1") << "Ctrl+P typed nothing";
+}
+
+TEST_F(PrintTest, ThroughTheDialogIntoAPdfFileWithNoPrinter) {
+  Fill();
+  const QString path = scratch.filePath(QStringLiteral("through-the-dialog.pdf"));
+  const bool opened = WhileOpen([&] { form->OpenPrintDialog(); },
+                                [&](QWidget* w) {
+                                  // Qt's own dialog: print to a file, named here.
+                                  auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+                                  ASSERT_NE(file, nullptr);
+                                  file->setText(path);
+                                  static_cast<QDialog*>(w)->accept();
+                                });
+  ASSERT_TRUE(opened);
+  ExpectInOrder(PdfText(path), {QStringLiteral("はなこちゃんの行事予定"),
+                                QStringLiteral("平成1年(1989年）01月08日(日曜日)")});
+}
+
+TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
+  // The entries of the menu that a right click opens there, blocking (the
+  // window's) or not (a box's).
+  const auto menuAt = [&](QPoint point) {
+    QStringList entries;
+    const auto read = [&](QWidget* w) {
+      if (auto* menu = qobject_cast<QMenu*>(w)) {
+        for (QAction* a : menu->actions()) entries << a->text();
+      }
+      w->close();
+    };
+    const bool blocked = WhileOpen(
+        [&] { QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, point); },
+        read);
+    if (!blocked && QApplication::activePopupWidget()) read(QApplication::activePopupWidget());
+    return entries;
+  };
+  EXPECT_EQ(menuAt(QPoint(4, 4)), QStringList{QStringLiteral("印刷…")}) << "the background";
+  const QStringList boxMenu = menuAt(Box("txthappy")->geometry().center());
+  EXPECT_FALSE(boxMenu.isEmpty()) << "the box's own editing menu";
+  EXPECT_FALSE(boxMenu.contains(QStringLiteral("印刷…")));
+}
+
+}  // namespace
+}  // namespace pelundra
