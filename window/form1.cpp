@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "window/explanation_box.h"
 #include "window/japanese_font.h"
 
 #include <QAccessible>
@@ -11,11 +12,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTranslator>
 
 #include <algorithm>
@@ -69,21 +68,14 @@ void SetColours(QWidget* widget, Colours colours) {
 }
 
 // Explanations: editable multi-line boxes that wrap, kept out of the
-// keyboard's Tab chain.
-QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, QRect place, Colours colours,
-                            FontSpec font, const QString& text) {
-  auto* box = new QPlainTextEdit(parent);
+// keyboard's Tab chain; each becomes an editor when first pressed.
+ExplanationBox* MakeExplanationBox(QWidget* parent, const char* name, QRect place, FontSpec font,
+                                   const QString& text) {
+  auto* box = new ExplanationBox(parent);
   box->setObjectName(QLatin1String(name));
-  SetColours(box, colours);
+  SetColours(box, kExplanationColours);
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->document()->setDocumentMargin(1);
-  box->setFocusPolicy(Qt::ClickFocus);
-  box->setTabChangesFocus(true);
-  // Last, so that the text is laid out in its final font, margins and frame.
-  box->ensurePolished();
   box->setPlainText(text);
   return box;
 }
@@ -292,8 +284,8 @@ void Form1::BuildRows() {
     button->setAccessibleDescription(explanation);
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
 
-    MakeTextBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), kExplanationColours, e.font,
-                QString::fromUtf8(e.text));
+    MakeExplanationBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), e.font,
+                       QString::fromUtf8(e.text));
 
     const auto boxes = m.outputBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -386,7 +378,7 @@ PlanPage Form1::Plan() const {
   for (const Milestone& m : kMilestones) {
     PlanRow row{Qt8(m.caption), {}, {}};
     for (std::string_view name : m.outputBoxes()) row.dates << boxes_.value(Qt8(name))->text();
-    const auto* explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
+    const auto* explanation = findChild<ExplanationBox*>(QLatin1String(ExplanationOf(m.key).name),
                                                          Qt::FindDirectChildrenOnly);
     row.explanation = explanation->toPlainText();
     page.rows << row;

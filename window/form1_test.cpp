@@ -1,6 +1,7 @@
 // The running window, headless: every control as laid out, and every press.
 
 #include "window/form1.h"
+#include "window/explanation_box.h"
 #include "window/testing/typing.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,12 @@ QColor MostCommonColour(QWidget* w) {
   return QColor(best);
 }
 
+// A press through the window, as the pointer gives it: the widget under the
+// point gets it, whatever lies on top.
+void ClickWindowAt(QWidget* window, QPoint point) {
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -239,13 +246,20 @@ TEST_F(WindowTest, EveryControlAsLaidOut) {
         break;
       }
       case Kind::text: {
-        auto* text = qobject_cast<QPlainTextEdit*>(w);
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->toPlainText(), QString::fromUtf8(c.preset));
-        EXPECT_FALSE(text->isReadOnly());
-        EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        EXPECT_EQ(text->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
-        EXPECT_EQ(text->palette().color(QPalette::Text), QColor(c.colour));
+        auto* box = qobject_cast<ExplanationBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.preset));
+        EXPECT_EQ(box->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(c.colour));
+        // What the first press makes of it.
+        QPlainTextEdit* editor = box->Edit();
+        EXPECT_EQ(editor->toPlainText(), QString::fromUtf8(c.preset));
+        EXPECT_FALSE(editor->isReadOnly());
+        EXPECT_EQ(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(editor->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
+        EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(c.colour));
+        EXPECT_EQ(editor->font(), box->font());
+        EXPECT_EQ(editor->geometry(), box->rect());
         break;
       }
       case Kind::button: {
@@ -307,10 +321,54 @@ TEST_F(WindowTest, PicturesAtTheirSizes) {
 }
 
 TEST_F(WindowTest, ExplanationsWrapInsideTheirWidth) {
-  auto* text22 = form->findChild<QPlainTextEdit*>(QStringLiteral("Text22"));
-  const QTextBlock block = text22->document()->firstBlock();
+  auto* text22 = form->findChild<ExplanationBox*>(QStringLiteral("Text22"));
+  const QTextBlock block = text22->Edit()->document()->firstBlock();
   EXPECT_GE(block.layout()->lineCount(), 2);
-  EXPECT_EQ(text22->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(text22->editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// Until its first press an explanation is drawn, not edited; the user must
+// not see the difference, to the pixel.
+TEST_F(WindowTest, AnExplanationLooksTheSameBeforeAndAfterItBecomesAnEditor) {
+  const auto boxes = form->findChildren<ExplanationBox*>();
+  ASSERT_EQ(boxes.size(), 14);
+  for (ExplanationBox* box : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    ASSERT_EQ(box->editor(), nullptr) << "no editor before it is pressed";
+    const QImage drawn = box->grab().toImage();
+    box->Edit();
+    EXPECT_EQ(box->grab().toImage(), drawn);
+  }
+  // A text that wraps and holds a line break, in another box.
+  auto* box = new ExplanationBox(form.get());
+  box->setGeometry(10, 10, 120, 60);
+  box->setFont(form->findChild<ExplanationBox*>(QStringLiteral("Text22"))->font());
+  box->setPlainText(
+      QStringLiteral("一二三四五六七八九十 one two three four\r\n二行目 second line"));
+  box->show();
+  const QImage drawn = box->grab().toImage();
+  box->Edit();
+  EXPECT_EQ(box->grab().toImage(), drawn);
+  EXPECT_EQ(box->toPlainText(), "一二三四五六七八九十 one two three four\n二行目 second line");
+}
+
+TEST_F(WindowTest, AnExplanationIsEditedWhereItIsPressed) {
+  auto* box = form->findChild<ExplanationBox*>(QStringLiteral("Text21"));  // 満１歳のお誕生日。
+  // A press after the end of the text puts the cursor there.
+  ClickWindowAt(form.get(), box->geometry().center());
+  ASSERT_NE(box->editor(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), box->editor());
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                      QStringLiteral("おめでとう"), Qt::NoModifier);
+  EXPECT_EQ(box->toPlainText(), "満１歳のお誕生日。おめでとう");
+  // A press at the very start of another puts it before the first character.
+  auto* other = form->findChild<ExplanationBox*>(QStringLiteral("Text28"));
+  ClickWindowAt(form.get(), other->geometry().topLeft() + QPoint(3, 4));
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                      QStringLiteral("春、"), Qt::NoModifier);
+  EXPECT_EQ(other->toPlainText(), "春、高等学校に入学。");
+  // The preset texts of the boxes never pressed are as they were.
+  EXPECT_EQ(form->findChild<ExplanationBox*>(QStringLiteral("Text29"))->editor(), nullptr);
 }
 
 TEST_F(WindowTest, StartState) {
@@ -472,12 +530,6 @@ TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
   EXPECT_EQ(form->focusWidget(), Box("txthappy"));
 }
 
-// A press through the window, as the pointer gives it: the widget under the
-// point gets it, whatever lies on top.
-void ClickWindowAt(QWidget* window, QPoint point) {
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-}
-
 TEST_F(WindowTest, AMessageNeverTakesAClick) {
   // Each message, and a control that lies under it.
   const struct {
@@ -506,11 +558,12 @@ TEST_F(WindowTest, AMessageNeverTakesAClick) {
   // A click on the explanation under the message edits it at once.
   Type("txthappy", "");
   Press("cmdseven");
-  auto* explanation = form->findChild<QWidget*>(QStringLiteral("txtsevenwa"));
+  auto* explanation = form->findChild<ExplanationBox*>(QStringLiteral("txtsevenwa"));
   const QRect overlap = Message()->geometry() & explanation->geometry();
   ASSERT_FALSE(overlap.isEmpty());
   ClickWindowAt(form.get(), overlap.center());
-  EXPECT_EQ(QApplication::focusWidget(), explanation);
+  ASSERT_NE(explanation->editor(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), explanation->editor());
 }
 
 TEST_F(WindowTest, AMessageGoesAtTheNextKeyButStaysForThePressThatShowedIt) {
