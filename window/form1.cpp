@@ -206,7 +206,26 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   // Larger, maximised, but never smaller than the layout: controls keep their
   // places and none is cut off.
   setMinimumSize(kClientSize);
+}
 
+// The window is put on the screen first and its controls are made right
+// after, before its first paint: the desktop shows the window as soon as it
+// can, and the first picture it paints is already complete. Making the
+// controls lays out their texts and loads their fonts, the work a window
+// does anyway when it first paints its texts.
+void Form1::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (!visible || txthappy_) return;
+  BuildControls();
+  // Controls made inside a visible window are shown one by one; the message
+  // stays hidden until there is something to say.
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != message_) control->show();
+  }
+  txthappy_->setFocus();
+}
+
+void Form1::BuildControls() {
   BuildHeader();
   BuildRows();
   BuildFooter();
@@ -237,7 +256,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(print, &QAction::triggered, this, &Form1::OpenPrintDialog);
   addAction(print);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  txthappy_->setFocus();
 }
 
 void Form1::BuildHeader() {

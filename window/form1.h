@@ -5,6 +5,9 @@
 // Every control's objectName is its name in the layout (txthappy, cmdseven,
 // Text22, Image2, …). A press hands the input boxes' texts to
 // EvaluateMilestone and applies what it returns; the window holds no rules.
+//
+// The controls are made when the window is first shown, right after it is
+// put on the screen and before it is first painted.
 
 #ifndef PELUNDRA_WINDOW_FORM1_H_
 #define PELUNDRA_WINDOW_FORM1_H_
@@ -35,10 +38,14 @@ class Form1 : public QWidget {
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
+  // The first show makes the controls.
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildControls();
   void BuildHeader();
   void BuildRows();
   void BuildFooter();
