@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "window/explanation_box.h"
+#include "window/face_button.h"
 #include "window/japanese_font.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResource>
 #include <QTranslator>
 
 #include <algorithm>
@@ -34,15 +36,28 @@ QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The watch at every size it is drawn in, so that a taskbar on any screen
+// picks one drawn for it rather than scaling another. The pixels lie ready in
+// the program (premultiplied ARGB): nothing is decoded, and each picture is
+// copied once, into its pixmap.
+QIcon WatchIcon() {
+  QIcon icon;
+  for (int size : {PELUNDRA_ICON_SIZES}) {
+    const QResource pixels(QStringLiteral(":/icon/watch%1.argb").arg(size));
+    if (pixels.size() != qint64{size} * size * 4) continue;
+    const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
 constexpr FontSpec kDefaultFont{};
 constexpr FontSpec kBoldItalic{14.25, true, true};
 
 // Exact colours. Boxes, labels and the window take theirs from the palette,
 // which the style paints as given (a flat fill of Base or Window). Buttons
-// take theirs from a style sheet of their own: a style shades the palette's
-// Button colour into a gradient. Style sheets are kept to the buttons since a
-// sheet on the window would route every control through the slower
-// style-sheet style.
+// paint their own flat face (FaceButton), since a style shades the palette's
+// Button colour into a gradient.
 constexpr QColor kWindowPink{0xFF, 0xC0, 0xC0};
 constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 constexpr QColor kInputGrey{0xC0, 0xC0, 0xC0};
@@ -92,15 +107,9 @@ QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colour
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new FaceButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
-  // The flat face in the button's own colour; a darker face while pressed and
-  // a dark outline while it has the keyboard focus.
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
-      "QPushButton:focus { border: 2px solid #000000; }"
-      "QPushButton:pressed { background-color: #E06868; }"));
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
@@ -190,13 +199,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   RegisterFaceSubstitutes();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pelundra"));
-  // The watch at every size it is drawn in, so that a taskbar on any screen
-  // picks one drawn for it rather than scaling another.
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/pictures/watch%1.png").arg(size), QSize(size, size));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(WatchIcon());
   setFont(JapaneseFont(kDefaultFont));
   QPalette pink = palette();
   pink.setColor(QPalette::Window, kWindowPink);

@@ -2,6 +2,7 @@
 
 #include "window/form1.h"
 #include "window/explanation_box.h"
+#include "window/face_button.h"
 #include "window/testing/typing.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,11 @@ const char* const kOutputBoxes[] = {"txtseven",    "txttodoke", "txtomiya", "txt
                                     "txtbirthday", "txtsan1",   "txtsan2",  "txttt",  "txtyou",
                                     "txtscl",      "txtjun",    "txthig",   "txtcol", "txtadu"};
 
+// A picture as drawn into window/resources/.
+QString Picture(const QString& name) {
+  return QStringLiteral(PELUNDRA_SOURCE_DIR "/window/resources/") + name;
+}
+
 // The colour that covers most of a widget as drawn.
 QColor MostCommonColour(QWidget* w) {
   const QImage image = w->grab().toImage();
@@ -205,7 +211,7 @@ TEST_F(WindowTest, TheWindowItself) {
     iconSizes << QSize(size, size);
     // Each size is the picture drawn for it, not another one scaled.
     EXPECT_EQ(form->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(QStringLiteral(":/pictures/watch%1.png").arg(size))
+              QImage(Picture(QStringLiteral("watch%1.png").arg(size)))
                   .convertToFormat(QImage::Format_ARGB32))
         << size;
   }
@@ -306,17 +312,47 @@ TEST_F(WindowTest, PicturesAtTheirSizes) {
   EXPECT_LE(baby.colorCount(), 256);
   EXPECT_GT(baby.colorCount(), 16);
   EXPECT_EQ(QImage(QStringLiteral(":/pictures/banner.png")).format(), QImage::Format_RGB32);
-  for (const char* icon : {":/pictures/watch16.png", ":/pictures/watch32.png"}) {
-    const QImage watch{QLatin1String(icon)};
+  for (const char* icon : {"watch16.png", "watch32.png"}) {
+    const QImage watch(Picture(QLatin1String(icon)));
     EXPECT_EQ(watch.format(), QImage::Format_Indexed8) << icon;
     EXPECT_LE(watch.colorCount(), 16) << icon;
   }
   // The larger watches are drawn in full colour, with a transparent corner.
   for (int size : {22, 24, 48, 64, 128, 256}) {
-    const QImage watch(QStringLiteral(":/pictures/watch%1.png").arg(size));
+    const QImage watch(Picture(QStringLiteral("watch%1.png").arg(size)));
     EXPECT_EQ(watch.size(), QSize(size, size));
     EXPECT_TRUE(watch.hasAlphaChannel()) << size;
     EXPECT_EQ(qAlpha(watch.pixel(0, size - 1)), 0) << size;
+  }
+}
+
+// The buttons' faces, as the style sheet below would have Qt paint them, in
+// every state a button shows.
+TEST_F(WindowTest, ButtonFacesAsTheirStyleSheetWouldPaintThem) {
+  QPushButton sheet(QStringLiteral("お七夜/命名"), form.get());
+  sheet.setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
+      "QPushButton:focus { border: 2px solid #000000; }"
+      "QPushButton:pressed { background-color: #E06868; }"));
+  FaceButton face(QStringLiteral("お七夜/命名"), form.get());
+  for (QPushButton* b : {static_cast<QPushButton*>(&sheet), static_cast<QPushButton*>(&face)}) {
+    b->setFont(Button("cmdseven")->font());
+    b->setGeometry(FromTwips(400, 1200, 1500, 375));
+    b->show();
+  }
+  const auto look = [](QPushButton* b, bool focused, bool down) {
+    if (focused)
+      b->setFocus();
+    else
+      b->clearFocus();
+    b->setDown(down);
+    return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (bool focused : {false, true}) {
+    for (bool down : {false, true}) {
+      SCOPED_TRACE(std::string(focused ? "focused" : "") + (down ? " down" : ""));
+      EXPECT_EQ(look(&face, focused, down), look(&sheet, focused, down));
+    }
   }
 }
 
