@@ -36,17 +36,22 @@ QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A picture compiled in as raw pixels (premultiplied ARGB): nothing is
+// decoded, and the pixels are copied once, into the pixmap. A null pixmap if
+// the picture is not of that size.
+QPixmap RawPicture(const QString& name, QSize size) {
+  const QResource pixels(QStringLiteral(":/pictures/%1.argb").arg(name));
+  if (pixels.size() != qint64{size.width()} * size.height() * 4) return {};
+  return QPixmap::fromImage(
+      QImage(pixels.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied));
+}
+
 // The watch at every size it is drawn in, so that a taskbar on any screen
-// picks one drawn for it rather than scaling another. The pixels lie ready in
-// the program (premultiplied ARGB): nothing is decoded, and each picture is
-// copied once, into its pixmap.
+// picks one drawn for it rather than scaling another.
 QIcon WatchIcon() {
   QIcon icon;
   for (int size : {PELUNDRA_ICON_SIZES}) {
-    const QResource pixels(QStringLiteral(":/icon/watch%1.argb").arg(size));
-    if (pixels.size() != qint64{size} * size * 4) continue;
-    const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image));
+    icon.addPixmap(RawPicture(QStringLiteral("watch%1").arg(size), QSize(size, size)));
   }
   return icon;
 }
@@ -115,13 +120,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   return button;
 }
 
-QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const char* resource) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(QLatin1String(name));
-  picture->setGeometry(place);
-  picture->setPixmap(QPixmap(QLatin1String(resource)));
-  picture->setScaledContents(true);
-  return picture;
+QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QPixmap& picture) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setPixmap(picture);
+  label->setScaledContents(true);
+  return label;
 }
 
 constexpr FontSpec kOutputFont{12, true, true};
@@ -289,7 +294,8 @@ void Form1::BuildHeader() {
   txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false,
                    QStringLiteral("お食初めの生後日数"));
 
-  MakePicture(this, "Image2", Twips(13440, 240, 960, 855), ":/pictures/baby.png");
+  MakePicture(this, "Image2", Twips(13440, 240, 960, 855),
+              RawPicture(QStringLiteral("baby"), {120, 97}));
 }
 
 void Form1::BuildRows() {
@@ -328,8 +334,8 @@ void Form1::BuildFooter() {
   end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
-  QLabel* banner =
-      MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375), ":/pictures/banner.png");
+  QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375),
+                               RawPicture(QStringLiteral("banner"), {332, 59}));
   SetColours(banner, {kWindowPink, QColor(Qt::black)});
   banner->setFrameStyle(QFrame::Box | QFrame::Plain);  // a thin black border
 }
@@ -395,7 +401,7 @@ PlanPage Form1::Plan() const {
   PlanPage page{boxes_.value(QStringLiteral("txtname"))->text(),
                 txthappy_->text(),
                 {},
-                QImage(QStringLiteral(":/pictures/baby.png"))};
+                RawPicture(QStringLiteral("baby"), {120, 97}).toImage()};
   for (const Milestone& m : kMilestones) {
     PlanRow row{Qt8(m.caption), {}, {}};
     for (std::string_view name : m.outputBoxes()) row.dates << boxes_.value(Qt8(name))->text();

@@ -1,9 +1,9 @@
-// Turns a picture into the raw pixels the window's icon is made from:
+// Turns a picture into the raw pixels the window shows it from:
 // premultiplied ARGB, 32 bits a pixel in this machine's byte order, row after
-// row. Run by the build, so that the program takes its icon at every size
-// without decoding a PNG at start.
+// row. Run by the build, so that the program shows its pictures and takes
+// its icon without decoding a PNG at start.
 //
-//   pelundra_icon_pixels INPUT.png OUTPUT.argb
+//   pelundra_raw_pixels INPUT.png OUTPUT.argb
 
 #include <QFile>
 #include <QImage>
