@@ -3,6 +3,7 @@
 #include "window/explanation_box.h"
 #include "window/face_button.h"
 #include "window/japanese_font.h"
+#include "window/layout.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,12 +26,6 @@
 namespace pelundra {
 
 namespace {
-
-// The layout is laid down in twips; 15 twips make one logical pixel.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
-constexpr QRect Twips(int left, int top, int width, int height) {
-  return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -55,9 +50,6 @@ QIcon WatchIcon() {
   }
   return icon;
 }
-
-constexpr FontSpec kDefaultFont{};
-constexpr FontSpec kBoldItalic{14.25, true, true};
 
 // Exact colours. Boxes, labels and the window take theirs from the palette,
 // which the style paints as given (a flat fill of Base or Window). Buttons
@@ -128,75 +120,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QPixma
   label->setScaledContents(true);
   return label;
 }
-
-constexpr FontSpec kOutputFont{12, true, true};
-
-struct Explanation {
-  MilestoneKey key;
-  const char* name;
-  int heightTwips;
-  FontSpec font;
-  const char* text;
-};
-
-constexpr FontSpec kExplanationFont{9.75};
-constexpr Explanation kExplanations[] = {
-    {MilestoneKey::seven, "txtsevenwa", 375, kExplanationFont,
-     "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。"},
-    {MilestoneKey::todoke, "Text17", 375, kExplanationFont,
-     "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！"},
-    {MilestoneKey::omiya, "Text18", 375, kDefaultFont,
-     "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。\r\n"},
-    {MilestoneKey::eat, "Text19", 375, kExplanationFont,
-     "一生食べ物に困らないようにと行う行事。生後１００～１２０日目（地域により異なる）。\r\n"},
-    {MilestoneKey::seku, "Text20", 375, kExplanationFont,
-     "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。"},
-    {MilestoneKey::birthday, "Text21", 375, kExplanationFont, "満１歳のお誕生日。"},
-    {MilestoneKey::san, "Text22", 855, kExplanationFont,
-     "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
-     "１１月１５日前後の休日か天気のよい日を選んでお参り。"},
-    {MilestoneKey::tt, "Text24", 375, kExplanationFont,
-     "関西地方が中心の行事。１３歳の４月１３日に知恵をつかさどる虚空蔵菩薩にお参り。"},
-    {MilestoneKey::you, "Text25", 375, kExplanationFont, "幼稚園に入学（３年保育の場合）"},
-    {MilestoneKey::scl, "Text26", 375, kExplanationFont, "はじめての学校。小学校に入学。"},
-    {MilestoneKey::jun, "Text27", 375, kExplanationFont, "思春期に突入。中学校に入学。"},
-    {MilestoneKey::hig, "Text28", 375, kExplanationFont, "高等学校に入学。"},
-    {MilestoneKey::col, "Text29", 375, kExplanationFont,
-     "大学・短大・専門学校に入学。または高校卒業後社会人に。"},
-    {MilestoneKey::adu, "Text30", 330, kExplanationFont,
-     "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"},
-};
-
-const Explanation& ExplanationOf(MilestoneKey key) {
-  for (const auto& e : kExplanations) {
-    if (e.key == key) return e;
-  }
-  return kExplanations[0];  // every key has its explanation
-}
-
-struct Caption {
-  const char* name;
-  QRect place;
-  FontSpec font;
-  const char* text;
-};
-
-// Captions: editable single-line boxes, flat like a label and kept out of the
-// Tab chain, showing their text from its start.
-constexpr Caption kCaptions[] = {
-    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name"},
-    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday"},
-    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex"},
-    {"Text4", Twips(7560, 600, 1455, 270), kDefaultFont, "男性－「１」を入力"},
-    {"Text5", Twips(7560, 840, 1455, 270), kDefaultFont, "女性－「２」を入力"},
-    {"Text6", Twips(9120, 240, 3495, 270), kDefaultFont,
-     "「お宮参り」の生後日数を入力して下さい。→"},
-    {"Text7", Twips(9120, 720, 3495, 270), kDefaultFont,
-     "「お食初め」の生後日数を入力して下さい。→"},
-};
-
-constexpr int kRowsTop = 1200;
-constexpr int kRowPitch = 480;  // one output box's height and the gap below it
 
 }  // namespace
 
@@ -329,7 +252,7 @@ void Form1::BuildRows() {
 }
 
 void Form1::BuildFooter() {
-  QPushButton* end = MakeButton(this, QStringLiteral("cmdend"), QStringLiteral("終 了"),
+  QPushButton* end = MakeButton(this, QStringLiteral("cmdend"), QString::fromUtf8(kEndCaption),
                                 Twips(10320, 8400, 1500, 375));
   end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
@@ -397,7 +320,8 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   box->selectAll();
 }
 
-PlanPage Form1::Plan() const {
+PlanPage Form1::Plan() {
+  if (!txthappy_) BuildControls();  // a window never shown prints its empty boxes
   PlanPage page{boxes_.value(QStringLiteral("txtname"))->text(),
                 txthappy_->text(),
                 {},
@@ -413,7 +337,7 @@ PlanPage Form1::Plan() const {
   return page;
 }
 
-void Form1::PrintPlan(QPrinter* printer) const { PaintPlanPage(Plan(), *printer); }
+void Form1::PrintPlan(QPrinter* printer) { PaintPlanPage(Plan(), *printer); }
 
 void Form1::OpenPrintDialog() {
   // The print dialog is Qt's own: it speaks Japanese like the window, with

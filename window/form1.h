@@ -34,7 +34,7 @@ class Form1 : public QWidget {
   static constexpr QSize kClientSize{963, 589};
 
   // The plan as the window shows it, on one page of the printer.
-  void PrintPlan(QPrinter* printer) const;
+  void PrintPlan(QPrinter* printer);
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
@@ -53,7 +53,7 @@ class Form1 : public QWidget {
   void Press(MilestoneKey key);
   void ShowMessage(QLineEdit* box, const QString& text);
   void HideMessage();
-  PlanPage Plan() const;
+  PlanPage Plan();
 
   QLineEdit* txthappy_ = nullptr;
   QLineEdit* txtseku2_ = nullptr;
