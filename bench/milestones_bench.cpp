@@ -33,6 +33,9 @@ const char* const kForms[] = {
     "昭和64年1月7日",
     "H1.1.8",
     "s64/1/7",
+    "令和8年3月15日",
+    "R8.3.15",
+    "20260315",
 };
 
 void BM_ParseDateText(benchmark::State& state) {

@@ -21,7 +21,7 @@ WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
 # What the tests need besides: the packaging tools and checkers, and the formatter.
 TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format)
 # What the benchmarks need.
-BENCH_PACKAGES=(libbenchmark-dev)
+BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool python3)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

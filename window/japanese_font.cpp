@@ -4,19 +4,15 @@
 
 namespace pelundra {
 
-namespace {
-constexpr const char* kFace = "ＭＳ Ｐゴシック";
-}  // namespace
-
 void RegisterFaceSubstitutes() {
-  QFont::insertSubstitutions(QString::fromUtf8(kFace),
+  QFont::insertSubstitutions(QString::fromUtf8(kJapaneseFace),
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                               QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
                               QStringLiteral("TakaoPGothic")});
 }
 
 QFont JapaneseFont(FontSpec wanted) {
-  QFont font(QString::fromUtf8(kFace));
+  QFont font(QString::fromUtf8(kJapaneseFace));
   font.setPointSizeF(wanted.points);
   font.setBold(wanted.bold);
   font.setItalic(wanted.italic);

@@ -9,6 +9,9 @@
 
 namespace pelundra {
 
+// The face the layout names.
+inline constexpr const char* kJapaneseFace = "ＭＳ Ｐゴシック";
+
 struct FontSpec {
   double points = 9;  // the window's default size
   bool bold = false;
