@@ -33,6 +33,8 @@ void ExplanationBox::setPlainText(const QString& text) {
   // A document takes CR LF, CR and LF alike as the end of a paragraph.
   text_ = text;
   text_.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  // Read out by a screen reader before the box is ever pressed.
+  setAccessibleDescription(text_.trimmed());
   update();
 }
 

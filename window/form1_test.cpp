@@ -256,6 +256,8 @@ TEST_F(WindowTest, EveryControlAsLaidOut) {
         auto* box = qobject_cast<ExplanationBox*>(w);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.preset));
+        EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(c.preset).trimmed())
+            << "read out before it is ever pressed";
         EXPECT_EQ(box->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(c.colour));
         // What the first press makes of it.
