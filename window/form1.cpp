@@ -123,6 +123,13 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QPixma
 
 }  // namespace
 
+void PrepareApplication() {
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pelundra.Pelundra"));
+  RegisterFaceSubstitutes();
+  QApplication::setFont(JapaneseFont(kDefaultFont));
+}
+
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   RegisterFaceSubstitutes();
   setObjectName(QStringLiteral("Form1"));

@@ -63,6 +63,13 @@ class Form1 : public QWidget {
   QLabel* message_ = nullptr;
 };
 
+// What the program sets before it makes its window: the Fusion style, which
+// paints the window's colours exactly whatever the desktop's style; the
+// desktop entry the window belongs to, for its icon; and the window's face
+// for menus and the print dialog, which is also the one font the window
+// loads for them.
+void PrepareApplication();
+
 }  // namespace pelundra
 
 #endif  // PELUNDRA_WINDOW_FORM1_H_

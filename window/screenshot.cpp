@@ -14,7 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  pelundra::PrepareApplication();
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf\n", argv[0]);
     return 2;
