@@ -60,7 +60,8 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   const QFont captionFont = JapaneseFont({12, true});
   const QFont dateFont = JapaneseFont({12});
   const QFont explanationFont = JapaneseFont({10});
-  const double headingLine = QFontMetricsF(headingFont, &printer).height();
+  const QFontMetricsF headingMetrics(headingFont, &printer);
+  const double headingLine = headingMetrics.height();
   const double birthdayLine = QFontMetricsF(birthdayFont, &printer).height();
   const double dateLine = QFontMetricsF(dateFont, &printer).height() * 1.15;
   const double gap = 2.2 * perMm;
@@ -94,7 +95,6 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   }
   const double headWidth = width - pictureWidth - gap;
   p.setFont(headingFont);
-  const QFontMetricsF headingMetrics(headingFont, &printer);
   DrawLine(p, QRectF(0, 0, headWidth, headingLine), Heading(page.name, &headingMetrics, headWidth));
   p.setFont(birthdayFont);
   DrawLine(p, QRectF(0, headingLine, headWidth, birthdayLine),
