@@ -104,13 +104,6 @@ MilestoneResult Jusanmairi(CalendarDate b) {
 
 }  // namespace
 
-const Milestone& MilestoneOf(MilestoneKey key) {
-  for (const auto& m : kMilestones) {
-    if (m.key == key) return m;
-  }
-  return kMilestones.front();  // every key is in the catalogue
-}
-
 std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem) {
   for (const auto& m : kMilestones) {
     if (m.stem == stem) return m.key;

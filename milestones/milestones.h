@@ -23,6 +23,7 @@
 #define PELUNDRA_MILESTONES_MILESTONES_H_
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,7 +99,18 @@ inline constexpr std::array<Milestone, 14> kMilestones = {{
 }};
 // clang-format on
 
-const Milestone& MilestoneOf(MilestoneKey key);
+// The catalogue is in the order of the keys, so a key finds its row at once.
+constexpr bool KeysInOrder() {
+  for (std::size_t i = 0; i < kMilestones.size(); ++i) {
+    if (kMilestones[i].key != static_cast<MilestoneKey>(i)) return false;
+  }
+  return true;
+}
+static_assert(KeysInOrder());
+
+constexpr const Milestone& MilestoneOf(MilestoneKey key) {
+  return kMilestones[static_cast<std::size_t>(key)];
+}
 std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem);
 
 }  // namespace pelundra

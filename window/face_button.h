@@ -15,6 +15,8 @@
 namespace pelundra {
 
 class FaceButton : public QPushButton {
+  Q_OBJECT
+
  public:
   FaceButton(const QString& caption, QWidget* parent);
 

@@ -1,11 +1,11 @@
 #include "window/form1.h"
 
-#include "window/explanation_box.h"
 #include "window/face_button.h"
 #include "window/japanese_font.h"
 #include "window/layout.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -14,10 +14,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QResource>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <algorithm>
@@ -31,22 +32,15 @@ QString Qt8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A picture compiled in as raw pixels (premultiplied ARGB): nothing is
-// decoded, and the pixels are copied once, into the pixmap. A null pixmap if
-// the picture is not of that size.
-QPixmap RawPicture(const QString& name, QSize size) {
-  const QResource pixels(QStringLiteral(":/pictures/%1.argb").arg(name));
-  if (pixels.size() != qint64{size.width()} * size.height() * 4) return {};
-  return QPixmap::fromImage(
-      QImage(pixels.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied));
-}
+// The pictures are PNGs compiled in through Qt's resource system.
+QString PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
 
-// The watch at every size it is drawn in, so that a taskbar on any screen
-// picks one drawn for it rather than scaling another.
+// The sizes a window manager asks a window for; the installed icon theme
+// serves every other size. Each is decoded only when it is asked for.
 QIcon WatchIcon() {
   QIcon icon;
-  for (int size : {PELUNDRA_ICON_SIZES}) {
-    icon.addPixmap(RawPicture(QStringLiteral("watch%1").arg(size), QSize(size, size)));
+  for (int size : {16, 32, 48}) {
+    icon.addFile(PicturePath(QStringLiteral("watch%1").arg(size)), QSize(size, size));
   }
   return icon;
 }
@@ -79,16 +73,26 @@ void SetColours(QWidget* widget, Colours colours) {
   widget->setPalette(palette);
 }
 
+// The margin between an explanation's frame and its text: one pixel, so
+// that a line of text fits the 25 pixels of a row.
+constexpr int kExplanationMargin = 1;
+
 // Explanations: editable multi-line boxes that wrap, kept out of the
-// keyboard's Tab chain; each becomes an editor when first pressed.
-ExplanationBox* MakeExplanationBox(QWidget* parent, const char* name, QRect place, FontSpec font,
-                                   const QString& text) {
-  auto* box = new ExplanationBox(parent);
-  box->setObjectName(QLatin1String(name));
+// keyboard's Tab chain (Tab inside one moves on, as in a form).
+QPlainTextEdit* MakeExplanationBox(QWidget* parent, const Explanation& e, QRect place,
+                                   const QString& spoken) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(QLatin1String(e.name));
   SetColours(box, kExplanationColours);
   box->setGeometry(place);
-  box->setFont(JapaneseFont(font));
-  box->setPlainText(text);
+  box->setFont(JapaneseFont(e.font));
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->document()->setDocumentMargin(kExplanationMargin);
+  box->setFocusPolicy(Qt::ClickFocus);
+  box->setTabChangesFocus(true);
+  box->setAccessibleName(spoken + QStringLiteral("の説明"));
+  box->setPlainText(QString::fromUtf8(e.text));
   return box;
 }
 
@@ -107,18 +111,41 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new FaceButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
+  // A screen reader and voice control name it by its caption; blanks that
+  // only space the letters out ("成     人") are not spoken.
+  button->setAccessibleName(QString(caption).remove(u' '));
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
 }
 
-QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QPixmap& picture) {
+QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QString& picture,
+                    const QString& spoken) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(place);
-  label->setPixmap(picture);
+  label->setPixmap(QPixmap(PicturePath(picture)));
   label->setScaledContents(true);
+  label->setAccessibleName(spoken);
   return label;
+}
+
+// The message beside a box is an alert to assistive technology: a screen
+// reader speaks it when it appears, and finds its text in the tree.
+class MessageAccessible : public QAccessibleWidget {
+ public:
+  explicit MessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* MessageAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("message")) {
+    return new MessageAccessible(static_cast<QLabel*>(object));
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -128,9 +155,21 @@ void PrepareApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pelundra.Pelundra"));
   RegisterFaceSubstitutes();
   QApplication::setFont(JapaneseFont(kDefaultFont));
+  // Qt's own texts (a box's menu, the print dialog) in Japanese from the
+  // start, like the window's.
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+  static const bool factory = [] {
+    QAccessible::installFactory(MessageAccessibleFactory);
+    return true;
+  }();
+  (void)factory;
   RegisterFaceSubstitutes();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pelundra"));
@@ -144,26 +183,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   // Larger, maximised, but never smaller than the layout: controls keep their
   // places and none is cut off.
   setMinimumSize(kClientSize);
-}
 
-// The window is put on the screen first and its controls are made right
-// after, before its first paint: the desktop shows the window as soon as it
-// can, and the first picture it paints is already complete. Making the
-// controls lays out their texts and loads their fonts, the work a window
-// does anyway when it first paints its texts.
-void Form1::setVisible(bool visible) {
-  QWidget::setVisible(visible);
-  if (!visible || txthappy_) return;
-  BuildControls();
-  // Controls made inside a visible window are shown one by one; the message
-  // stays hidden until there is something to say.
-  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control != message_) control->show();
-  }
-  txthappy_->setFocus();
-}
-
-void Form1::BuildControls() {
   BuildHeader();
   BuildRows();
   BuildFooter();
@@ -176,7 +196,6 @@ void Form1::BuildControls() {
   message_->setFrameStyle(QFrame::Box | QFrame::Plain);  // drawn in the text colour
   message_->setMargin(2);
   message_->setWordWrap(true);
-  message_->setAccessibleName(QStringLiteral("お知らせ"));
   // A click on the message lands on the control beneath it.
   message_->setAttribute(Qt::WA_TransparentForMouseEvents);
   message_->hide();
@@ -194,6 +213,8 @@ void Form1::BuildControls() {
   connect(print, &QAction::triggered, this, &Form1::OpenPrintDialog);
   addAction(print);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  txthappy_->setFocus();
 }
 
 void Form1::BuildHeader() {
@@ -204,6 +225,7 @@ void Form1::BuildHeader() {
     caption->setFocusPolicy(Qt::ClickFocus);
     caption->setText(QString::fromUtf8(c.text));
     caption->setCursorPosition(0);
+    caption->setAccessibleName(QString::fromUtf8(c.spoken));
   }
 
   const auto input = [this](const char* name, QRect place, FontSpec font, bool centred,
@@ -224,8 +246,8 @@ void Form1::BuildHeader() {
   txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false,
                    QStringLiteral("お食初めの生後日数"));
 
-  MakePicture(this, "Image2", Twips(13440, 240, 960, 855),
-              RawPicture(QStringLiteral("baby"), {120, 97}));
+  MakePicture(this, "Image2", Twips(13440, 240, 960, 855), QStringLiteral("baby"),
+              QStringLiteral("枕で眠る赤ちゃんの絵"));
 }
 
 void Form1::BuildRows() {
@@ -237,12 +259,10 @@ void Form1::BuildRows() {
 
     QPushButton* button =
         MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375));
-    button->setAccessibleName(spoken);
     button->setAccessibleDescription(explanation);
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
 
-    MakeExplanationBox(this, e.name, Twips(6700, top, 7500, e.heightTwips), e.font,
-                       QString::fromUtf8(e.text));
+    MakeExplanationBox(this, e, Twips(6700, top, 7500, e.heightTwips), spoken);
 
     const auto boxes = m.outputBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -261,11 +281,10 @@ void Form1::BuildRows() {
 void Form1::BuildFooter() {
   QPushButton* end = MakeButton(this, QStringLiteral("cmdend"), QString::fromUtf8(kEndCaption),
                                 Twips(10320, 8400, 1500, 375));
-  end->setAccessibleName(QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
   QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375),
-                               RawPicture(QStringLiteral("banner"), {332, 59}));
+                               QStringLiteral("banner"), QStringLiteral("Pelundra の題字"));
   SetColours(banner, {kWindowPink, QColor(Qt::black)});
   banner->setFrameStyle(QFrame::Box | QFrame::Plain);  // a thin black border
 }
@@ -288,10 +307,17 @@ void Form1::Press(MilestoneKey key) {
   const MilestoneResult result = EvaluateMilestone(key, inputs);
 
   if (const auto* writes = std::get_if<Writes>(&result)) {
+    QStringList written;
     for (const BoxWrite& w : writes->writes) {
       if (QLineEdit* box = boxes_.value(QString::fromStdString(w.box))) {
         box->setText(QString::fromStdString(w.text));
+        if (!box->text().isEmpty()) written << box->text();
       }
+    }
+    // Heard where the user is: a screen reader speaks the button's new
+    // description, the dates just written, without a move to the box.
+    if (auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button))) {
+      button->setAccessibleDescription(written.join(QStringLiteral("、")));
     }
   } else if (std::holds_alternative<NoChange>(result)) {
     ShowMessage(txtseku2_, QStringLiteral("性別の欄に、男の子は１、女の子は２を入力して下さい。"));
@@ -323,20 +349,23 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   qApp->installEventFilter(this);
   QAccessibleEvent alert(message_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  // The box at fault carries the message too, so a screen reader that
+  // speaks the newly focused box says what is wrong with it.
+  messageBox_ = box;
+  box->setAccessibleDescription(text);
   box->setFocus();
   box->selectAll();
 }
 
 PlanPage Form1::Plan() {
-  if (!txthappy_) BuildControls();  // a window never shown prints its empty boxes
   PlanPage page{boxes_.value(QStringLiteral("txtname"))->text(),
                 txthappy_->text(),
                 {},
-                RawPicture(QStringLiteral("baby"), {120, 97}).toImage()};
+                QImage(PicturePath(QStringLiteral("baby")))};
   for (const Milestone& m : kMilestones) {
     PlanRow row{Qt8(m.caption), {}, {}};
     for (std::string_view name : m.outputBoxes()) row.dates << boxes_.value(Qt8(name))->text();
-    const auto* explanation = findChild<ExplanationBox*>(QLatin1String(ExplanationOf(m.key).name),
+    const auto* explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
                                                          Qt::FindDirectChildrenOnly);
     row.explanation = explanation->toPlainText();
     page.rows << row;
@@ -347,16 +376,6 @@ PlanPage Form1::Plan() {
 void Form1::PrintPlan(QPrinter* printer) { PaintPlanPage(Plan(), *printer); }
 
 void Form1::OpenPrintDialog() {
-  // The print dialog is Qt's own: it speaks Japanese like the window, with
-  // Qt's translations, loaded the first time it is needed.
-  static const bool translated = [] {
-    auto* translator = new QTranslator(qApp);
-    const bool loaded =
-        translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return loaded && QCoreApplication::installTranslator(translator);
-  }();
-  (void)translated;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
@@ -369,6 +388,11 @@ void Form1::OpenPrintDialog() {
 void Form1::HideMessage() {
   qApp->removeEventFilter(this);
   message_->hide();
+  if (messageBox_) {
+    // Back to what the box always says of itself.
+    messageBox_->setAccessibleDescription(QString());
+    messageBox_ = nullptr;
+  }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

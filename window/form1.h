@@ -6,8 +6,8 @@
 // Text22, Image2, …). A press hands the input boxes' texts to
 // EvaluateMilestone and applies what it returns; the window holds no rules.
 //
-// The controls are made when the window is first shown, right after it is
-// put on the screen and before it is first painted.
+// The window is whole when made: every control exists, with its text, before
+// the first show, and every public member works from then on.
 
 #ifndef PELUNDRA_WINDOW_FORM1_H_
 #define PELUNDRA_WINDOW_FORM1_H_
@@ -21,6 +21,7 @@
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QPushButton;
 
 namespace pelundra {
 
@@ -38,14 +39,10 @@ class Form1 : public QWidget {
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
-  // The first show makes the controls.
-  void setVisible(bool visible) override;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildControls();
   void BuildHeader();
   void BuildRows();
   void BuildFooter();
@@ -61,6 +58,7 @@ class Form1 : public QWidget {
   QLineEdit* txteat2_ = nullptr;
   QHash<QString, QLineEdit*> boxes_;  // input and output boxes by name
   QLabel* message_ = nullptr;
+  QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
 };
 
 // What the program sets before it makes its window: the Fusion style, which

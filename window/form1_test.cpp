@@ -1,17 +1,18 @@
 // The running window, headless: every control as laid out, and every press.
 
 #include "window/form1.h"
-#include "window/explanation_box.h"
 #include "window/face_button.h"
 #include "window/testing/typing.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -208,10 +209,14 @@ TEST_F(WindowTest, TheWindowItself) {
   EXPECT_EQ(form->font().family(), "ＭＳ Ｐゴシック");
   EXPECT_EQ(form->font().pointSizeF(), 9);
   QList<QSize> iconSizes;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  // The sizes a window manager asks for; the icon theme has the others.
+  for (int size : {16, 32, 48}) {
     iconSizes << QSize(size, size);
     // Each size is the picture drawn for it, not another one scaled.
-    EXPECT_EQ(form->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(form->windowIcon()
+                  .pixmap(QSize(size, size), 1.0)
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32),
               QImage(Picture(QStringLiteral("watch%1.png").arg(size)))
                   .convertToFormat(QImage::Format_ARGB32))
         << size;
@@ -253,22 +258,16 @@ TEST_F(WindowTest, EveryControlAsLaidOut) {
         break;
       }
       case Kind::text: {
-        auto* box = qobject_cast<ExplanationBox*>(w);
+        // A standard editor from the start: multi-line, wrapping, editable.
+        auto* box = qobject_cast<QPlainTextEdit*>(w);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.preset));
-        EXPECT_EQ(box->accessibleDescription(), QString::fromUtf8(c.preset).trimmed())
-            << "read out before it is ever pressed";
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(box->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
+        EXPECT_TRUE(box->tabChangesFocus());
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(c.colour));
-        // What the first press makes of it.
-        QPlainTextEdit* editor = box->Edit();
-        EXPECT_EQ(editor->toPlainText(), QString::fromUtf8(c.preset));
-        EXPECT_FALSE(editor->isReadOnly());
-        EXPECT_EQ(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        EXPECT_EQ(editor->focusPolicy() & Qt::TabFocus, 0) << "not in the Tab chain";
-        EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(c.colour));
-        EXPECT_EQ(editor->font(), box->font());
-        EXPECT_EQ(editor->geometry(), box->rect());
+        EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         break;
       }
       case Kind::button: {
@@ -333,85 +332,77 @@ TEST_F(WindowTest, PicturesAtTheirSizes) {
   }
 }
 
-// The buttons' faces, as the style sheet below would have Qt paint them, in
-// every state a button shows.
-TEST_F(WindowTest, ButtonFacesAsTheirStyleSheetWouldPaintThem) {
-  QPushButton sheet(QStringLiteral("お七夜/命名"), form.get());
-  sheet.setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #FF8080; color: #000000; border: 1px solid #A05050; }"
-      "QPushButton:focus { border: 2px solid #000000; }"
-      "QPushButton:pressed { background-color: #E06868; }"));
-  FaceButton face(QStringLiteral("お七夜/命名"), form.get());
-  for (QPushButton* b : {static_cast<QPushButton*>(&sheet), static_cast<QPushButton*>(&face)}) {
-    b->setFont(Button("cmdseven")->font());
-    b->setGeometry(FromTwips(400, 1200, 1500, 375));
-    b->show();
-  }
-  const auto look = [](QPushButton* b, bool focused, bool down) {
+// The buttons' faces in every state a button shows: the face colour over
+// most of it, the edge around it, black while it has the focus, darker while
+// it is held down. Counted in device pixels, so it holds at any scale.
+TEST_F(WindowTest, ButtonFacesInEveryState) {
+  auto* button = Button("cmdseven");
+  const auto look = [&](bool focused, bool down) {
     if (focused)
-      b->setFocus();
+      button->setFocus();
     else
-      b->clearFocus();
-    b->setDown(down);
-    return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      form->setFocus();
+    button->setDown(down);
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->setDown(false);
+    return image;
+  };
+  const auto count = [](const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    }
+    return n;
   };
   for (bool focused : {false, true}) {
     for (bool down : {false, true}) {
       SCOPED_TRACE(std::string(focused ? "focused" : "") + (down ? " down" : ""));
-      EXPECT_EQ(look(&face, focused, down), look(&sheet, focused, down));
+      const QImage image = look(focused, down);
+      const int all = image.width() * image.height();
+      const QColor face = down ? QColor(0xE0, 0x68, 0x68) : QColor(kButton);
+      const QColor edge = focused ? QColor(kBlack) : QColor(0xA0, 0x50, 0x50);
+      EXPECT_GT(count(image, face), all / 2);
+      // The corners and the middle of each side are the edge.
+      for (QPoint p : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1),
+                       QPoint(image.width() / 2, 0), QPoint(0, image.height() / 2)}) {
+        EXPECT_EQ(image.pixelColor(p), edge) << p.x() << "," << p.y();
+      }
     }
   }
 }
 
 TEST_F(WindowTest, ExplanationsWrapInsideTheirWidth) {
-  auto* text22 = form->findChild<ExplanationBox*>(QStringLiteral("Text22"));
-  const QTextBlock block = text22->Edit()->document()->firstBlock();
+  auto* text22 = form->findChild<QPlainTextEdit*>(QStringLiteral("Text22"));
+  const QTextBlock block = text22->document()->firstBlock();
   EXPECT_GE(block.layout()->lineCount(), 2);
-  EXPECT_EQ(text22->editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-}
-
-// Until its first press an explanation is drawn, not edited; the user must
-// not see the difference, to the pixel.
-TEST_F(WindowTest, AnExplanationLooksTheSameBeforeAndAfterItBecomesAnEditor) {
-  const auto boxes = form->findChildren<ExplanationBox*>();
-  ASSERT_EQ(boxes.size(), 14);
-  for (ExplanationBox* box : boxes) {
-    SCOPED_TRACE(box->objectName().toStdString());
-    ASSERT_EQ(box->editor(), nullptr) << "no editor before it is pressed";
-    const QImage drawn = box->grab().toImage();
-    box->Edit();
-    EXPECT_EQ(box->grab().toImage(), drawn);
-  }
-  // A text that wraps and holds a line break, in another box.
-  auto* box = new ExplanationBox(form.get());
-  box->setGeometry(10, 10, 120, 60);
-  box->setFont(form->findChild<ExplanationBox*>(QStringLiteral("Text22"))->font());
-  box->setPlainText(
-      QStringLiteral("一二三四五六七八九十 one two three four\r\n二行目 second line"));
-  box->show();
-  const QImage drawn = box->grab().toImage();
-  box->Edit();
-  EXPECT_EQ(box->grab().toImage(), drawn);
-  EXPECT_EQ(box->toPlainText(), "一二三四五六七八九十 one two three four\n二行目 second line");
+  // Every line it wraps into is inside the box.
+  const QRectF text = text22->document()->documentLayout()->blockBoundingRect(block);
+  EXPECT_LE(text.width(), text22->viewport()->width());
 }
 
 TEST_F(WindowTest, AnExplanationIsEditedWhereItIsPressed) {
-  auto* box = form->findChild<ExplanationBox*>(QStringLiteral("Text21"));  // 満１歳のお誕生日。
+  auto* box = form->findChild<QPlainTextEdit*>(QStringLiteral("Text21"));  // 満１歳のお誕生日。
   // A press after the end of the text puts the cursor there.
   ClickWindowAt(form.get(), box->geometry().center());
-  ASSERT_NE(box->editor(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), box->editor());
+  EXPECT_EQ(QApplication::focusWidget(), box);
   QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
                       QStringLiteral("おめでとう"), Qt::NoModifier);
   EXPECT_EQ(box->toPlainText(), "満１歳のお誕生日。おめでとう");
   // A press at the very start of another puts it before the first character.
-  auto* other = form->findChild<ExplanationBox*>(QStringLiteral("Text28"));
+  auto* other = form->findChild<QPlainTextEdit*>(QStringLiteral("Text28"));
   ClickWindowAt(form.get(), other->geometry().topLeft() + QPoint(3, 4));
   QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
                       QStringLiteral("春、"), Qt::NoModifier);
   EXPECT_EQ(other->toPlainText(), "春、高等学校に入学。");
-  // The preset texts of the boxes never pressed are as they were.
-  EXPECT_EQ(form->findChild<ExplanationBox*>(QStringLiteral("Text29"))->editor(), nullptr);
+  // An input method's text lands in it as typed text does.
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("桜"));
+  QApplication::sendEvent(other, &composed);
+  EXPECT_EQ(other->toPlainText(), "春、桜高等学校に入学。");
+  // Tab leaves it for the next control rather than typing a tab.
+  QTest::keyClick(other, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), other);
+  EXPECT_FALSE(other->toPlainText().contains('\t'));
 }
 
 TEST_F(WindowTest, StartState) {
@@ -601,12 +592,11 @@ TEST_F(WindowTest, AMessageNeverTakesAClick) {
   // A click on the explanation under the message edits it at once.
   Type("txthappy", "");
   Press("cmdseven");
-  auto* explanation = form->findChild<ExplanationBox*>(QStringLiteral("txtsevenwa"));
+  auto* explanation = form->findChild<QPlainTextEdit*>(QStringLiteral("txtsevenwa"));
   const QRect overlap = Message()->geometry() & explanation->geometry();
   ASSERT_FALSE(overlap.isEmpty());
   ClickWindowAt(form.get(), overlap.center());
-  ASSERT_NE(explanation->editor(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), explanation->editor());
+  EXPECT_EQ(QApplication::focusWidget(), explanation);
 }
 
 TEST_F(WindowTest, AMessageGoesAtTheNextKeyButStaysForThePressThatShowedIt) {
@@ -714,33 +704,51 @@ TEST_F(WindowTest, KeyboardPressesTheFocusedButton) {
   EXPECT_EQ(Box("txtbirthday")->text(), "平成2年(1990年）01月01日(月曜日)");
 }
 
-TEST_F(WindowTest, EveryInputOutputAndButtonHasAJapaneseAccessibleName) {
+// Every control has a Japanese name, and a name holds what the control
+// shows (voice control finds a button by its caption).
+TEST_F(WindowTest, EveryControlHasAJapaneseAccessibleNameHoldingItsCaption) {
   const auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+  const auto japanese = [](const QString& name) {
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x3000; });
+  };
+  const auto blanksOut = [](QString text) { return text.remove(u' ').trimmed(); };
   int named = 0;
   for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    // Captions are read by their own text.
-    const bool line = qobject_cast<QLineEdit*>(w) && !w->objectName().startsWith("Text");
-    const bool button = qobject_cast<QPushButton*>(w);
-    if (!line && !button) continue;
+    if (w == Message()) continue;
     SCOPED_TRACE(w->objectName().toStdString());
     QAccessibleInterface* a = accessible(w);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->role(), button ? QAccessible::Button : QAccessible::EditableText);
     const QString name = a->text(QAccessible::Name);
-    EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) {
-      return c.unicode() >= 0x3000;
-    })) << name.toStdString();
+    EXPECT_TRUE(japanese(name)) << name.toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(a->role(), QAccessible::Button);
+      EXPECT_TRUE(name.contains(blanksOut(button->text()))) << name.toStdString();
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(a->role(), QAccessible::EditableText);
+      if (w->objectName().startsWith("Text")) {
+        EXPECT_TRUE(name.contains(line->text().remove(u'→'))) << name.toStdString();
+      }
+    } else if (qobject_cast<QPlainTextEdit*>(w)) {
+      EXPECT_EQ(a->role(), QAccessible::EditableText);
+      EXPECT_TRUE(name.endsWith("の説明")) << name.toStdString();
+    } else {
+      EXPECT_TRUE(qobject_cast<QLabel*>(w));
+      EXPECT_EQ(a->role(), QAccessible::Graphic);
+    }
     ++named;
   }
-  EXPECT_EQ(named, 5 + 15 + 15);
+  EXPECT_EQ(named, 58);
   const QMap<QString, QString> names{
+      {"Text1", "Baby Name（赤ちゃんの名前）"},
       {"txthappy", "生年月日"},
       {"txtomiya2", "お宮参りの生後日数"},
-      {"cmdseven", "お七夜"},
+      {"cmdseven", "お七夜/命名"},
       {"txtseven", "お七夜の日付"},
+      {"txtsevenwa", "お七夜の説明"},
       {"cmdsan", "七五三"},
       {"txtsan1", "七五三の日付（1）"},
       {"txtsan2", "七五三の日付（2）"},
+      {"cmdscl", "小学校に入学"},
       {"cmdadu", "成人"},
       {"cmdend", "終了"},
   };
@@ -749,6 +757,28 @@ TEST_F(WindowTest, EveryInputOutputAndButtonHasAJapaneseAccessibleName) {
         << object.toStdString();
   }
   EXPECT_TRUE(accessible(Button("cmdtt"))->text(QAccessible::Description).contains("虚空蔵菩薩"));
+}
+
+// What a screen reader hears where the user is: a press says the dates it
+// wrote on the button pressed, and a message is an alert whose text is in
+// the tree and on the box at fault.
+TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
+  Type("txthappy", "1989/1/1");
+  Button("cmdseven")->setFocus();
+  QTest::keyClick(Button("cmdseven"), Qt::Key_Space);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button("cmdseven"));
+  EXPECT_EQ(button->text(QAccessible::Description), "平成1年(1989年）01月08日(日曜日)");
+
+  Type("txthappy", "ab");
+  Press("cmdseven");
+  QAccessibleInterface* message = QAccessible::queryAccessibleInterface(Message());
+  EXPECT_EQ(message->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(message->text(QAccessible::Name), Message()->text());
+  EXPECT_FALSE(message->state().invisible);
+  QAccessibleInterface* birthday = QAccessible::queryAccessibleInterface(Box("txthappy"));
+  EXPECT_EQ(birthday->text(QAccessible::Description), Message()->text());
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);
+  EXPECT_TRUE(birthday->text(QAccessible::Description).isEmpty()) << "gone with the message";
 }
 
 TEST_F(WindowTest, KeyboardOnlyFromStartToResult) {

@@ -9,6 +9,9 @@
 
 #include <QRect>
 
+#include <cstddef>
+#include <iterator>
+
 #include "milestones/milestones.h"
 #include "window/japanese_font.h"
 
@@ -61,11 +64,18 @@ inline constexpr Explanation kExplanations[] = {
      "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"},
 };
 
-inline const Explanation& ExplanationOf(MilestoneKey key) {
-  for (const auto& e : kExplanations) {
-    if (e.key == key) return e;
+// Every milestone has its explanation, in the catalogue's order.
+constexpr bool InCatalogueOrder() {
+  if (std::size(kExplanations) != kMilestones.size()) return false;
+  for (std::size_t i = 0; i < kMilestones.size(); ++i) {
+    if (kExplanations[i].key != kMilestones[i].key) return false;
   }
-  return kExplanations[0];  // every key has its explanation
+  return true;
+}
+static_assert(InCatalogueOrder());
+
+constexpr const Explanation& ExplanationOf(MilestoneKey key) {
+  return kExplanations[static_cast<std::size_t>(key)];
 }
 
 struct Caption {
@@ -73,20 +83,23 @@ struct Caption {
   QRect place;
   FontSpec font;
   const char* text;
+  const char* spoken;  // what a screen reader calls it: the caption, in Japanese too
 };
 
 // Captions: editable single-line boxes, flat like a label and kept out of the
 // Tab chain, showing their text from its start.
 inline constexpr Caption kCaptions[] = {
-    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name"},
-    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday"},
-    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex"},
-    {"Text4", Twips(7560, 600, 1455, 270), kDefaultFont, "男性－「１」を入力"},
-    {"Text5", Twips(7560, 840, 1455, 270), kDefaultFont, "女性－「２」を入力"},
+    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name", "Baby Name（赤ちゃんの名前）"},
+    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday", "Birthday（生年月日）"},
+    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex", "Sex（性別）"},
+    {"Text4", Twips(7560, 600, 1455, 270), kDefaultFont, "男性－「１」を入力",
+     "男性－「１」を入力"},
+    {"Text5", Twips(7560, 840, 1455, 270), kDefaultFont, "女性－「２」を入力",
+     "女性－「２」を入力"},
     {"Text6", Twips(9120, 240, 3495, 270), kDefaultFont,
-     "「お宮参り」の生後日数を入力して下さい。→"},
+     "「お宮参り」の生後日数を入力して下さい。→", "「お宮参り」の生後日数を入力して下さい。"},
     {"Text7", Twips(9120, 720, 3495, 270), kDefaultFont,
-     "「お食初め」の生後日数を入力して下さい。→"},
+     "「お食初め」の生後日数を入力して下さい。→", "「お食初め」の生後日数を入力して下さい。"},
 };
 
 inline constexpr int kRowsTop = 1200;

@@ -1,5 +1,7 @@
 #include "window/testing/typing.h"
 
+#include "window/form1.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,10 +21,12 @@ void TypeInto(QLineEdit* box, const QString& text) {
 
 }  // namespace pelundra::testing_support
 
-// Headless: the offscreen platform is chosen before the application exists.
+// Headless: the offscreen platform is chosen before the application exists;
+// the application is prepared as the program prepares it.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  pelundra::PrepareApplication();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
