@@ -67,7 +67,9 @@ class CalendarDate {
   friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(const CalendarDate& a,
                                                     const CalendarDate& b) noexcept {
-    return std::chrono::sys_days{a.ymd_} <=> std::chrono::sys_days{b.ymd_};
+    // By day number: libc++ has no <=> on time points.
+    return std::chrono::sys_days{a.ymd_}.time_since_epoch().count() <=>
+           std::chrono::sys_days{b.ymd_}.time_since_epoch().count();
   }
 
  private:

@@ -2,22 +2,13 @@
 
 namespace pelundra {
 
-namespace {
-
-int BoundaryDayOfYear() {
-  static const int day = DayOfYear(*ParseDateText(EraBoundaryText));
-  return day;
-}
-
-}  // namespace
-
 std::optional<EraYear> EraOf(CalendarDate date) {
   if (!date.ok() || date < kFirstEraDate) return std::nullopt;
   const int y = YearOf(date);
   const int showa = y - kShowaFirstYear + 1;
   const int heisei = y - kHeiseiFirstYear + 1;
   if (y == kHeiseiFirstYear) {
-    return DayOfYear(date) <= BoundaryDayOfYear() ? EraYear{kShowa, showa} : EraYear{kHeisei, 1};
+    return DayOfYear(date) <= DayOfYear(kEraBoundary) ? EraYear{kShowa, showa} : EraYear{kHeisei, 1};
   }
   if (y < kHeiseiFirstYear) return EraYear{kShowa, showa};
   return EraYear{kHeisei, heisei};

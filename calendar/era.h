@@ -28,8 +28,10 @@ inline constexpr std::string_view kShowa = "昭和";
 inline constexpr std::string_view kHeisei = "平成";
 inline constexpr int kShowaFirstYear = 1926;
 inline constexpr int kHeiseiFirstYear = 1989;
-// The last day of 昭和, held as text and read with ParseDateText.
+// The last day of 昭和: as text, the way the system writes it, and as the
+// date the era rule compares with.
 inline constexpr std::string_view EraBoundaryText = "1989/1/7";
+inline constexpr CalendarDate kEraBoundary = MakeDate(1989, 1, 7);
 
 inline constexpr CalendarDate kFirstEraDate = MakeDate(kShowaFirstYear, 1, 1);
 

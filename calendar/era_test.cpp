@@ -26,6 +26,11 @@ TEST(EraOf, TwoErasSplitAfterTheBoundaryDay) {
   }
 }
 
+TEST(EraOf, TheBoundaryTextNamesTheBoundaryDay) {
+  EXPECT_EQ(ParseDateText(EraBoundaryText), kEraBoundary);
+  EXPECT_EQ(DayOfYear(kEraBoundary), 7);
+}
+
 TEST(EraOf, NoEraBefore1926) {
   EXPECT_EQ(EraOf(MakeDate(1925, 12, 31)), std::nullopt);
   EXPECT_EQ(EraOf(MakeDate(1, 1, 1)), std::nullopt);

@@ -88,10 +88,10 @@ QPlainTextEdit* MakeExplanationBox(QWidget* parent, const Explanation& e, QRect 
   box->setFont(JapaneseFont(e.font));
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->document()->setDocumentMargin(kExplanationMargin);
   box->setFocusPolicy(Qt::ClickFocus);
   box->setTabChangesFocus(true);
   box->setAccessibleName(spoken + QStringLiteral("の説明"));
+  box->document()->setDocumentMargin(kExplanationMargin);
   box->setPlainText(QString::fromUtf8(e.text));
   return box;
 }
