@@ -2,14 +2,15 @@
 """Start-up of the program as a whole process, against two floors built in bench/.
 
 Each program is started under one Xvfb server, in turns (program, bare window, same glyphs),
-RUNS times, after one warm-up run each. For every run:
-  visible  wall time from the start of the process to its window titled Pelundra being mapped
-  cpu      CPU time of all its threads 0.4 s later, when the first paint has settled
-  peak     its peak resident memory (VmHWM)
+RUNS times, after one warm-up run each, by `frames` (built in bench/), which watches its window:
+  complete  wall time from the start of the process until the window's pixels first look as
+            they do once settled (visually complete: mapped early and painted late gains nothing)
+  cpu       CPU time of all its threads once settled (0.6 s after mapping)
+  peak      its peak resident memory (VmHWM)
 It prints the medians and the median of the run-by-run ratios, which the machine's drift
 touches less than the times themselves.
 
-    startup.py PROGRAM BARE SAME_GLYPHS [RUNS]
+    startup.py FRAMES PROGRAM BARE SAME_GLYPHS [RUNS]
 """
 import os
 import statistics
@@ -18,48 +19,21 @@ import sys
 import time
 
 
-def cpu_seconds(pid):
-    total_ns = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
-            total_ns += int(stat.read().split()[0])
-    return total_ns / 1e9
-
-
-def peak_mib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
-
-
-def run_once(program):
-    start = time.perf_counter()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        while True:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Pelundra$"],
-                capture_output=True, text=True).stdout.strip()
-            if found:
-                break
-            if time.perf_counter() - start > 20:
-                raise SystemExit(f"{program}: no window within 20 s")
-            time.sleep(0.002)
-        visible = time.perf_counter() - start
-        time.sleep(0.4)
-        return visible, cpu_seconds(process.pid), peak_mib(process.pid)
-    finally:
-        process.kill()
-        process.wait()
+def run_once(frames, program):
+    """(complete s, cpu s, peak MiB, mapped s) of one start."""
+    result = subprocess.run([frames, "Pelundra", program], capture_output=True, text=True, timeout=60)
+    if result.returncode != 0:
+        raise SystemExit(f"{program}: {result.stderr.strip() or 'no window'}")
+    mapped, complete, cpu, peak = (float(x) for x in result.stdout.split())
+    return complete / 1000, cpu / 1000, peak, mapped / 1000
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
+    if len(sys.argv) not in (5, 6):
         raise SystemExit(__doc__)
-    programs = {"program": sys.argv[1], "bare window": sys.argv[2], "same glyphs": sys.argv[3]}
-    runs = int(sys.argv[4]) if len(sys.argv) == 5 else 9
+    frames = sys.argv[1]
+    programs = {"program": sys.argv[2], "bare window": sys.argv[3], "same glyphs": sys.argv[4]}
+    runs = int(sys.argv[5]) if len(sys.argv) == 6 else 9
     display = f":{150 + os.getpid() % 50}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -68,11 +42,11 @@ def main():
     try:
         time.sleep(1)
         for program in programs.values():
-            run_once(program)  # the page cache, warm for all alike
+            run_once(frames, program)  # the page cache, warm for all alike
         results = {name: [] for name in programs}
         for _ in range(runs):
             for name, program in programs.items():
-                results[name].append(run_once(program))
+                results[name].append(run_once(frames, program))
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -84,11 +58,11 @@ def main():
         return statistics.median(x[i] / y[i] for x, y in zip(results[a], results[b]))
 
     print(f"Start-up as a whole process under Xvfb, medians of {runs} alternating runs:")
-    print(f"| | visible after | CPU until settled | peak memory |")
-    print(f"|---|---|---|---|")
+    print("| | visually complete (mapped) | CPU until settled | peak memory |")
+    print("|---|---|---|---|")
     for name in programs:
-        print(f"| {name} | {median(name, 0) * 1000:.0f} ms | {median(name, 1) * 1000:.0f} ms "
-              f"| {median(name, 2):.1f} MiB |")
+        print(f"| {name} | {median(name, 0) * 1000:.0f} ms ({median(name, 3) * 1000:.0f} ms) "
+              f"| {median(name, 1) * 1000:.0f} ms | {median(name, 2):.1f} MiB |")
     for floor in ("same glyphs", "bare window"):
         print(f"| ratio to {floor} | {ratio('program', floor, 0):.2f}x | {ratio('program', floor, 1):.2f}x "
               f"| {median('program', 2) / median(floor, 2):.2f}x |")

@@ -33,9 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Inputs the rule does not read change nothing.
   const bool readsSex = key == MilestoneKey::seku || key == MilestoneKey::san;
   MilestoneInputs others = inputs;
-  if (!readsSex) others.sexText = "2";
-  if (key != MilestoneKey::omiya) others.omiyaDaysText = "1";
-  if (key != MilestoneKey::eat) others.eatDaysText = "1";
+  // Whole strings moved in: g++ 12 warns falsely (-Wrestrict, GCC bug 105329)
+  // when a short literal is assigned into a string in place.
+  if (!readsSex) others.sexText = std::string{"2"};
+  if (key != MilestoneKey::omiya) others.omiyaDaysText = std::string{"1"};
+  if (key != MilestoneKey::eat) others.eatDaysText = std::string{"1"};
   FUZZ_CHECK(EvaluateMilestone(key, others) == result, "reads only its own inputs");
 
   const bool readable = ParseDateText(inputs.birthdayText).has_value();

@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // 令和 from its first day: its year N is 2018 + N.
   const bool reiwa = *date >= MakeDate(2019, 5, 1);
-  const std::string reiwaText =
-      "R" + std::to_string(YearOf(*date) - 2018) + FormatDate(*date, ".mm.dd");
+  // Appended, not prepended: g++ 12 warns falsely (-Wrestrict, GCC bug 105329)
+  // about a literal inserted before a string.
+  std::string reiwaText{"R"};
+  reiwaText += std::to_string(YearOf(*date) - 2018) + FormatDate(*date, ".mm.dd");
   FUZZ_CHECK((ParseDateText(reiwaText) == date) == reiwa,
              "a 令和 date reads back from its first day");
   FUZZ_CHECK(ParseDateText(" " + text + "\u3000") == date, "blanks around change nothing");

@@ -180,9 +180,11 @@ TEST(EveryMilestone, ReadsOnlyItsOwnInputs) {
     const auto expected = EvaluateMilestone(m.key, base);
     const bool sex = m.key == K::seku || m.key == K::san;
     MilestoneInputs changed = base;
-    if (!sex) changed.sexText = "1";
-    if (m.key != K::omiya) changed.omiyaDaysText = "5";
-    if (m.key != K::eat) changed.eatDaysText = "7";
+    // Whole strings moved in: g++ 12 warns falsely (-Wrestrict, GCC bug 105329)
+    // when a short literal is assigned into a string in place.
+    if (!sex) changed.sexText = std::string{"1"};
+    if (m.key != K::omiya) changed.omiyaDaysText = std::string{"5"};
+    if (m.key != K::eat) changed.eatDaysText = std::string{"7"};
     EXPECT_EQ(EvaluateMilestone(m.key, changed), expected) << m.stem;
   }
 }

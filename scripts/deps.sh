@@ -18,10 +18,14 @@ BUILD_PACKAGES=(g++ cmake make libgtest-dev)
 # What the window needs: Qt 6 Widgets (with Print Support), a Japanese font,
 # and Qt's own Japanese texts for the print dialog.
 WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
-# What the tests need besides: the packaging tools and checkers, and the formatter.
-TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format)
+# What the tests need besides: the packaging tools and checkers, the formatter
+# and clang-tidy, clang with libc++ (the core as on macOS), and a screen
+# reader's view (AT-SPI on a D-Bus session, Debian's pyatspi, an X server and
+# xdotool to give the window the keyboard).
+TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format
+  clang-tidy clang-14 libc++-dev libc++abi-dev dbus-daemon at-spi2-core python3-pyatspi xvfb xdotool)
 # What the benchmarks need.
-BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool python3)
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb python3)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

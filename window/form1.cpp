@@ -130,20 +130,25 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QStrin
   return label;
 }
 
-// The message beside a box is an alert to assistive technology: a screen
-// reader speaks it when it appears, and finds its text in the tree.
+// The message beside a box is a notification to assistive technology: a
+// screen reader speaks it when it appears, and finds its text in the tree.
 class MessageAccessible : public QAccessibleWidget {
  public:
-  explicit MessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+  explicit MessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
     return QAccessibleWidget::text(t);
   }
 };
 
-QAccessibleInterface* MessageAccessibleFactory(const QString& className, QObject* object) {
+// The window is a frame to assistive technology, as a main window is; a
+// plain QWidget would be a nameless filler.
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("message")) {
     return new MessageAccessible(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String("pelundra::Form1")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   return nullptr;
 }
@@ -166,7 +171,7 @@ void PrepareApplication() {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   static const bool factory = [] {
-    QAccessible::installFactory(MessageAccessibleFactory);
+    QAccessible::installFactory(AccessibleFactory);
     return true;
   }();
   (void)factory;

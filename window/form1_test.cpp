@@ -772,7 +772,7 @@ TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
   Type("txthappy", "ab");
   Press("cmdseven");
   QAccessibleInterface* message = QAccessible::queryAccessibleInterface(Message());
-  EXPECT_EQ(message->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(message->role(), QAccessible::Notification);
   EXPECT_EQ(message->text(QAccessible::Name), Message()->text());
   EXPECT_FALSE(message->state().invisible);
   QAccessibleInterface* birthday = QAccessible::queryAccessibleInterface(Box("txthappy"));

@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""The running program as a screen reader finds it, through AT-SPI.
+
+Starts an X server (Xvfb) and the program with Qt's AT-SPI bridge on, inside
+the D-Bus session that dbus-run-session gives, and checks through pyatspi:
+every control's role and Japanese name (a name holds what the control shows),
+an explanation box's role and whole text before and after a click, a press
+through the accessibility action, and a message in the tree and announced.
+
+    dbus-run-session -- python3 accessibility_test.py PATH/TO/pelundra
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def wait_for(predicate, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    return predicate()
+
+
+def start_x():
+    for number in range(90, 140):
+        display = ":%d" % number
+        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
+            continue
+        server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 5):
+            return server, display
+        server.kill()
+    sys.exit("no X display could be started")
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "pelundra":
+            return app
+    return None
+
+
+def controls(frame):
+    """The window's controls by their accessible names' owners: name -> accessible."""
+    found = {}
+
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            found.setdefault(child.name, []).append(child)
+            walk(child)
+
+    walk(frame)
+    return found
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def by_name(frame, name, role=None):
+    for node in controls(frame).get(name, []):
+        if role is None or node.getRole() == role:
+            return node
+    return None
+
+
+# What each control is to a screen reader: (name, role, the text it shows).
+BUTTONS = ["お七夜/命名", "出生届提出期限", "お宮参り", "お食初め", "初節句", "初誕生日", "七五三", "十三参り",
+           "幼稚園入園", "小学校に入学", "中学校に入学", "高等学校に入学", "大学に入学", "成人", "終了"]
+CAPTIONS = [("Baby Name（赤ちゃんの名前）", "Baby Name"), ("Birthday（生年月日）", "Birthday"),
+            ("Sex（性別）", "Sex"), ("男性－「１」を入力", "男性－「１」を入力"),
+            ("女性－「２」を入力", "女性－「２」を入力"),
+            ("「お宮参り」の生後日数を入力して下さい。", "「お宮参り」の生後日数を入力して下さい。→"),
+            ("「お食初め」の生後日数を入力して下さい。", "「お食初め」の生後日数を入力して下さい。→")]
+INPUTS = ["赤ちゃんの名前", "生年月日", "性別（男性は１、女性は２）", "お宮参りの生後日数", "お食初めの生後日数"]
+OUTPUTS = ["お七夜の日付", "出生届提出期限の日付", "お宮参りの日付", "お食初めの日付", "初節句の日付", "初誕生日の日付",
+           "七五三の日付（1）", "七五三の日付（2）", "十三参りの日付", "幼稚園入園の日付", "小学校入学の日付",
+           "中学校入学の日付", "高等学校入学の日付", "大学入学の日付", "成人の日付"]
+EXPLANATIONS = {"お七夜の説明": "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。",
+                "七五三の説明": "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
+                               "１１月１５日前後の休日か天気のよい日を選んでお参り。",
+                "成人の説明": "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"}
+PICTURES = ["枕で眠る赤ちゃんの絵", "Pelundra の題字"]
+
+
+def main():
+    server, display = start_x()
+    global env
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+    program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        app = wait_for(application, 20)
+        if app is None:
+            sys.exit("FAIL: the program did not appear on the accessibility bus")
+        frame = wait_for(lambda: next((w for w in app if w is not None and w.name == "Pelundra"), None))
+        check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME,
+              "the window is a frame named Pelundra, not %s" % (frame and frame.getRoleName()))
+        # No window manager runs here: the window is given the keyboard as one would give it.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Pelundra$", "windowfocus", "--sync"],
+                       env=env, check=False, timeout=10)
+        check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is active")
+        wait_for(lambda: len(controls(frame)) > 50)
+
+        for name in BUTTONS:
+            button = by_name(frame, name, pyatspi.ROLE_PUSH_BUTTON)
+            check(button is not None, "a button named %s" % name)
+        for name, shown in CAPTIONS:
+            caption = by_name(frame, name)
+            check(caption is not None and shown.rstrip("→") in caption.name, "a caption named %s" % name)
+            if caption is not None:
+                check(caption.getRole() == pyatspi.ROLE_TEXT, "caption %s is text" % name)
+                check(text_of(caption) == shown, "caption %s shows %s" % (name, shown))
+        for name in INPUTS + OUTPUTS:
+            box = by_name(frame, name, pyatspi.ROLE_TEXT)
+            check(box is not None and text_of(box) == "", "an empty text box named %s" % name)
+        for name in PICTURES:
+            check(by_name(frame, name, pyatspi.ROLE_IMAGE) is not None, "a picture named %s" % name)
+
+        # An explanation is a text box with its whole text, before and after a click.
+        for name, text in EXPLANATIONS.items():
+            box = by_name(frame, name, pyatspi.ROLE_TEXT)
+            check(box is not None, "an explanation box named %s" % name)
+            if box is None:
+                continue
+            check(text_of(box) == text, "%s holds its whole text before a click" % name)
+            x, y, w, h = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(x + w - 4), str(y + h // 2), "click", "1"],
+                           env=env, check=False, timeout=10)
+            check(wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 5), "%s takes the focus on a click" % name)
+            check(box.getRole() == pyatspi.ROLE_TEXT and text_of(box) == text, "%s is the same text box after a click" % name)
+            check(box.getState().contains(pyatspi.STATE_EDITABLE), "%s is editable" % name)
+
+        # A press through the accessibility action fills the box; the button says what it wrote.
+        birthday = by_name(frame, "生年月日", pyatspi.ROLE_TEXT)
+        birthday.queryEditableText().setTextContents("1989/1/1")
+        seven = by_name(frame, "お七夜/命名", pyatspi.ROLE_PUSH_BUTTON)
+        actions = seven.queryAction()
+        press = next(i for i in range(actions.nActions) if actions.getName(i) in ("Press", "press", "click"))
+        actions.doAction(press)
+        result = "平成1年(1989年）01月08日(日曜日)"
+        box = by_name(frame, "お七夜の日付", pyatspi.ROLE_TEXT)
+        check(wait_for(lambda: text_of(box) == result), "the press filled お七夜の日付 with %s" % result)
+        check(wait_for(lambda: seven.description == result), "the button's description is what it wrote")
+
+        # A message is in the tree, announced as a notification, and on the box at fault.
+        shown = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: shown.append(event.source.name)
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+            "object:state-changed:showing")
+        birthday.queryEditableText().setTextContents("ab")
+        actions.doAction(press)
+        message = wait_for(lambda: next((n for n in controls(frame).get(
+            "生年月日を読み取れません。2024/4/1 のように入力して下さい。", [])
+            if n.getRole() == pyatspi.ROLE_NOTIFICATION), None))
+        check(message is not None, "the message is a notification in the tree, named by its text")
+        check(wait_for(lambda: birthday.description.startswith("生年月日を読み取れません")),
+              "the birthday box describes what is wrong with it")
+        check(wait_for(lambda: birthday.getState().contains(pyatspi.STATE_FOCUSED)), "the birthday box has the focus")
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and not shown:
+            pyatspi.Registry.pumpQueuedEvents()
+            time.sleep(0.05)
+        check(any(name.startswith("生年月日を読み取れません") for name in shown),
+              "the message was announced when it appeared")
+    finally:
+        program.terminate()
+        try:
+            program.wait(5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+        server.terminate()
+
+    passed = 0 if failures else 1
+    print("%d passed, %d failed" % (passed, 1 - passed))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
