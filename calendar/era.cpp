@@ -8,7 +8,8 @@ std::optional<EraYear> EraOf(CalendarDate date) {
   const int showa = y - kShowaFirstYear + 1;
   const int heisei = y - kHeiseiFirstYear + 1;
   if (y == kHeiseiFirstYear) {
-    return DayOfYear(date) <= DayOfYear(kEraBoundary) ? EraYear{kShowa, showa} : EraYear{kHeisei, 1};
+    return DayOfYear(date) <= DayOfYear(kEraBoundary) ? EraYear{kShowa, showa}
+                                                      : EraYear{kHeisei, 1};
   }
   if (y < kHeiseiFirstYear) return EraYear{kShowa, showa};
   return EraYear{kHeisei, heisei};

@@ -191,8 +191,8 @@ bool ReadOptionalTime(DateReader& in) {
 }
 
 // The nearest double to a text of ASCII digits with at most one '.'; NaN or
-// infinity when it is too large or too small for a double. libc++ has no from_chars for double, so there strtod
-// reads it, with the point the C library's locale expects.
+// infinity when it is too large or too small for a double. libc++ has no from_chars for double, so
+// there strtod reads it, with the point the C library's locale expects.
 double ParseDecimal(std::string number) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   double value = 0.0;

@@ -151,7 +151,24 @@ def main():
             check(box.getRole() == pyatspi.ROLE_TEXT and text_of(box) == text, "%s is the same text box after a click" % name)
             check(box.getState().contains(pyatspi.STATE_EDITABLE), "%s is editable" % name)
 
-        # A press through the accessibility action fills the box; the button says what it wrote.
+        # What appears as a notification is spoken by a screen reader at once.
+        shown = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: shown.append(event.source.name)
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+            "object:state-changed:showing")
+
+        def announced(prefix):
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                pyatspi.Registry.pumpQueuedEvents()
+                if any(name.startswith(prefix) for name in shown):
+                    return True
+                time.sleep(0.05)
+            return False
+
+        # A press through the accessibility action fills the box, announces what it
+        # wrote, and leaves it as the button's description.
         birthday = by_name(frame, "生年月日", pyatspi.ROLE_TEXT)
         birthday.queryEditableText().setTextContents("1989/1/1")
         seven = by_name(frame, "お七夜/命名", pyatspi.ROLE_PUSH_BUTTON)
@@ -162,13 +179,9 @@ def main():
         box = by_name(frame, "お七夜の日付", pyatspi.ROLE_TEXT)
         check(wait_for(lambda: text_of(box) == result), "the press filled お七夜の日付 with %s" % result)
         check(wait_for(lambda: seven.description == result), "the button's description is what it wrote")
+        check(announced(result), "the press announced %s" % result)
 
         # A message is in the tree, announced as a notification, and on the box at fault.
-        shown = []
-        pyatspi.Registry.registerEventListener(
-            lambda event: shown.append(event.source.name)
-            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
-            "object:state-changed:showing")
         birthday.queryEditableText().setTextContents("ab")
         actions.doAction(press)
         message = wait_for(lambda: next((n for n in controls(frame).get(
@@ -178,12 +191,7 @@ def main():
         check(wait_for(lambda: birthday.description.startswith("生年月日を読み取れません")),
               "the birthday box describes what is wrong with it")
         check(wait_for(lambda: birthday.getState().contains(pyatspi.STATE_FOCUSED)), "the birthday box has the focus")
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline and not shown:
-            pyatspi.Registry.pumpQueuedEvents()
-            time.sleep(0.05)
-        check(any(name.startswith("生年月日を読み取れません") for name in shown),
-              "the message was announced when it appeared")
+        check(announced("生年月日を読み取れません"), "the message was announced when it appeared")
     finally:
         program.terminate()
         try:

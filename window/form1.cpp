@@ -107,13 +107,15 @@ QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colour
   return box;
 }
 
+// A screen reader and voice control name a button by its caption; blanks
+// that only space the letters out ("成     人") are not spoken.
+QString SpokenCaption(const QString& caption) { return QString(caption).remove(u' '); }
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place) {
   auto* button = new FaceButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
-  // A screen reader and voice control name it by its caption; blanks that
-  // only space the letters out ("成     人") are not spoken.
-  button->setAccessibleName(QString(caption).remove(u' '));
+  button->setAccessibleName(SpokenCaption(caption));
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
@@ -130,13 +132,17 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QStrin
   return label;
 }
 
-// The message beside a box is a notification to assistive technology: a
-// screen reader speaks it when it appears, and finds its text in the tree.
-class MessageAccessible : public QAccessibleWidget {
+// The message beside a box, and the announcement of what a press wrote, are
+// notifications to assistive technology: a screen reader speaks one when it
+// appears, and finds its text in the tree.
+class NotificationAccessible : public QAccessibleWidget {
  public:
-  explicit MessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+  explicit NotificationAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    if (t == QAccessible::Name) {
+      if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+    }
     return QAccessibleWidget::text(t);
   }
 };
@@ -144,8 +150,9 @@ class MessageAccessible : public QAccessibleWidget {
 // The window is a frame to assistive technology, as a main window is; a
 // plain QWidget would be a nameless filler.
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("message")) {
-    return new MessageAccessible(static_cast<QLabel*>(object));
+  if (object->objectName() == QLatin1String("message") ||
+      object->objectName() == QLatin1String("announcement")) {
+    return new NotificationAccessible(static_cast<QWidget*>(object));
   }
   if (className == QLatin1String("pelundra::Form1")) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -204,6 +211,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   // A click on the message lands on the control beneath it.
   message_->setAttribute(Qt::WA_TransparentForMouseEvents);
   message_->hide();
+
+  // What a press wrote, for a screen reader to speak where the user is. It
+  // paints nothing: the dates are in their boxes for the eye. (A change of
+  // the button's description would do, but Qt's AT-SPI bridge sends such
+  // changes without the new text, and Orca then says nothing.)
+  announcement_ = new QWidget(this);
+  announcement_->setObjectName(QStringLiteral("announcement"));
+  announcement_->setGeometry(0, 0, 1, 1);
+  announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcement_->hide();
 
   for (QLineEdit* box : std::as_const(boxes_)) {
     connect(box, &QLineEdit::textEdited, this, &Form1::HideMessage);
@@ -307,6 +324,7 @@ void Form1::SetTabOrder() {
 
 void Form1::Press(MilestoneKey key) {
   HideMessage();
+  announcement_->hide();
   const MilestoneInputs inputs{txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
                                txtomiya2_->text().toStdString(), txteat2_->text().toStdString()};
   const MilestoneResult result = EvaluateMilestone(key, inputs);
@@ -319,11 +337,14 @@ void Form1::Press(MilestoneKey key) {
         if (!box->text().isEmpty()) written << box->text();
       }
     }
-    // Heard where the user is: a screen reader speaks the button's new
-    // description, the dates just written, without a move to the box.
+    // Heard where the user is, without a move to the box: the button
+    // describes what it wrote, and the announcement speaks it at once.
+    const QString spoken = written.join(QStringLiteral("、"));
     if (auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button))) {
-      button->setAccessibleDescription(written.join(QStringLiteral("、")));
+      button->setAccessibleDescription(spoken);
     }
+    announcement_->setAccessibleName(spoken);
+    announcement_->show();
   } else if (std::holds_alternative<NoChange>(result)) {
     ShowMessage(txtseku2_, QStringLiteral("性別の欄に、男の子は１、女の子は２を入力して下さい。"));
   } else if (std::holds_alternative<BirthdayUnreadable>(result)) {

@@ -58,6 +58,7 @@ class Form1 : public QWidget {
   QLineEdit* txteat2_ = nullptr;
   QHash<QString, QLineEdit*> boxes_;  // input and output boxes by name
   QLabel* message_ = nullptr;
+  QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
 };
 

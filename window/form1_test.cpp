@@ -714,7 +714,7 @@ TEST_F(WindowTest, EveryControlHasAJapaneseAccessibleNameHoldingItsCaption) {
   const auto blanksOut = [](QString text) { return text.remove(u' ').trimmed(); };
   int named = 0;
   for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w == Message()) continue;
+    if (w == Message() || w->objectName() == "announcement") continue;
     SCOPED_TRACE(w->objectName().toStdString());
     QAccessibleInterface* a = accessible(w);
     ASSERT_NE(a, nullptr);
@@ -759,18 +759,29 @@ TEST_F(WindowTest, EveryControlHasAJapaneseAccessibleNameHoldingItsCaption) {
   EXPECT_TRUE(accessible(Button("cmdtt"))->text(QAccessible::Description).contains("虚空蔵菩薩"));
 }
 
-// What a screen reader hears where the user is: a press says the dates it
-// wrote on the button pressed, and a message is an alert whose text is in
-// the tree and on the box at fault.
+// What a screen reader hears where the user is: a press announces the
+// dates it wrote and leaves them as the button's description, and a message
+// is a notification whose text is in the tree and on the box at fault.
 TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
   Type("txthappy", "1989/1/1");
-  Button("cmdseven")->setFocus();
-  QTest::keyClick(Button("cmdseven"), Qt::Key_Space);
-  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button("cmdseven"));
-  EXPECT_EQ(button->text(QAccessible::Description), "平成1年(1989年）01月08日(日曜日)");
+  Type("txtseku2", "2");
+  Button("cmdsan")->setFocus();
+  QTest::keyClick(Button("cmdsan"), Qt::Key_Space);
+  const QString both = "平成4年(1992年)11月15日(日曜日)、平成8年(1996年)11月15日(金曜日)";
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button("cmdsan"));
+  EXPECT_EQ(button->text(QAccessible::Description), both);
+  auto* announcement = form->findChild<QWidget*>(QStringLiteral("announcement"));
+  QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(announcement);
+  EXPECT_EQ(announced->role(), QAccessible::Notification);
+  EXPECT_EQ(announced->text(QAccessible::Name), both);
+  EXPECT_TRUE(announcement->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Button("cmdsan")) << "the focus stays where it was";
+  // It paints nothing over the window.
+  EXPECT_EQ(announcement->grab().toImage().pixelColor(0, 0), QColor(kPink));
 
   Type("txthappy", "ab");
   Press("cmdseven");
+  EXPECT_FALSE(announcement->isVisible()) << "nothing was written this time";
   QAccessibleInterface* message = QAccessible::queryAccessibleInterface(Message());
   EXPECT_EQ(message->role(), QAccessible::Notification);
   EXPECT_EQ(message->text(QAccessible::Name), Message()->text());
