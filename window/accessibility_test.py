@@ -112,6 +112,8 @@ def main():
     try:
         app = wait_for(application, 20)
         if app is None:
+            program.terminate()
+            print(program.stderr.read().decode(errors="replace")[:4000])
             sys.exit("FAIL: the program did not appear on the accessibility bus")
         frame = wait_for(lambda: next((w for w in app if w is not None and w.name == "Pelundra"), None))
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME,
