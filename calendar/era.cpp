@@ -15,6 +15,24 @@ std::optional<EraYear> EraOf(CalendarDate date) {
   return EraYear{kHeisei, heisei};
 }
 
+std::optional<EraYear> ReigningEraOf(CalendarDate date) {
+  if (!date.ok() || date < kTaishoFirstDay) return std::nullopt;
+  struct Reign {
+    std::string_view era;
+    CalendarDate firstDay;
+  };
+  constexpr Reign kReigns[] = {{kReiwa, kReiwaFirstDay},
+                               {kHeisei, kHeiseiFirstDay},
+                               {kShowa, kShowaFirstDay},
+                               {kTaisho, kTaishoFirstDay}};
+  for (const Reign& reign : kReigns) {
+    if (date >= reign.firstDay) {
+      return EraYear{reign.era, YearOf(date) - YearOf(reign.firstDay) + 1};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> EraDatedText(CalendarDate date, std::string_view pattern) {
   const auto era = EraOf(date);
   if (!era) return std::nullopt;

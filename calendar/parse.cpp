@@ -112,9 +112,6 @@ struct EraReading {
   int firstYear;  // the Gregorian year of the era's first year
 };
 
-inline constexpr std::string_view kReiwa = "令和";
-inline constexpr CalendarDate kReiwaFirstDay = MakeDate(2019, 5, 1);
-
 constexpr EraReading kEraReadings[] = {
     {U"昭和", U'S', kShowa, kShowaFirstYear},
     {U"平成", U'H', kHeisei, kHeiseiFirstYear},
