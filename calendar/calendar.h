@@ -26,14 +26,24 @@
 // character is copied, digits included, so "(yyyy年)04月01日(aaaa)" keeps its
 // "04月01日" whatever the date.
 //
-// Reading text. `ParseDateText` reads the forms a Japanese user types:
+// Reading text. `ParseDateText` reads the forms a Japanese user types or
+// pastes:
 //   1989/1/8  1989-01-08  1989.1.8  1989年1月8日  １９８９／１／８  19890108
-//   平成元年1月8日  昭和64年1月7日  H1.1.8  s64/1/7  1989/1/8 10:30
-//   令和8年3月15日  令和元年5月1日  R8.3.15  ｒ８／３／１５
-// with blanks (ASCII or U+3000) around. A 昭和 or 平成 date is read only when
-// the era rule gives that same era for the day it names (see era.h); a 令和
-// date only from 令和's first day, 2019-05-01. 令和 is read, never written:
-// 令和8年3月15日 is shown as 平成38年.
+//   平成元年1月8日  昭和64年1月7日  H1.1.8  H元.1.8  s64/1/7  1989/1/8 10:30
+//   令和8年3月15日  令和元年5月1日  R8.3.15  R元.5.1  ｒ８／３／１５  ㍻元年1月8日
+// and its own era-dated texts, which name their day by the bracketed date:
+//   平成38年(2026年）03月22日(日曜日)  平成1年(1989年)04月01日(土曜日)
+// with white space of any kind around (blanks, tabs, line ends, the
+// ideographic and the no-break space: a cell pasted from a spreadsheet);
+// a line break inside still names two lines, not a date. A 昭和 or 平成 date
+// is read only when the era rule gives that same era for the day it names
+// (see era.h); a 令和 date only from 令和's first day, 2019-05-01; an own
+// text only when its era year and weekday are those of its date. 令和 is
+// read, never written: 令和8年3月15日 is shown as 平成38年.
+//
+// `ReadDateText` says why a text names no day, for a message that says
+// what to fix: {noSuchDay, 2026, 2, 30} for "2026/2/30", {eraNotThen, …,
+// 令和, before} for "令和元年4月30日", and plain `unreadable` for "abc".
 // `LeadingNumber` reads the number a text begins with ("30日" gives 30,
 // "　１．５" gives 1.5) and gives 0 when there is none; it never fails.
 
@@ -45,6 +55,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace pelundra {
 
@@ -110,6 +121,23 @@ std::optional<CalendarDate> AddYears(CalendarDate date, int count) noexcept;
 std::string_view WeekdayName(CalendarDate date) noexcept;
 std::string FormatDate(CalendarDate date, std::string_view pattern);
 
+// Why a text names no day.
+struct DateTextFault {
+  enum class Kind {
+    unreadable,        // no date form: letters, two-digit years, two dates, …
+    noSuchDay,         // the form is right but the day does not exist: 2026/2/30
+    eraNotThen,        // the era had no such day: 令和元年4月30日, 昭和65年1月1日
+    weekdayDisagrees,  // an own text whose weekday is not its date's
+    eraYearDisagrees,  // an own text whose era year is not its date's
+  };
+  Kind kind = Kind::unreadable;
+  int year = 0, month = 0, day = 0;  // the day as written, Gregorian (but unreadable)
+  std::string_view era;              // eraNotThen, eraYearDisagrees: the era written
+  bool beforeEra = false;            // eraNotThen: before the era's first day, not after its last
+  friend bool operator==(const DateTextFault&, const DateTextFault&) = default;
+};
+
+std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text);
 std::optional<CalendarDate> ParseDateText(std::string_view text);
 double LeadingNumber(std::string_view text) noexcept;
 

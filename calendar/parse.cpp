@@ -107,21 +107,27 @@ class DateReader {
 // every later day is shown as a year of 平成.
 struct EraReading {
   std::u32string_view word;  // 平成
+  char32_t square;           // ㍻, as input methods offer it
   char32_t letter;           // H, in either case
   std::string_view era;
   int firstYear;  // the Gregorian year of the era's first year
 };
 
 constexpr EraReading kEraReadings[] = {
-    {U"昭和", U'S', kShowa, kShowaFirstYear},
-    {U"平成", U'H', kHeisei, kHeiseiFirstYear},
-    {U"令和", U'R', kReiwa, 2019},
+    {U"昭和", U'\u337C', U'S', kShowa, kShowaFirstYear},
+    {U"平成", U'\u337B', U'H', kHeisei, kHeiseiFirstYear},
+    {U"令和", U'\u32FF', U'R', kReiwa, 2019},
 };
+
+// The era a day has, written in `reading`'s era: the system's own rule for
+// 昭和 and 平成, the reign for 令和.
+std::optional<EraYear> EraOfDayIn(const EraReading& reading, CalendarDate date) {
+  return reading.era == kReiwa ? ReigningEraOf(date) : EraOf(date);
+}
 
 // Whether the day is one of the era's, written with that era year.
 bool NamesADayOf(const EraReading& reading, int eraYear, CalendarDate date) {
-  if (reading.era == kReiwa) return date >= kReiwaFirstDay;
-  const auto era = EraOf(date);
+  const auto era = EraOfDayIn(reading, date);
   return era && *era == EraYear{reading.era, eraYear};
 }
 
@@ -134,13 +140,10 @@ constexpr char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' 
 
 std::optional<YearPart> ReadYear(DateReader& in) {
   for (const EraReading& reading : kEraReadings) {
-    if (in.Eat(reading.word)) {
+    const bool written = in.Eat(reading.word) || in.Eat(reading.square);
+    if (written || Upper(in.Peek()) == reading.letter) {
+      if (!written) in.Eat(in.Peek());
       if (in.Eat(U'元')) return YearPart{1, &reading};
-      if (auto y = in.Number(1, 4)) return YearPart{*y, &reading};
-      return std::nullopt;
-    }
-    if (Upper(in.Peek()) == reading.letter) {
-      in.Eat(in.Peek());
       if (auto y = in.Number(1, 4)) return YearPart{*y, &reading};
       return std::nullopt;
     }
@@ -168,6 +171,29 @@ bool ReadMonthDay(DateReader& in, int& month, int& day) {
   if (!d) return false;
   month = *m, day = *d;
   return true;
+}
+
+// The rest of the system's own era-dated text after its era year:
+// "年(YYYY年)MM月DD日(W曜日)", either bracket after the year (both narrowed to
+// ')' by then). Gives the bracketed date's numbers and the weekday named.
+struct OwnText {
+  int year, month, day;
+  unsigned weekday;  // 0 Sunday .. 6 Saturday
+};
+std::optional<OwnText> ReadOwnText(DateReader& in) {
+  if (!in.Eat(std::u32string_view{U"年("})) return std::nullopt;
+  const auto y = in.Number(4, 4);
+  if (!y || !in.Eat(std::u32string_view{U"年)"})) return std::nullopt;
+  const auto m = in.Number(2, 2);
+  if (!m || !in.Eat(U'月')) return std::nullopt;
+  const auto d = in.Number(2, 2);
+  if (!d || !in.Eat(std::u32string_view{U"日("})) return std::nullopt;
+  constexpr std::u32string_view kWeekdays = U"日月火水木金土";
+  const std::size_t weekday = kWeekdays.find(in.Peek());
+  if (weekday == std::u32string_view::npos || in.AtEnd()) return std::nullopt;
+  in.Eat(in.Peek());
+  if (!in.Eat(std::u32string_view{U"曜日)"})) return std::nullopt;
+  return OwnText{*y, *m, *d, static_cast<unsigned>(weekday)};
 }
 
 // A time of day after the date, " H:MM" or " H:MM:SS", read and ignored.
@@ -207,36 +233,88 @@ double ParseDecimal(std::string number) {
 #endif
 }
 
+// White space of any kind around a pasted date: blanks, tabs, line ends,
+// the no-break and the ideographic space, and the other Unicode spaces.
+constexpr bool IsSpaceAround(char32_t c) {
+  return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000 || c == 0xFEFF;
+}
+
+// What a text says, before it is checked against the calendar.
+struct Reading {
+  int year, month, day;             // Gregorian
+  const EraReading* era;            // the era written, if any
+  int eraYear;                      // the era year written
+  std::optional<unsigned> weekday;  // the weekday written (the system's own text)
+};
+
+std::optional<Reading> Read(std::u32string_view text) {
+  DateReader in{text};
+  if (const auto compact = in.Number(8, 8)) {
+    // YYYYMMDD, as many forms print a date.
+    if (!ReadOptionalTime(in)) return std::nullopt;
+    return Reading{*compact / 10000, *compact / 100 % 100, *compact % 100, nullptr, 0, {}};
+  }
+  const auto part = ReadYear(in);
+  if (!part) return std::nullopt;
+  if (part->era) {
+    if (const auto own = ReadOwnText(in)) {
+      // The system's own text: the bracketed date is the day.
+      if (!in.AtEnd()) return std::nullopt;
+      return Reading{own->year, own->month, own->day, part->era, part->year, own->weekday};
+    }
+  }
+  int month = 0, day = 0;
+  if (!ReadMonthDay(in, month, day) || !ReadOptionalTime(in)) return std::nullopt;
+  const int year = part->era ? part->era->firstYear + part->year - 1 : part->year;
+  return Reading{year, month, day, part->era, part->year, {}};
+}
+
 }  // namespace
 
-std::optional<CalendarDate> ParseDateText(std::string_view text) {
+std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
+  using Kind = DateTextFault::Kind;
   std::u32string chars;
   chars.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const char32_t cp = NextCodePoint(text, i);
-    if (cp == kInvalid) return std::nullopt;
-    chars.push_back(Narrow(cp));
+    if (cp == kInvalid) return DateTextFault{};
+    chars.push_back(cp);
   }
   std::u32string_view body{chars};
-  while (!body.empty() && body.front() == U' ') body.remove_prefix(1);
-  while (!body.empty() && body.back() == U' ') body.remove_suffix(1);
+  while (!body.empty() && IsSpaceAround(body.front())) body.remove_prefix(1);
+  while (!body.empty() && IsSpaceAround(body.back())) body.remove_suffix(1);
+  // Inside, only blanks, tabs and ideographic spaces may stand (before a
+  // time of day): a line break inside means two lines, not one date.
+  std::u32string narrowed{body};
+  for (char32_t& c : narrowed) c = Narrow(c);
 
-  DateReader in{body};
-  int year = 0, month = 0, day = 0;
-  const EraReading* era = nullptr;
-  if (const auto compact = in.Number(8, 8)) {
-    // YYYYMMDD, as many forms print a date.
-    year = *compact / 10000, month = *compact / 100 % 100, day = *compact % 100;
-  } else {
-    const auto part = ReadYear(in);
-    if (!part || !ReadMonthDay(in, month, day)) return std::nullopt;
-    year = part->year, era = part->era;
+  const auto r = Read(narrowed);
+  if (!r || r->year < kFirstSupportedYear || r->year > kLastSupportedYear) return DateTextFault{};
+  const CalendarDate date = MakeDate(r->year, r->month, r->day);
+  if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day};
+  if (r->weekday &&
+      std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding() != *r->weekday) {
+    return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day};
   }
-  if (!ReadOptionalTime(in)) return std::nullopt;
-
-  const CalendarDate date = MakeDate(era ? era->firstYear + year - 1 : year, month, day);
-  if (!date.ok() || (era && !NamesADayOf(*era, year, date))) return std::nullopt;
+  if (r->era && !NamesADayOf(*r->era, r->eraYear, date)) {
+    if (r->weekday) {
+      return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era};
+    }
+    // A day the era does not have: before its first day, or after its last.
+    const auto first = r->era->era == kReiwa   ? kReiwaFirstDay
+                       : r->era->era == kShowa ? kFirstEraDate
+                                               : kHeiseiFirstDay;
+    return DateTextFault{Kind::eraNotThen, r->year, r->month, r->day, r->era->era, date < first};
+  }
   return date;
+}
+
+std::optional<CalendarDate> ParseDateText(std::string_view text) {
+  const auto reading = ReadDateText(text);
+  if (const auto* date = std::get_if<CalendarDate>(&reading)) return *date;
+  return std::nullopt;
 }
 
 double LeadingNumber(std::string_view text) noexcept {

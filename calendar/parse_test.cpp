@@ -125,7 +125,6 @@ TEST(ParseDateText, RejectedForms) {
       "X1/1/8",
       "H/1/8",
       "+1989/1/8",
-      "1989/1/8\n",
       "1989/1/8\0"s,
       "1989/\xff/8",
       "\xe3\x80",
@@ -170,6 +169,103 @@ TEST(ParseDateText, RejectedReiwaAndEightDigitForms) {
       "２０２６０３１",
   };
   for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
+}
+
+// What a parent pastes or an input method offers: a cell with its line end,
+// a no-break space from a mail, the era squares, 元 in every era form, and
+// the program's own texts copied back in.
+TEST(ParseDateText, PastedFormsAndOwnTexts) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    CalendarDate date;
+  } cases[] = {
+      {"2026/3/15\n", MakeDate(2026, 3, 15)},
+      {"2026/3/15\r\n", MakeDate(2026, 3, 15)},
+      {"\u00a02026/3/15", MakeDate(2026, 3, 15)},
+      {"2026/3/15\u00a0", MakeDate(2026, 3, 15)},
+      {"\r\n\t 2026/3/15 \t\r\n", MakeDate(2026, 3, 15)},
+      {"\u30002026年3月15日\u2003\ufeff", MakeDate(2026, 3, 15)},
+      {"\n令和8年3月15日\n", MakeDate(2026, 3, 15)},
+      {"2026/3/15 10:30\r\n", MakeDate(2026, 3, 15)},
+      // The era squares.
+      {"\u337b元年1月8日", MakeDate(1989, 1, 8)},  // ㍻
+      {"\u337b38年3月15日", MakeDate(2026, 3, 15)},
+      {"\u337c64年1月7日", MakeDate(1989, 1, 7)},   // ㍼
+      {"\u32ff8年3月15日", MakeDate(2026, 3, 15)},  // ㋿
+      {"\u32ff元年5月1日", MakeDate(2019, 5, 1)},
+      {"\u32ff8.3.15", MakeDate(2026, 3, 15)},
+      // 元 in every era form.
+      {"H元.1.8", MakeDate(1989, 1, 8)},
+      {"h元/1/8", MakeDate(1989, 1, 8)},
+      {"R元.5.1", MakeDate(2019, 5, 1)},
+      {"S元.12.25", MakeDate(1926, 12, 25)},
+      {"Ｈ元．１．８", MakeDate(1989, 1, 8)},
+      {"Ｒ元／５／１", MakeDate(2019, 5, 1)},
+      {"平成元/1/8", MakeDate(1989, 1, 8)},
+      {"令和元.5.1", MakeDate(2019, 5, 1)},
+      // The program's own texts: the bracketed date is the day.
+      {"平成38年(2026年）03月22日(日曜日)", MakeDate(2026, 3, 22)},
+      {"平成1年(1989年）01月08日(日曜日)", MakeDate(1989, 1, 8)},
+      {"昭和64年(1989年）01月07日(土曜日)", MakeDate(1989, 1, 7)},
+      {"昭和1年(1926年）01月01日(金曜日)", MakeDate(1926, 1, 1)},
+      {"平成1年(1989年)04月01日(土曜日)", MakeDate(1989, 4, 1)},  // a school row's ASCII bracket
+      {"平成21年(2009年)01月01日(木曜日)", MakeDate(2009, 1, 1)},
+      {"平成4年(1992年)11月15日(日曜日)", MakeDate(1992, 11, 15)},
+      {"令和8年(2026年）03月22日(日曜日)", MakeDate(2026, 3, 22)},
+      {"平成38年（2026年）03月22日（日曜日）", MakeDate(2026, 3, 22)},  // full-width brackets
+      {"　平成38年(2026年）03月22日(日曜日)\r\n", MakeDate(2026, 3, 22)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
+}
+
+// Why a text names no day, so that a message can say what to fix.
+TEST(ReadDateText, SaysWhyATextNamesNoDay) {
+  using Kind = DateTextFault::Kind;
+  const struct {
+    std::string text;
+    DateTextFault fault;
+  } cases[] = {
+      {"abc", {}},
+      {"26/3/15", {}},
+      {"", {}},
+      {"2026/3/15\n2026/3/16", {}},  // two lines, two dates
+      {"2026/2/30", {Kind::noSuchDay, 2026, 2, 30}},
+      {"2025/2/29", {Kind::noSuchDay, 2025, 2, 29}},
+      {"2026年13月1日", {Kind::noSuchDay, 2026, 13, 1}},
+      {"20260230", {Kind::noSuchDay, 2026, 2, 30}},
+      {"平成元年2月30日", {Kind::noSuchDay, 1989, 2, 30}},
+      {"令和元年4月30日", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+      {"R1.4.30", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+      {"令和0年5月1日", {Kind::eraNotThen, 2018, 5, 1, "令和", true}},
+      {"\u32ff元年4月30日", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+      {"昭和64年1月8日", {Kind::eraNotThen, 1989, 1, 8, "昭和", false}},
+      {"昭和100年1月1日", {Kind::eraNotThen, 2025, 1, 1, "昭和", false}},
+      {"昭和0年1月1日", {Kind::eraNotThen, 1925, 1, 1, "昭和", true}},
+      {"平成1年1月7日", {Kind::eraNotThen, 1989, 1, 7, "平成", true}},
+      {"H元.1.7", {Kind::eraNotThen, 1989, 1, 7, "平成", true}},
+      // Own texts that contradict themselves.
+      {"平成38年(2026年）03月22日(月曜日)", {Kind::weekdayDisagrees, 2026, 3, 22}},
+      {"平成37年(2026年）03月22日(日曜日)", {Kind::eraYearDisagrees, 2026, 3, 22, "平成"}},
+      {"令和7年(2026年）03月22日(日曜日)", {Kind::eraYearDisagrees, 2026, 3, 22, "令和"}},
+      {"昭和64年(1989年）01月08日(日曜日)", {Kind::eraYearDisagrees, 1989, 1, 8, "昭和"}},
+      {"平成38年(2026年）02月30日(月曜日)", {Kind::noSuchDay, 2026, 2, 30}},
+      // Own texts cut or with more after them stay unreadable.
+      {"平成38年(2026年）03月22日", {}},
+      {"平成38年(2026年）03月22日(日曜日)x", {}},
+      {"平成38年(2026年）3月22日(日曜日)", {}},
+      {"平成38年(26年）03月22日(日曜日)", {}},
+      {"2026年(2026年）03月22日(日曜日)", {}},
+      {"平成38年(2026年）03月22日(日)", {}},
+      {"大正15年12月24日", {}},
+      {"\u337d15年12月24日", {}},  // ㍽ 大正: no era of this system
+      {"２０２６／３／１５\u00a0\u00a0x", {}},
+      {"2026/3/15\u00a010:30", {}},  // a no-break space inside
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadDateText(c.text), (std::variant<CalendarDate, DateTextFault>{c.fault})) << c.text;
+    EXPECT_EQ(ParseDateText(c.text), std::nullopt) << c.text;
+  }
 }
 
 TEST(ParseDateText, HugeInputsFailQuickly) {

@@ -49,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (const auto deadline = BirthRegistrationDeadline(date)) {
     FUZZ_CHECK(!IsOfficeClosed(*deadline), "a deadline is an open day");
-    FUZZ_CHECK(*deadline >= *AddDays(date, 13), "never before the 14th day");
-    FUZZ_CHECK(*deadline <= *AddDays(date, 13 + 14), "a closed spell is short");
+    const auto days =
+        (std::chrono::sys_days{deadline->ymd()} - std::chrono::sys_days{date.ymd()}).count();
+    FUZZ_CHECK(days >= 13, "never before the 14th day");
+    FUZZ_CHECK(days <= 13 + 14, "a closed spell is short");
   } else {
     FUZZ_CHECK(date > *AddDays(kLastSupportedDate, -30),
                "a deadline only lacks at the range's end");

@@ -34,13 +34,18 @@ std::optional<CalendarDate> DayInAnniversaryYear(CalendarDate b, int years, Mont
   return MakeDate(YearOf(*anniversary), day.month, day.day);
 }
 
+constexpr std::string_view kBirthdayBox = "txthappy";
+
 // The text of each date, or DateOutOfRange when any cannot be shown: a row is
-// written whole or not at all.
+// written whole or not at all. The birthday is at fault: every date here is
+// a fixed distance after it, so a date that cannot be shown is too early
+// when the birthday is before 1926 and too late otherwise.
 MilestoneResult WriteAll(
+    CalendarDate b,
     std::initializer_list<std::pair<std::string_view, std::optional<std::string>>> texts) {
   Writes result;
   for (const auto& [box, text] : texts) {
-    if (!text) return DateOutOfRange{};
+    if (!text) return DateOutOfRange{std::string{kBirthdayBox}, b < kFirstEraDate};
     result.writes.push_back({std::string{box}, *text});
   }
   return result;
@@ -51,9 +56,25 @@ std::optional<std::string> TextOf(std::optional<CalendarDate> date, std::string_
   return EraDatedText(*date, pattern);
 }
 
-MilestoneResult WriteOne(MilestoneKey key, std::optional<CalendarDate> date,
+MilestoneResult WriteOne(CalendarDate b, MilestoneKey key, std::optional<CalendarDate> date,
                          std::string_view pattern) {
-  return WriteAll({{MilestoneOf(key).boxNames[0], TextOf(date, pattern)}});
+  return WriteAll(b, {{MilestoneOf(key).boxNames[0], TextOf(date, pattern)}});
+}
+
+long DaysBetween(CalendarDate from, CalendarDate to) {
+  using std::chrono::sys_days;
+  return static_cast<long>((sys_days{to.ymd()} - sys_days{from.ymd()}).count());
+}
+
+// お宮参り and お食初め: the birthday moved by the days typed into the row's
+// count box. When the date cannot be shown, the count is at fault, unless no
+// count could help because the birthday itself cannot be shown.
+MilestoneResult CountedDays(CalendarDate b, MilestoneKey key, const std::string& countText) {
+  const double count = LeadingNumber(countText);
+  const MilestoneResult result = WriteOne(b, key, AddDays(b, count), kDayPattern);
+  if (!std::holds_alternative<DateOutOfRange>(result) || b < kFirstEraDate) return result;
+  return DateOutOfRange{std::string{MilestoneOf(key).countBox}, count < 0,
+                        DaysBetween(b, kFirstEraDate), DaysBetween(b, kLastSupportedDate)};
 }
 
 // School entry on 1 April; a child born January to March takes the earlier year.
@@ -81,7 +102,7 @@ MilestoneResult FirstFestival(CalendarDate b, Sex sex) {
   // month of the birth moves to the next year.
   const MonthDay cutoff = sex == Sex::boy ? MonthDay{4, 5} : MonthDay{2, 3};
   const auto pattern = sex == Sex::boy ? kBoysFestivalPattern : kGirlsFestivalPattern;
-  return WriteOne(MilestoneKey::seku, DayInAnniversaryYear(b, OnOrAfter(b, cutoff) ? 1 : 0, day),
+  return WriteOne(b, MilestoneKey::seku, DayInAnniversaryYear(b, OnOrAfter(b, cutoff) ? 1 : 0, day),
                   pattern);
 }
 
@@ -92,14 +113,14 @@ MilestoneResult Shichigosan(CalendarDate b, Sex sex) {
     return TextOf(DayInAnniversaryYear(b, age, kDay), kShichigosanPattern);
   };
   // A boy has one visit: the second box is emptied so no girl's date stays beside it.
-  if (sex == Sex::boy) return WriteAll({{second, ""}, {first, visit(5)}});
-  return WriteAll({{first, visit(3)}, {second, visit(7)}});
+  if (sex == Sex::boy) return WriteAll(b, {{second, ""}, {first, visit(5)}});
+  return WriteAll(b, {{first, visit(3)}, {second, visit(7)}});
 }
 
 MilestoneResult Jusanmairi(CalendarDate b) {
   // The first 13 April on which the child is at least 13 full years old.
   const int years = OnOrAfter(b, {4, 14}) ? 14 : 13;
-  return WriteOne(MilestoneKey::tt, DayInAnniversaryYear(b, years, {4, 13}), kJusanmairiPattern);
+  return WriteOne(b, MilestoneKey::tt, DayInAnniversaryYear(b, years, {4, 13}), kJusanmairiPattern);
 }
 
 }  // namespace
@@ -112,23 +133,25 @@ std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem) {
 }
 
 MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& inputs) {
-  const auto birthday = ParseDateText(inputs.birthdayText);
-  if (!birthday) return BirthdayUnreadable{};
-  const CalendarDate b = *birthday;
+  const auto reading = ReadDateText(inputs.birthdayText);
+  if (const auto* fault = std::get_if<DateTextFault>(&reading)) {
+    return BirthdayUnreadable{*fault};
+  }
+  const CalendarDate b = std::get<CalendarDate>(reading);
 
   switch (key) {
     case MilestoneKey::seven:
-      return WriteOne(key, AddDays(b, 7), kDayPattern);
+      return WriteOne(b, key, AddDays(b, 7), kDayPattern);
     case MilestoneKey::todoke:
-      return WriteOne(key, AddDays(b, 14), kDayPattern);
+      return WriteOne(b, key, AddDays(b, 14), kDayPattern);
     case MilestoneKey::omiya:
-      return WriteOne(key, AddDays(b, LeadingNumber(inputs.omiyaDaysText)), kDayPattern);
+      return CountedDays(b, key, inputs.omiyaDaysText);
     case MilestoneKey::eat:
-      return WriteOne(key, AddDays(b, LeadingNumber(inputs.eatDaysText)), kDayPattern);
+      return CountedDays(b, key, inputs.eatDaysText);
     case MilestoneKey::birthday:
-      return WriteOne(key, AddYears(b, 1), kDayPattern);
+      return WriteOne(b, key, AddYears(b, 1), kDayPattern);
     case MilestoneKey::adu:
-      return WriteOne(key, AddYears(b, 20), kComingOfAgePattern);
+      return WriteOne(b, key, AddYears(b, 20), kComingOfAgePattern);
     case MilestoneKey::seku:
     case MilestoneKey::san: {
       const auto sex = SexOf(inputs);
@@ -146,7 +169,7 @@ MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& input
         if (entry.key != key) continue;
         // Only the month is compared: a 1 April birthday takes the later year.
         const int years = MonthOf(b) >= 4 ? entry.later : entry.earlier;
-        return WriteOne(key, DayInAnniversaryYear(b, years, {4, 1}), kSchoolPattern);
+        return WriteOne(b, key, DayInAnniversaryYear(b, years, {4, 1}), kSchoolPattern);
       }
       break;
   }

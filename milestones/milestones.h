@@ -13,6 +13,16 @@
 //   BirthdayUnreadable  the birthday box names no day; checked before anything else
 //   DateOutOfRange      a date to be shown lies outside 1926-01-01..9999-12-31
 //
+// Each of the last three names the input box at fault (`box`) and says
+// enough for a message that tells what to fix: why the birthday names no
+// day, or, for a day count that carries the date out of range, the counts
+// that work for this birthday:
+//
+//   EvaluateMilestone(MilestoneKey::omiya, {"1989/1/1", "", "99999999"})
+//       -> DateOutOfRange{"txtomiya2", false, -23011, 2925956}
+//   EvaluateMilestone(MilestoneKey::omiya, {"1925/12/31"})
+//       -> DateOutOfRange{"txthappy", true}    (the birthday itself is before 1926)
+//
 // A rule reads only its own inputs and a result names only its own row's
 // boxes; nothing is ever half written. The rules are pure functions.
 //
@@ -30,6 +40,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "calendar/calendar.h"
 
 namespace pelundra {
 
@@ -51,14 +63,23 @@ struct Writes {
   std::vector<BoxWrite> writes;  // in the order in which they are applied
   friend bool operator==(const Writes&, const Writes&) = default;
 };
+// The sex code selects neither boys' nor girls' row.
 struct NoChange {
-  friend bool operator==(NoChange, NoChange) = default;
+  std::string box = "txtseku2";
+  friend bool operator==(const NoChange&, const NoChange&) = default;
 };
 struct BirthdayUnreadable {
-  friend bool operator==(BirthdayUnreadable, BirthdayUnreadable) = default;
+  DateTextFault why;
+  std::string box = "txthappy";
+  friend bool operator==(const BirthdayUnreadable&, const BirthdayUnreadable&) = default;
 };
 struct DateOutOfRange {
-  friend bool operator==(DateOutOfRange, DateOutOfRange) = default;
+  std::string box;           // txthappy, or the day count's box (txtomiya2, txteat2)
+  bool beforeFirst = false;  // the date falls before 1926-01-01 rather than after 9999-12-31
+  // For a day count: the counts from which this birthday gives a date that
+  // can be shown, both ends included.
+  long fewestDays = 0, mostDays = 0;
+  friend bool operator==(const DateOutOfRange&, const DateOutOfRange&) = default;
 };
 
 using MilestoneResult = std::variant<Writes, NoChange, BirthdayUnreadable, DateOutOfRange>;

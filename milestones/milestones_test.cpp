@@ -14,9 +14,15 @@ void PrintTo(const Writes& w, std::ostream* os) {
   for (const auto& [box, text] : w.writes) *os << " " << box << "=\"" << text << "\"";
   *os << " }";
 }
-void PrintTo(NoChange, std::ostream* os) { *os << "NoChange"; }
-void PrintTo(BirthdayUnreadable, std::ostream* os) { *os << "BirthdayUnreadable"; }
-void PrintTo(DateOutOfRange, std::ostream* os) { *os << "DateOutOfRange"; }
+void PrintTo(const NoChange& n, std::ostream* os) { *os << "NoChange at " << n.box; }
+void PrintTo(const BirthdayUnreadable& u, std::ostream* os) {
+  *os << "BirthdayUnreadable(" << static_cast<int>(u.why.kind) << " " << u.why.year << "-"
+      << u.why.month << "-" << u.why.day << " " << u.why.era << ") at " << u.box;
+}
+void PrintTo(const DateOutOfRange& o, std::ostream* os) {
+  *os << "DateOutOfRange at " << o.box << (o.beforeFirst ? " before 1926" : " after 9999")
+      << " counts " << o.fewestDays << ".." << o.mostDays;
+}
 
 namespace {
 
@@ -160,13 +166,25 @@ TEST(Festivals, SexCodesThatSelectNeither) {
 }
 
 TEST(EveryMilestone, UnreadableBirthdayComesFirst) {
+  using Kind = DateTextFault::Kind;
+  const struct {
+    const char* birthday;
+    DateTextFault why;
+  } cases[] = {
+      {"", {}},
+      {" ", {}},
+      {"abc", {}},
+      {"1989/1", {}},
+      {"1989/2/30", {Kind::noSuchDay, 1989, 2, 30}},
+      {"令和元年4月30日", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+  };
   for (const auto& m : kMilestones) {
-    for (const char* birthday : {"", " ", "abc", "1989/2/30", "1989/1"}) {
+    for (const auto& c : cases) {
       // Whatever the other boxes hold, including a sex code that would give NoChange.
       for (const char* other : {"", "1", "3", "999999999999"}) {
-        EXPECT_EQ(EvaluateMilestone(m.key, {birthday, other, other, other}),
-                  MilestoneResult{BirthdayUnreadable{}})
-            << m.stem << " \"" << birthday << "\"";
+        EXPECT_EQ(EvaluateMilestone(m.key, {c.birthday, other, other, other}),
+                  (MilestoneResult{BirthdayUnreadable{c.why, "txthappy"}}))
+            << m.stem << " \"" << c.birthday << "\"";
       }
     }
     const auto readable = EvaluateMilestone(m.key, {"1989/4/4", "1", "30", "100"});
@@ -189,17 +207,35 @@ TEST(EveryMilestone, ReadsOnlyItsOwnInputs) {
   }
 }
 
+// The counts of days from a birthday to the first and the last day that can
+// be shown, 1926-01-01 and 9999-12-31.
+long DaysTo(CalendarDate from, CalendarDate to) {
+  return static_cast<long>(
+      (std::chrono::sys_days{to.ymd()} - std::chrono::sys_days{from.ymd()}).count());
+}
+MilestoneResult CountOut(const char* box, CalendarDate b, bool before) {
+  return DateOutOfRange{box, before, DaysTo(b, MakeDate(1926, 1, 1)),
+                        DaysTo(b, MakeDate(9999, 12, 31))};
+}
+
 TEST(EveryMilestone, DatesOutsideTheShowableRange) {
-  const MilestoneResult out{DateOutOfRange{}};
+  const MilestoneResult early{DateOutOfRange{"txthappy", true}};
+  const MilestoneResult out{DateOutOfRange{"txthappy", false}};
+  const CalendarDate first = MakeDate(1926, 1, 1);
   ExpectCases({
-      // Before 1926: no era to show it in.
-      {K::omiya, {"1926/1/1", "", "-1"}, out},
-      {K::eat, {"1926/1/1", "", "", "-0.5"}, out},
-      {K::seven, {"1925/12/24"}, out},
+      // Before 1926: no era to show it in. A count that moves the date there
+      // is at fault, with the counts that work; a birthday before 1926 is at
+      // fault whatever the count.
+      {K::omiya, {"1926/1/1", "", "-1"}, CountOut("txtomiya2", first, true)},
+      {K::eat, {"1926/1/1", "", "", "-0.5"}, CountOut("txteat2", first, true)},
+      {K::omiya, {"1925/12/31"}, early},
+      {K::omiya, {"1925/12/31", "", "1"}, One("txtomiya", "昭和1年(1926年）01月01日(金曜日)")},
+      {K::eat, {"1925/12/31", "", "", "-5"}, early},
+      {K::seven, {"1925/12/24"}, early},
       {K::seven, {"1925/12/25"}, One("txtseven", "昭和1年(1926年）01月01日(金曜日)")},
-      {K::seku, {"1900/1/1", "1"}, out},
-      {K::tt, {"1900/1/1"}, out},
-      {K::san, {"1920/1/1", "2"}, out},  // 1923: both or neither
+      {K::seku, {"1900/1/1", "1"}, early},
+      {K::tt, {"1900/1/1"}, early},
+      {K::san, {"1920/1/1", "2"}, early},  // 1923: both or neither
       // Past 9999.
       {K::seven, {"9999/12/25"}, out},
       {K::seven, {"9999/12/24"}, One("txtseven", "平成8011年(9999年）12月31日(金曜日)")},
@@ -212,9 +248,12 @@ TEST(EveryMilestone, DatesOutsideTheShowableRange) {
       {K::san, {"9993/1/1", "2"}, out},  // 9996 is showable, 10000 is not: nothing is written
       {K::san, {"9995/1/1", "1"}, out},  // txtsan2 is not emptied either
       // Day counts of millions, or too long for a double.
-      {K::omiya, {"1989/1/1", "", "99999999"}, out},
-      {K::eat, {"1989/1/1", "", "", "-99999999"}, out},
-      {K::eat, {"1989/1/1", "", "", std::string(400, '9')}, out},
+      {K::omiya, {"1989/1/1", "", "99999999"}, CountOut("txtomiya2", MakeDate(1989, 1, 1), false)},
+      {K::eat, {"1989/1/1", "", "", "-99999999"}, CountOut("txteat2", MakeDate(1989, 1, 1), true)},
+      {K::eat,
+       {"1989/1/1", "", "", std::string(400, '9')},
+       CountOut("txteat2", MakeDate(1989, 1, 1), false)},
+      {K::eat, {"9999/12/1", "", "", "31"}, CountOut("txteat2", MakeDate(9999, 12, 1), false)},
   });
 }
 
@@ -222,8 +261,9 @@ TEST(EveryMilestone, DatesOutsideTheShowableRange) {
 TEST(ExtremeInputs, EveryOneHasADefinedResult) {
   using namespace std::string_literals;
   const MilestoneResult unreadable{BirthdayUnreadable{}};
-  const MilestoneResult out{DateOutOfRange{}};
   const MilestoneResult none{NoChange{}};
+  const MilestoneResult omiyaTooMany = CountOut("txtomiya2", MakeDate(1989, 1, 1), false);
+  const MilestoneResult omiyaTooFew = CountOut("txtomiya2", MakeDate(1989, 1, 1), true);
   const std::string megabyte(1 << 20, 'x');
   const std::string digits400(400, '9');
   const auto birthdayOf = One("txtomiya", "昭和64年(1989年）01月01日(日曜日)");
@@ -234,7 +274,7 @@ TEST(ExtremeInputs, EveryOneHasADefinedResult) {
        {std::string(1 << 20, ' ') + "1989/1/1"},
        One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
       {K::omiya, {"1989/1/1", "", megabyte}, birthdayOf},
-      {K::omiya, {"1989/1/1", "", std::string(1 << 20, '7')}, out},
+      {K::omiya, {"1989/1/1", "", std::string(1 << 20, '7')}, omiyaTooMany},
       {K::seku, {"1989/1/1", megabyte}, none},
       // Invalid UTF-8.
       {K::seven, {"1989/1/1\xff"}, unreadable},
@@ -259,12 +299,13 @@ TEST(ExtremeInputs, EveryOneHasADefinedResult) {
        {"\x01"
         "1989/1/1"},
        unreadable},
-      {K::seven, {"1989/1/1\r\n"}, unreadable},
+      {K::seven, {"1989/1/1\r\n"}, One("txtseven", "平成1年(1989年）01月08日(日曜日)")},
+      {K::seven, {"1989/1/1\r\n1989/1/2"}, unreadable},
       {K::omiya, {"1989/1/1", "", "30\0 5"s}, One("txtomiya", "平成1年(1989年）01月31日(火曜日)")},
       {K::omiya, {"1989/1/1", "", "\x1b[2J"}, birthdayOf},
       // Numbers a double cannot hold, and words that look like numbers.
-      {K::omiya, {"1989/1/1", "", digits400}, out},
-      {K::omiya, {"1989/1/1", "", "-" + digits400}, out},
+      {K::omiya, {"1989/1/1", "", digits400}, omiyaTooMany},
+      {K::omiya, {"1989/1/1", "", "-" + digits400}, omiyaTooFew},
       {K::omiya, {"1989/1/1", "", "0." + digits400}, birthdayOf},
       {K::seku, {"1989/1/1", digits400}, none},
       {K::seven, {digits400}, unreadable},
@@ -281,9 +322,9 @@ TEST(ExtremeInputs, EveryOneHasADefinedResult) {
       {K::seku, {"1989/2/2", "２"}, One("txtseku", "平成1年(1989年）03月03日(金曜日)")},
       // Counts that reach the first and last days that can be shown, and one past.
       {K::eat, {"1926/1/31", "", "", "-30"}, One("txteat", "昭和1年(1926年）01月01日(金曜日)")},
-      {K::eat, {"1926/1/31", "", "", "-31"}, out},
+      {K::eat, {"1926/1/31", "", "", "-31"}, CountOut("txteat2", MakeDate(1926, 1, 31), true)},
       {K::eat, {"9999/12/1", "", "", "30"}, One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
-      {K::eat, {"9999/12/1", "", "", "31"}, out},
+      {K::eat, {"9999/12/1", "", "", "31"}, CountOut("txteat2", MakeDate(9999, 12, 1), false)},
       {K::eat,
        {"9999/12/1", "", "", "30.99"},
        One("txteat", "平成8011年(9999年）12月31日(金曜日)")},
