@@ -293,14 +293,14 @@ std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
   const auto r = Read(narrowed);
   if (!r || r->year < kFirstSupportedYear || r->year > kLastSupportedYear) return DateTextFault{};
   const CalendarDate date = MakeDate(r->year, r->month, r->day);
-  if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day};
+  if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day, {}, false};
   if (r->weekday &&
       std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding() != *r->weekday) {
-    return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day};
+    return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day, {}, false};
   }
   if (r->era && !NamesADayOf(*r->era, r->eraYear, date)) {
     if (r->weekday) {
-      return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era};
+      return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era, false};
     }
     // A day the era does not have: before its first day, or after its last.
     const auto first = r->era->era == kReiwa   ? kReiwaFirstDay

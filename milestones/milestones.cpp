@@ -125,6 +125,11 @@ MilestoneResult Jusanmairi(CalendarDate b) {
 
 }  // namespace
 
+std::array<int, 2> ShichigosanAges(std::string_view first, std::string_view second) {
+  const bool girl = !second.empty();
+  return {first.empty() ? 0 : girl ? 3 : 5, girl ? 7 : 0};
+}
+
 std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem) {
   for (const auto& m : kMilestones) {
     if (m.stem == stem) return m.key;

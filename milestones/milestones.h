@@ -86,6 +86,11 @@ using MilestoneResult = std::variant<Writes, NoChange, BirthdayUnreadable, DateO
 
 MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& inputs);
 
+// The ages of the 七五三 visits that the row's two boxes hold, as the rule
+// writes them: a girl's two dates are her visits at 3 and 7, a boy's one
+// date (the second box emptied) his visit at 5; 0 for an empty box.
+std::array<int, 2> ShichigosanAges(std::string_view first, std::string_view second);
+
 // One row of the catalogue.
 struct Milestone {
   MilestoneKey key;

@@ -156,6 +156,15 @@ TEST(Festivals, ShichigosanAndJusanmairi) {
   });
 }
 
+TEST(Festivals, TheAgesOfThe753Boxes) {
+  // As the rule writes them for a girl and for a boy.
+  const auto girl = std::get<Writes>(EvaluateMilestone(K::san, Boxes{"2020/12/31", "2"})).writes;
+  EXPECT_EQ(ShichigosanAges(girl[0].text, girl[1].text), (std::array<int, 2>{3, 7}));
+  const auto boy = std::get<Writes>(EvaluateMilestone(K::san, Boxes{"2020/12/31", "1"})).writes;
+  EXPECT_EQ(ShichigosanAges(boy[1].text, boy[0].text), (std::array<int, 2>{5, 0}));
+  EXPECT_EQ(ShichigosanAges("", ""), (std::array<int, 2>{0, 0}));
+}
+
 TEST(Festivals, SexCodesThatSelectNeither) {
   for (const char* sex : {"", "0", "3", "12", "-1", "1.5", "男", "boy", "　", "２.１"}) {
     for (K key : {K::seku, K::san}) {
@@ -175,7 +184,7 @@ TEST(EveryMilestone, UnreadableBirthdayComesFirst) {
       {" ", {}},
       {"abc", {}},
       {"1989/1", {}},
-      {"1989/2/30", {Kind::noSuchDay, 1989, 2, 30}},
+      {"1989/2/30", {Kind::noSuchDay, 1989, 2, 30, "", false}},
       {"令和元年4月30日", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
   };
   for (const auto& m : kMilestones) {

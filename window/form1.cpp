@@ -3,6 +3,7 @@
 #include "window/face_button.h"
 #include "window/japanese_font.h"
 #include "window/layout.h"
+#include "window/messages.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -325,9 +326,7 @@ void Form1::SetTabOrder() {
 void Form1::Press(MilestoneKey key) {
   HideMessage();
   announcement_->hide();
-  const MilestoneInputs inputs{txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
-                               txtomiya2_->text().toStdString(), txteat2_->text().toStdString()};
-  const MilestoneResult result = EvaluateMilestone(key, inputs);
+  const MilestoneResult result = EvaluateMilestone(key, Inputs());
 
   if (const auto* writes = std::get_if<Writes>(&result)) {
     QStringList written;
@@ -345,19 +344,13 @@ void Form1::Press(MilestoneKey key) {
     }
     announcement_->setAccessibleName(spoken);
     announcement_->show();
-  } else if (std::holds_alternative<NoChange>(result)) {
-    ShowMessage(txtseku2_, QStringLiteral("性別の欄に、男の子は１、女の子は２を入力して下さい。"));
-  } else if (std::holds_alternative<BirthdayUnreadable>(result)) {
-    ShowMessage(txthappy_,
-                QStringLiteral("生年月日を読み取れません。2024/4/1 のように入力して下さい。"));
-  } else if (std::holds_alternative<DateOutOfRange>(result)) {
-    const std::string_view countBox = MilestoneOf(key).countBox;
-    QLineEdit* atFault = countBox.empty() ? txthappy_ : boxes_.value(Qt8(countBox));
-    ShowMessage(atFault, QStringLiteral("計算した日付が1926年～9999年の範囲外です。"));
+  } else if (QLineEdit* atFault = boxes_.value(BoxAtFault(result))) {
+    // The result names the input at fault; the message says what to fix.
+    ShowMessage(atFault, MessageOf(result));
   }
 }
 
-void Form1::ShowMessage(QLineEdit* box, const QString& text) {
+void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   message_->setText(text);
   // One line where the window is wide enough; just below the box at fault,
   // kept inside the window.
@@ -375,6 +368,7 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   qApp->installEventFilter(this);
   QAccessibleEvent alert(message_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  if (!focusBox) return;
   // The box at fault carries the message too, so a screen reader that
   // speaks the newly focused box says what is wrong with it.
   messageBox_ = box;
@@ -383,14 +377,68 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text) {
   box->selectAll();
 }
 
+namespace {
+
+// "３歳" beside each date of a 七五三 pair; empty beside an empty box.
+QStringList ShichigosanAgeLabels(const QStringList& pair) {
+  const auto ages = ShichigosanAges(pair.value(0).toStdString(), pair.value(1).toStdString());
+  QStringList labels;
+  for (int age : ages) {
+    // Full-width digits, as the window's own texts write ages.
+    labels << (age ? QString(QChar(0xFF10 + age)) + QStringLiteral("歳") : QString());
+  }
+  return labels;
+}
+
+}  // namespace
+
+MilestoneInputs Form1::Inputs() const {
+  return {txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
+          txtomiya2_->text().toStdString(), txteat2_->text().toStdString()};
+}
+
 PlanPage Form1::Plan() {
   PlanPage page{boxes_.value(QStringLiteral("txtname"))->text(),
                 txthappy_->text(),
                 {},
                 QImage(PicturePath(QStringLiteral("baby")))};
+  // Each box against what its button would write now; the window keeps no
+  // other record of how its texts came to be.
+  const MilestoneInputs inputs = Inputs();
   for (const Milestone& m : kMilestones) {
     PlanRow row{Qt8(m.caption), {}, {}};
-    for (std::string_view name : m.outputBoxes()) row.dates << boxes_.value(Qt8(name))->text();
+    const MilestoneResult now = EvaluateMilestone(m.key, inputs);
+    QStringList texts, wouldWrite;
+    for (std::string_view name : m.outputBoxes()) {
+      texts << boxes_.value(Qt8(name))->text();
+      QString text;
+      if (const auto* writes = std::get_if<Writes>(&now)) {
+        for (const BoxWrite& w : writes->writes) {
+          if (w.box == name) text = QString::fromStdString(w.text);
+        }
+      }
+      wouldWrite << text;
+    }
+    const QStringList labels =
+        m.key == MilestoneKey::san ? ShichigosanAgeLabels(texts) : QStringList();
+    const QStringList labelsNow =
+        m.key == MilestoneKey::san ? ShichigosanAgeLabels(wouldWrite) : QStringList();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      PlanDate date{texts[i], labels.value(i), {}};
+      if (std::holds_alternative<Writes>(now)) {
+        if (wouldWrite[i] != texts[i]) {
+          date.now = QStringLiteral("今の入力では ") +
+                     (wouldWrite[i].isEmpty() ? QStringLiteral("空欄になります")
+                      : labelsNow.value(i).isEmpty()
+                          ? wouldWrite[i]
+                          : labelsNow.value(i) + QStringLiteral("　") + wouldWrite[i]);
+        }
+      } else if (!texts[i].isEmpty()) {
+        date.now = QStringLiteral("今の入力では 書き込まれません（") + MessageOf(now) +
+                   QStringLiteral("）");
+      }
+      row.dates << date;
+    }
     const auto* explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
                                                          Qt::FindDirectChildrenOnly);
     row.explanation = explanation->toPlainText();
@@ -399,7 +447,14 @@ PlanPage Form1::Plan() {
   return page;
 }
 
-void Form1::PrintPlan(QPrinter* printer) { PaintPlanPage(Plan(), *printer); }
+bool Form1::PrintPlan(QPrinter* printer) {
+  const QString fault = PaintPlanPage(Plan(), *printer);
+  if (fault.isEmpty()) return true;
+  // Told where the plan begins, the name; the focus stays where it was.
+  ShowMessage(boxes_.value(QStringLiteral("txtname")),
+              QStringLiteral("印刷できませんでした。") + fault, false);
+  return false;
+}
 
 void Form1::OpenPrintDialog() {
   QPrinter printer(QPrinter::HighResolution);

@@ -34,8 +34,9 @@ class Form1 : public QWidget {
   // The client area, in logical pixels.
   static constexpr QSize kClientSize{963, 589};
 
-  // The plan as the window shows it, on one page of the printer.
-  void PrintPlan(QPrinter* printer);
+  // The plan as the window shows it, on one page of the printer. When the
+  // printer or file cannot be written, says so in a message and gives false.
+  bool PrintPlan(QPrinter* printer);
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
@@ -48,7 +49,8 @@ class Form1 : public QWidget {
   void BuildFooter();
   void SetTabOrder();
   void Press(MilestoneKey key);
-  void ShowMessage(QLineEdit* box, const QString& text);
+  void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
+  MilestoneInputs Inputs() const;
   void HideMessage();
   PlanPage Plan();
 

@@ -529,7 +529,6 @@ TEST_F(WindowTest, UnreadableBirthdayChangesNoBoxAndSaysSo) {
       Press(m.button.data());
       EXPECT_EQ(Boxes(), before) << m.button << " \"" << birthday << "\"";
       EXPECT_TRUE(Message()->isVisible());
-      EXPECT_TRUE(Message()->text().contains("2024/4/1"));
       EXPECT_EQ(form->focusWidget(), Box("txthappy"));
       EXPECT_EQ(Box("txthappy")->selectedText(), Box("txthappy")->text());
     }
@@ -538,6 +537,69 @@ TEST_F(WindowTest, UnreadableBirthdayChangesNoBoxAndSaysSo) {
   }
   QTest::keyClick(Box("txthappy"), Qt::Key_1);
   EXPECT_FALSE(Message()->isVisible()) << "typing hides the message";
+}
+
+// Each failure's message, at the box the result names, says what to fix.
+TEST_F(WindowTest, MessagesSayWhatToFixAtTheBoxAtFault) {
+  const struct {
+    const char* birthday;
+    const char* sex;
+    const char* omiya;
+    const char* button;
+    const char* box;
+    const char* message;
+  } cases[] = {
+      {"2026/2/30", "", "", "cmdseven", "txthappy", "2026年2月30日はありません。"},
+      {"20250229", "", "", "cmdtodoke", "txthappy", "2025年2月29日はありません。"},
+      {"abc", "", "", "cmdseven", "txthappy",
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。"},
+      {"26/3/15", "", "", "cmdseven", "txthappy",
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。"},
+      {"令和元年4月30日", "", "", "cmdseven", "txthappy", "令和は2019年5月1日からです。"},
+      {"昭和65年1月1日", "", "", "cmdseven", "txthappy", "昭和は1989年1月7日までです。"},
+      {"平成38年(2026年）03月22日(月曜日)", "", "", "cmdseven", "txthappy",
+       "2026年3月22日は日曜日です。"},
+      {"平成37年(2026年）03月22日(日曜日)", "", "", "cmdseven", "txthappy",
+       "2026年3月22日は平成38年です。"},
+      // The birthday itself is before 1926: no count could help.
+      {"1925/12/31", "", "", "cmdomiya", "txthappy",
+       "計算した日付が1926年より前になります。生年月日を確かめて下さい。"},
+      {"9999/12/31", "", "", "cmdseven", "txthappy",
+       "計算した日付が9999年より後になります。生年月日を確かめて下さい。"},
+      // A count that leaves the range: which count, and the days that work.
+      {"1989/1/1", "", "99999999", "cmdomiya", "txtomiya2",
+       "お宮参りの生後日数は、この生年月日では -23011～2925956 日の間で入力して下さい。"},
+      {"", "", "", "cmdseku", "txthappy",
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。"},
+      {"1989/4/4", "", "", "cmdseku", "txtseku2",
+       "性別の欄に、男の子は１、女の子は２を入力して下さい。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.birthday);
+    Type("txthappy", QString::fromUtf8(c.birthday));
+    Type("txtseku2", QString::fromUtf8(c.sex));
+    Type("txtomiya2", QString::fromUtf8(c.omiya));
+    const auto before = Boxes();
+    Press(c.button);
+    EXPECT_EQ(Boxes(), before);
+    ASSERT_TRUE(Message()->isVisible());
+    EXPECT_EQ(Message()->text(), QString::fromUtf8(c.message));
+    EXPECT_EQ(form->focusWidget(), Box(c.box));
+    EXPECT_EQ(Box(c.box)->selectedText(), Box(c.box)->text());
+    EXPECT_LE(std::abs(Message()->y() - Box(c.box)->geometry().bottom()), 4);
+  }
+}
+
+// What a parent pastes from a spreadsheet, a mail or the program itself.
+TEST_F(WindowTest, PastedDatesAreRead) {
+  for (const QString& pasted :
+       {QStringLiteral("2026/3/15\n"), QStringLiteral("2026/3/15\r\n"),
+        QStringLiteral("\u00a02026/3/15"), QStringLiteral("平成38年(2026年）03月15日(日曜日)")}) {
+    Box("txthappy")->setText(pasted);
+    Press("cmdseven");
+    EXPECT_EQ(Box("txtseven")->text(), "平成38年(2026年）03月22日(日曜日)") << pasted.toStdString();
+    EXPECT_FALSE(Message()->isVisible());
+  }
 }
 
 TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
@@ -549,7 +611,7 @@ TEST_F(WindowTest, DateOutOfRangeChangesNoBoxAndSaysSo) {
   Press("cmdomiya");
   EXPECT_EQ(Boxes(), before);
   EXPECT_TRUE(Message()->isVisible());
-  EXPECT_TRUE(Message()->text().contains("1926"));
+  EXPECT_TRUE(Message()->text().contains("-23011～2925956"));
   EXPECT_EQ(form->focusWidget(), Box("txtomiya2"));
   EXPECT_EQ(Box("txtomiya2")->selectedText(), "99999999");
   Press("cmdseven");

@@ -1,5 +1,6 @@
 #include "window/plan_page.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -47,8 +48,33 @@ QString Heading(const QString& name, const QFontMetricsF* metrics, double width)
 
 QString PlanHeading(const QString& name) { return Heading(name, nullptr, 0); }
 
-void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
-  QPainter p(&printer);
+namespace {
+
+// Why the printer cannot take a page; empty when it can. A file is opened
+// here first, so that a path that cannot be written is told as such rather
+// than by Qt's warnings on every drawing call.
+QString PrinterFault(QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) {
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  }
+  return {};
+}
+
+}  // namespace
+
+QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
+  if (QString fault = PrinterFault(printer); !fault.isEmpty()) return fault;
+  // At least 10 mm of paper on every side, whatever the printer allows.
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  constexpr qreal kMinimumMargin = 12;  // 10 mm and the glyphs' overhang
+  printer.setPageMargins(
+      QMarginsF(std::max(margins.left(), kMinimumMargin), std::max(margins.top(), kMinimumMargin),
+                std::max(margins.right(), kMinimumMargin),
+                std::max(margins.bottom(), kMinimumMargin)),
+      QPageLayout::Millimeter);
+  QPainter p;
+  if (!p.begin(&printer)) return QStringLiteral("プリンターを開けませんでした。");
   // Device pixels at the printer's resolution; fonts in points follow it.
   const double perMm = printer.resolution() / 25.4;
   const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -60,6 +86,8 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   const QFont captionFont = JapaneseFont({12, true});
   const QFont dateFont = JapaneseFont({12});
   const QFont explanationFont = JapaneseFont({10});
+  const QFont nowFont = JapaneseFont({9});
+  const double nowLine = QFontMetricsF(nowFont, &printer).height() * 1.1;
   const QFontMetricsF headingMetrics(headingFont, &printer);
   const double headingLine = headingMetrics.height();
   const double birthdayLine = QFontMetricsF(birthdayFont, &printer).height();
@@ -78,7 +106,9 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
             .boundingRect(QRectF(0, 0, textWidth, 1e9), Qt::TextWordWrap, Shown(row.explanation))
             .height();
     explanationHeights << explanation;
-    rowsHeight += std::max<qsizetype>(row.dates.size(), 1) * dateLine + explanation + 2 * gap;
+    double dates = row.dates.isEmpty() ? dateLine : 0;
+    for (const PlanDate& date : row.dates) dates += dateLine + (date.now.isEmpty() ? 0 : nowLine);
+    rowsHeight += dates + explanation + 2 * gap;
   }
   const double pictureHeight = page.picture.isNull() ? 0 : 24 * perMm;
   const double headHeight = std::max(headingLine + birthdayLine, pictureHeight) + gap;
@@ -108,10 +138,17 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
     double y = top + gap;
     p.setFont(captionFont);
     DrawLine(p, QRectF(0, y, captionWidth - gap, dateLine), row.caption);
-    p.setFont(dateFont);
-    for (const QString& date : row.dates) {
-      DrawLine(p, QRectF(captionWidth, y, textWidth, dateLine), date);
+    for (const PlanDate& date : row.dates) {
+      p.setFont(dateFont);
+      const QString shown =
+          date.label.isEmpty() ? date.text : date.label + QStringLiteral("　") + date.text;
+      DrawLine(p, QRectF(captionWidth, y, textWidth, dateLine), shown);
       y += dateLine;
+      if (!date.now.isEmpty()) {
+        p.setFont(nowFont);
+        DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), date.now);
+        y += nowLine;
+      }
     }
     if (row.dates.isEmpty()) y += dateLine;
     p.setFont(explanationFont);
@@ -122,6 +159,8 @@ void PaintPlanPage(const PlanPage& page, QPrinter& printer) {
     p.drawLine(QPointF(0, top), QPointF(width, top));
     p.setPen(Qt::black);
   }
+  if (!p.end()) return QStringLiteral("印刷を終えられませんでした。");
+  return {};
 }
 
 }  // namespace pelundra

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -140,6 +141,119 @@ TEST_F(PrintTest, AFilledWindowPrintsEveryRowInOrderOnOnePage) {
   EXPECT_EQ(dates, 15);
   ExpectInOrder(page, expected);
   EXPECT_EQ(page.count('\f'), 1) << "one page";
+}
+
+// A plan never mixes two birthdays in silence: after the birthday changed
+// and only お七夜 was pressed again, every other row says what its button
+// would write now; the current rows say nothing more.
+TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhatTheButtonsWouldWriteNow) {
+  Fill();  // 1989/1/1, a girl
+  testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/3/15"));
+  form->findChild<QPushButton*>(QStringLiteral("cmdseven"))->click();
+  Box("txttodoke")->setText(QStringLiteral("平成38年(2026年）03月30日(月曜日)"));  // chosen by hand
+  const QString page = PrintToPdf();
+  const QStringList lines = page.split('\n');
+  const auto lineWith = [&](const QString& text) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (WithoutBlanks(lines[i]).contains(WithoutBlanks(text))) return i;
+    }
+    return qsizetype{-1};
+  };
+  const auto nowAfter = [&](const QString& date) {
+    const qsizetype at = lineWith(date);
+    EXPECT_GE(at, 0) << date.toStdString() << "\n" << page.toStdString();
+    return at >= 0 && at + 1 < lines.size() ? lines[at + 1].trimmed() : QString();
+  };
+  // お七夜 is current: no line after it.
+  EXPECT_FALSE(
+      nowAfter(QStringLiteral("平成38年(2026年）03月22日(日曜日)")).contains("今の入力では"));
+  // The hand-chosen day, and the old birthday's dates, are followed by today's.
+  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("平成38年(2026年）03月30日(月曜日)"))),
+            WithoutBlanks(QStringLiteral("今の入力では 平成38年(2026年）03月29日(日曜日)")));
+  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("平成2年(1990年）01月01日(月曜日)"))),
+            WithoutBlanks(QStringLiteral("今の入力では 平成39年(2027年）03月15日(月曜日)")));
+  // 七五三 says which age each date is, the old ones and today's.
+  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("３歳 平成4年(1992年)11月15日(日曜日)"))),
+            WithoutBlanks(QStringLiteral("今の入力では ３歳 平成41年(2029年)11月15日(木曜日)")));
+  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("７歳 平成8年(1996年)11月15日(金曜日)"))),
+            WithoutBlanks(QStringLiteral("今の入力では ７歳 平成45年(2033年)11月15日(火曜日)")));
+  EXPECT_EQ(page.count(QStringLiteral("今の入力では")), 14) << "every row but お七夜, 七五三 twice";
+  // The boxes have not changed.
+  EXPECT_EQ(Box("txtsan1")->text(), "平成4年(1992年)11月15日(日曜日)");
+  EXPECT_EQ(page.count('\f'), 1) << "still one page";
+
+  // With a birthday that cannot be read, a filled row says why nothing would be written.
+  testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/2/30"));
+  EXPECT_TRUE(WithoutBlanks(PrintToPdf())
+                  .contains(WithoutBlanks(QStringLiteral(
+                      "今の入力では 書き込まれません（2026年2月30日はありません。）"))));
+}
+
+TEST_F(PrintTest, APlanOfTheCurrentBirthdaySaysNothingMore) {
+  Fill();
+  const QString page = PrintToPdf();
+  EXPECT_FALSE(page.contains(QStringLiteral("今の入力では"))) << page.toStdString();
+  EXPECT_TRUE(
+      WithoutBlanks(page).contains(WithoutBlanks(QStringLiteral("３歳 平成4年(1992年)11月15日"))));
+}
+
+// The page keeps at least 10 mm of paper on every side.
+TEST_F(PrintTest, MarginsOfAtLeastTenMillimetres) {
+  Fill();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  const QString path = scratch.filePath(QStringLiteral("margins.pdf"));
+  printer.setOutputFileName(path);
+  ASSERT_TRUE(form->PrintPlan(&printer));
+  QProcess bbox;
+  bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  ASSERT_TRUE(bbox.waitForFinished(30000));
+  const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
+  // Words' boxes in points; A4 is 595 x 842 points, 10 mm is 28.3 points.
+  const QRegularExpression word(QStringLiteral(
+      "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+  int words = 0;
+  for (auto it = word.globalMatch(html); it.hasNext(); ++words) {
+    const auto m = it.next();
+    EXPECT_GE(m.captured(1).toDouble(), 28.3);
+    EXPECT_GE(m.captured(2).toDouble(), 28.3);
+    EXPECT_LE(m.captured(3).toDouble(), 595.3 - 28.3);
+    EXPECT_LE(m.captured(4).toDouble(), 841.9 - 28.3);
+  }
+  EXPECT_GT(words, 50);
+}
+
+// A file that cannot be written is told in a message; nothing else changes,
+// and Qt does not fill the terminal with warnings.
+TEST_F(PrintTest, PrintingIntoAPathThatCannotBeWrittenSaysSo) {
+  Fill();
+  const auto texts = [&] {
+    QStringList all;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) all << box->text();
+    return all;
+  };
+  const QStringList before = texts();
+  static int warnings = 0;
+  warnings = 0;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        warnings += type != QtDebugMsg;
+      });
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(scratch.filePath(QStringLiteral("no-such-folder/plan.pdf")));
+  const bool printed = form->PrintPlan(&printer);
+  qInstallMessageHandler(previous);
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(warnings, 0);
+  auto* message = form->findChild<QLabel*>(QStringLiteral("message"));
+  ASSERT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().startsWith(QStringLiteral("印刷できませんでした。")))
+      << message->text().toStdString();
+  EXPECT_GT(message->text().size(), QStringLiteral("印刷できませんでした。").size()) << "and why";
+  EXPECT_EQ(texts(), before);
 }
 
 TEST_F(PrintTest, AnEmptyWindowPrintsTheCaptionsWithEmptyDates) {
