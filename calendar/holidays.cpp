@@ -120,22 +120,19 @@ bool IsCitizensHoliday(CalendarDate date) {
   return NationalHoliday(Plus(date, -1)) && NationalHoliday(Plus(date, 1));
 }
 
+// The 暦要項's formula: the day is int(base + 0.242194 (Y − 1980) − leap days),
+// the leap days counted from 1983 before 1980 and from 1980 after; both
+// integer parts are taken toward zero.
+int EquinoxDay(int year, double before1980, double from1980, double from2100) {
+  const double base = year <= 1979 ? before1980 : year <= 2099 ? from1980 : from2100;
+  const int leapDays = year <= 1979 ? (year - 1983) / 4 : (year - 1980) / 4;
+  return static_cast<int>(base + 0.242194 * (year - 1980) - leapDays);
+}
+
 }  // namespace
 
-int VernalEquinoxDay(int year) {
-  const double shift = 0.242194 * (year - 1980);
-  // Integer parts as the 暦要項's formula takes them: toward zero.
-  if (year <= 1979) return static_cast<int>(20.8357 + shift - (year - 1983) / 4);
-  if (year <= 2099) return static_cast<int>(20.8431 + shift - (year - 1980) / 4);
-  return static_cast<int>(21.8510 + shift - (year - 1980) / 4);
-}
-
-int AutumnalEquinoxDay(int year) {
-  const double shift = 0.242194 * (year - 1980);
-  if (year <= 1979) return static_cast<int>(23.2588 + shift - (year - 1983) / 4);
-  if (year <= 2099) return static_cast<int>(23.2488 + shift - (year - 1980) / 4);
-  return static_cast<int>(24.2488 + shift - (year - 1980) / 4);
-}
+int VernalEquinoxDay(int year) { return EquinoxDay(year, 20.8357, 20.8431, 21.8510); }
+int AutumnalEquinoxDay(int year) { return EquinoxDay(year, 23.2588, 23.2488, 24.2488); }
 
 std::optional<std::string_view> HolidayNameOf(CalendarDate date) {
   if (!date.ok() || date < kFirstHolidayDate || kLastHolidayDate < date) return std::nullopt;

@@ -71,7 +71,7 @@ long DaysBetween(CalendarDate from, CalendarDate to) {
 // count could help because the birthday itself cannot be shown.
 MilestoneResult CountedDays(CalendarDate b, MilestoneKey key, const std::string& countText) {
   const double count = LeadingNumber(countText);
-  const MilestoneResult result = WriteOne(b, key, AddDays(b, count), kDayPattern);
+  MilestoneResult result = WriteOne(b, key, AddDays(b, count), kDayPattern);
   if (!std::holds_alternative<DateOutOfRange>(result) || b < kFirstEraDate) return result;
   return DateOutOfRange{std::string{MilestoneOf(key).countBox}, count < 0,
                         DaysBetween(b, kFirstEraDate), DaysBetween(b, kLastSupportedDate)};
@@ -124,6 +124,21 @@ MilestoneResult Jusanmairi(CalendarDate b) {
 }
 
 }  // namespace
+
+std::string_view DayPatternOf(MilestoneKey key) {
+  switch (key) {
+    case MilestoneKey::san:
+    case MilestoneKey::adu:
+    case MilestoneKey::you:
+    case MilestoneKey::scl:
+    case MilestoneKey::jun:
+    case MilestoneKey::hig:
+    case MilestoneKey::col:
+      return kComingOfAgePattern;  // the ASCII bracket after 年
+    default:
+      return kDayPattern;
+  }
+}
 
 std::array<int, 2> ShichigosanAges(std::string_view first, std::string_view second) {
   const bool girl = !second.empty();

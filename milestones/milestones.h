@@ -86,6 +86,12 @@ using MilestoneResult = std::variant<Writes, NoChange, BirthdayUnreadable, DateO
 
 MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& inputs);
 
+// The pattern a day chosen by hand for a row is written in: the row's own
+// brackets, with the month and day of that day. (The school, 初節句, 七五三 and
+// 十三参り patterns write their fixed month and day whatever the date.)
+//   DayPatternOf(MilestoneKey::scl) -> "(yyyy年)mm月dd日(aaaa)"
+std::string_view DayPatternOf(MilestoneKey key);
+
 // The ages of the 七五三 visits that the row's two boxes hold, as the rule
 // writes them: a girl's two dates are her visits at 3 and 7, a boy's one
 // date (the second box emptied) his visit at 5; 0 for an empty box.

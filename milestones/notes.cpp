@@ -1,0 +1,92 @@
+#include "milestones/notes.h"
+
+#include <array>
+#include <variant>
+
+#include "calendar/era.h"
+#include "calendar/holidays.h"
+#include "calendar/lunisolar.h"
+
+namespace pelundra {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kShortWeekdays = {"日", "月", "火", "水",
+                                                            "木", "金", "土"};
+
+std::string_view ShortWeekday(CalendarDate date) {
+  return kShortWeekdays[std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding()];
+}
+
+bool IsSchoolRow(MilestoneKey key) {
+  return key == MilestoneKey::you || key == MilestoneKey::scl || key == MilestoneKey::jun ||
+         key == MilestoneKey::hig || key == MilestoneKey::col;
+}
+
+// Why an office is closed on a day, for the deadline's reason.
+std::string ClosedBecause(CalendarDate day) {
+  if (const auto holiday = HolidayNameOf(day)) return std::string{*holiday};
+  const unsigned weekday = std::chrono::weekday{std::chrono::sys_days{day.ymd()}}.c_encoding();
+  if (weekday == 6) return "土曜日";
+  if (weekday == 0) return "日曜日";
+  return "年末年始";
+}
+
+}  // namespace
+
+std::string ReigningEraText(CalendarDate date) {
+  std::string text;
+  if (const auto era = ReigningEraOf(date)) {
+    text = std::string{era->era} + std::to_string(era->year);
+  } else {
+    text = std::to_string(YearOf(date));
+  }
+  text += "年" + std::to_string(MonthOf(date)) + "月" + std::to_string(DayOf(date)) + "日(";
+  text += ShortWeekday(date);
+  return text + ")";
+}
+
+std::string RokuyoAndHoliday(CalendarDate date) {
+  std::string text{RokuyoOf(date).value_or("")};
+  if (const auto holiday = HolidayNameOf(date)) {
+    if (!text.empty()) text += "・";
+    text += *holiday;
+  }
+  return text;
+}
+
+std::optional<std::string> RegistrationDeadlineLine(CalendarDate shownDay) {
+  const auto birthday = AddDays(shownDay, -14);
+  if (!birthday) return std::nullopt;
+  const auto deadline = BirthRegistrationDeadline(*birthday);
+  if (!deadline) return std::nullopt;
+  std::string line = "届出の期限（戸籍法）：" + ReigningEraText(*deadline);
+  const CalendarDate fourteenth = *AddDays(*birthday, 13);
+  if (*deadline != fourteenth) {
+    line +=
+        "（" + std::to_string(DayOf(fourteenth)) + "日は" + ClosedBecause(fourteenth) + "のため）";
+  }
+  return line;
+}
+
+std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {
+  std::string note = ReigningEraText(day);
+  if (const std::string extra = RokuyoAndHoliday(day); !extra.empty()) note += "・" + extra;
+  if (key == MilestoneKey::todoke) {
+    if (const auto line = RegistrationDeadlineLine(day)) note += "\n" + *line;
+  }
+  if (IsSchoolRow(key) && birthday && MonthOf(*birthday) == 4 && DayOf(*birthday) == 1) {
+    // The rule puts a 1 April birthday in the later school year; the law
+    // counts a child born on 1 April with those born before it.
+    const auto rule = EvaluateMilestone(key, {FormatDate(*birthday, "yyyy/mm/dd"), "", "", ""});
+    const auto* writes = std::get_if<Writes>(&rule);
+    const auto shown = EraDatedText(day, DayPatternOf(key));
+    if (writes && shown && writes->writes.front().text == *shown) {
+      const CalendarDate lawDay = MakeDate(YearOf(day) - 1, 4, 1);
+      note += "\n4月1日生まれは法律では1年早い学年です：" + ReigningEraText(lawDay);
+    }
+  }
+  return note;
+}
+
+}  // namespace pelundra

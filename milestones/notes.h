@@ -1,0 +1,40 @@
+// What a family wants to know beside a date, to choose the day: the date in
+// the era that reigned then, its 六曜, its holiday; for the 出生届 row the
+// legal deadline; for a child born on 1 April the school year the law gives.
+//
+//   ReigningEraText(MakeDate(2026, 3, 22)) -> "令和8年3月22日(日)"
+//   DateNote(MilestoneKey::todoke, MakeDate(2026, 3, 29), …)
+//       ->
+//       "令和8年3月29日(日)・仏滅\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
+//
+// The note is of the day as it stands in the box: a computed day, an older
+// one, or one chosen by hand. The 出生届 deadline is counted from the
+// birthday the box's day stands for (14 days before it, as the rule writes
+// it); the school note needs the birthday itself and is given only when
+// the box holds what the rule gives for it.
+
+#ifndef PELUNDRA_MILESTONES_NOTES_H_
+#define PELUNDRA_MILESTONES_NOTES_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/calendar.h"
+#include "milestones/milestones.h"
+
+namespace pelundra {
+
+// "令和8年3月22日(日)"; a day before 大正 as "1900年1月1日(月)".
+std::string ReigningEraText(CalendarDate date);
+// "大安・春分の日": the 六曜 and the holiday, either of which may be missing.
+std::string RokuyoAndHoliday(CalendarDate date);
+// 「届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）」 for the
+// birthday the 出生届 row's day stands for.
+std::optional<std::string> RegistrationDeadlineLine(CalendarDate shownDay);
+
+std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_MILESTONES_NOTES_H_

@@ -1,0 +1,72 @@
+#include "milestones/notes.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/era.h"
+
+namespace pelundra {
+namespace {
+
+TEST(Notes, TheReigningEra) {
+  EXPECT_EQ(ReigningEraText(MakeDate(2026, 3, 22)), "令和8年3月22日(日)");
+  EXPECT_EQ(ReigningEraText(MakeDate(2019, 4, 30)), "平成31年4月30日(火)");
+  EXPECT_EQ(ReigningEraText(MakeDate(1989, 1, 7)), "昭和64年1月7日(土)");
+  EXPECT_EQ(ReigningEraText(MakeDate(1926, 12, 24)), "大正15年12月24日(金)");
+  EXPECT_EQ(ReigningEraText(MakeDate(1900, 1, 1)), "1900年1月1日(月)");
+}
+
+// Each kind of note, for the day as it stands in its box.
+TEST(Notes, EachKindOfRow) {
+  const std::optional<CalendarDate> noBirthday;
+  const struct {
+    MilestoneKey key;
+    CalendarDate day;
+    std::optional<CalendarDate> birthday;
+    const char* note;
+  } cases[] = {
+      // 旧2月4日: 大安.
+      {MilestoneKey::omiya, MakeDate(2026, 3, 22), noBirthday, "令和8年3月22日(日)・大安"},
+      {MilestoneKey::seven, MakeDate(2026, 3, 20), noBirthday,
+       "令和8年3月20日(金)・先負・春分の日"},
+      // The 14th day a Saturday.
+      {MilestoneKey::todoke, MakeDate(2026, 3, 29), noBirthday,
+       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"},
+      // The 14th day in 年末年始, then a weekend of 2027.
+      {MilestoneKey::todoke, MakeDate(2026, 12, 31), noBirthday,
+       "令和8年12月31日(木)・先負\n届出の期限（戸籍法）：令和9年1月4日(月)"
+       "（30日は年末年始のため）"},
+      // The 14th day a holiday (旧3月19日: 先負).
+      {MilestoneKey::todoke, MakeDate(2026, 5, 5), noBirthday,
+       "令和8年5月5日(火)・先負・こどもの日\n届出の期限（戸籍法）：令和8年5月7日(木)"
+       "（4日はみどりの日のため）"},
+      // An open 14th day: no reason (旧2月6日: 先勝).
+      {MilestoneKey::todoke, MakeDate(2026, 3, 24), noBirthday,
+       "令和8年3月24日(火)・先勝\n届出の期限（戸籍法）：令和8年3月23日(月)"},
+      // A child born on 1 April: the year the law gives.
+      {MilestoneKey::scl, MakeDate(2027, 4, 1), MakeDate(2020, 4, 1),
+       "令和9年4月1日(木)・友引\n4月1日生まれは法律では1年早い学年です：令和8年4月1日(水)"},
+      // Born on 2 April, or a school day that is not the rule's: nothing more.
+      {MilestoneKey::scl, MakeDate(2027, 4, 1), MakeDate(2020, 4, 2), "令和9年4月1日(木)・友引"},
+      {MilestoneKey::scl, MakeDate(2026, 4, 1), MakeDate(2020, 4, 1), "令和8年4月1日(水)・先負"},
+      // Outside the 旧暦's range: the era only.
+      {MilestoneKey::adu, MakeDate(2200, 1, 1), noBirthday, "令和182年1月1日(水)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DateNote(c.key, c.day, c.birthday), c.note)
+        << FormatDate(c.day, "yyyy-mm-dd") << " " << MilestoneOf(c.key).stem;
+  }
+}
+
+TEST(Notes, AChosenDayIsWrittenInItsRowsBrackets) {
+  EXPECT_EQ(EraDatedText(MakeDate(2026, 4, 6), DayPatternOf(MilestoneKey::scl)),
+            "平成38年(2026年)04月06日(月曜日)");
+  EXPECT_EQ(EraDatedText(MakeDate(2026, 4, 19), DayPatternOf(MilestoneKey::omiya)),
+            "平成38年(2026年）04月19日(日曜日)");
+  EXPECT_EQ(EraDatedText(MakeDate(2029, 11, 11), DayPatternOf(MilestoneKey::san)),
+            "平成41年(2029年)11月11日(日曜日)");
+  EXPECT_EQ(EraDatedText(MakeDate(2027, 3, 6), DayPatternOf(MilestoneKey::seku)),
+            "平成39年(2027年）03月06日(土曜日)");
+}
+
+}  // namespace
+}  // namespace pelundra
