@@ -21,9 +21,11 @@ WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
 # What the tests need besides: the packaging tools and checkers, the formatter
 # and clang-tidy, clang with libc++ (the core as on macOS), and a screen
 # reader's view (AT-SPI on a D-Bus session, Debian's pyatspi, an X server and
-# xdotool to give the window the keyboard).
+# xdotool to give the window the keyboard), and a real iCalendar parser and
+# calendar client to read and import the exported plan.
 TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format
-  clang-tidy clang-14 libc++-dev libc++abi-dev dbus-daemon at-spi2-core python3-pyatspi xvfb xdotool)
+  clang-tidy clang-14 libc++-dev libc++abi-dev dbus-daemon at-spi2-core python3-pyatspi xvfb xdotool
+  python3-icalendar khal)
 # What the benchmarks need.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb python3)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.

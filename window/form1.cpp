@@ -1,5 +1,9 @@
 #include "window/form1.h"
 
+#include "calendar/era.h"
+#include "milestones/ical.h"
+#include "milestones/notes.h"
+#include "window/day_chooser.h"
 #include "window/face_button.h"
 #include "window/japanese_font.h"
 #include "window/layout.h"
@@ -9,16 +13,23 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -235,7 +246,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   print->setShortcutContext(Qt::WindowShortcut);
   connect(print, &QAction::triggered, this, &Form1::OpenPrintDialog);
   addAction(print);
+  auto* exportPlan = new QAction(QStringLiteral("カレンダーに書き出す…"), this);
+  exportPlan->setObjectName(QStringLiteral("exportCalendar"));
+  connect(exportPlan, &QAction::triggered, this, &Form1::OpenExportDialog);
+  addAction(exportPlan);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  // A school row's note depends on the birthday too.
+  connect(txthappy_, &QLineEdit::textChanged, this, [this] {
+    for (QLineEdit* box : rowOf_.keys()) UpdateNote(box);
+  });
 
   txthappy_->setFocus();
 }
@@ -296,6 +315,14 @@ void Form1::BuildRows() {
                              (boxes.size() > 1 ? QStringLiteral("（%1）").arg(i + 1) : QString()));
       box->setAccessibleDescription(explanation);
       boxes_.insert(box->objectName(), box);
+      rowOf_.insert(box, m.key);
+      // A date in the box carries its note; a double click, Alt+Down or its
+      // menu opens the day chooser.
+      connect(box, &QLineEdit::textChanged, this, [this, box] { UpdateNote(box); });
+      box->installEventFilter(this);
+      box->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(box, &QWidget::customContextMenuRequested, this,
+              [this, box](const QPoint& at) { ShowBoxMenu(box, at); });
       top += kRowPitch;
     }
   }
@@ -424,7 +451,14 @@ PlanPage Form1::Plan() {
     const QStringList labelsNow =
         m.key == MilestoneKey::san ? ShichigosanAgeLabels(wouldWrite) : QStringList();
     for (qsizetype i = 0; i < texts.size(); ++i) {
-      PlanDate date{texts[i], labels.value(i), {}};
+      PlanDate date{texts[i], labels.value(i), {}, {}, {}};
+      if (const auto day = ParseDateText(texts[i].toStdString())) {
+        date.beside = Qt8(RokuyoAndHoliday(*day));
+        date.notes << Qt8(ReigningEraText(*day));
+        if (m.key == MilestoneKey::todoke) {
+          if (const auto deadline = RegistrationDeadlineLine(*day)) date.notes << Qt8(*deadline);
+        }
+      }
       if (std::holds_alternative<Writes>(now)) {
         if (wouldWrite[i] != texts[i]) {
           date.now = QStringLiteral("今の入力では ") +
@@ -466,6 +500,107 @@ void Form1::OpenPrintDialog() {
   if (dialog.exec() == QDialog::Accepted) PrintPlan(&printer);
 }
 
+void Form1::UpdateNote(QLineEdit* box) {
+  const MilestoneKey key = rowOf_.value(box);
+  const auto day = ParseDateText(box->text().toStdString());
+  const QString note =
+      day ? Qt8(DateNote(key, *day, ParseDateText(txthappy_->text().toStdString()))) : QString();
+  box->setToolTip(note);
+  box->setAccessibleDescription(
+      note.isEmpty() ? QString::fromUtf8(ExplanationOf(key).text).trimmed() : note);
+}
+
+void Form1::ShowBoxMenu(QLineEdit* box, const QPoint& at) {
+  QMenu* menu = box->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  QAction* choose = menu->addAction(QStringLiteral("日を選ぶ…"));
+  choose->setObjectName(QStringLiteral("chooseDay"));
+  choose->setEnabled(ParseDateText(box->text().toStdString()).has_value());
+  connect(choose, &QAction::triggered, this, [this, box] { ChooseDay(box); });
+  menu->popup(box->mapToGlobal(at));
+}
+
+QDialog* Form1::ChooseDay(QLineEdit* box) {
+  const auto day = ParseDateText(box->text().toStdString());
+  if (!day || !rowOf_.contains(box)) return nullptr;
+  const MilestoneKey key = rowOf_.value(box);
+  auto* chooser = new DayChooser(key, *day, ParseDateText(txthappy_->text().toStdString()), this);
+  chooser->setAttribute(Qt::WA_DeleteOnClose);
+  connect(chooser, &QDialog::accepted, this, [box, chooser, key] {
+    // The user's edit of the box, in its row's own pattern.
+    if (const auto text = EraDatedText(chooser->chosen(), DayPatternOf(key))) {
+      box->setText(QString::fromStdString(*text));
+    }
+  });
+  chooser->open();
+  return chooser;
+}
+
+bool Form1::ExportCalendar(const QString& path) {
+  const QString name = boxes_.value(QStringLiteral("txtname"))->text().trimmed();
+  const auto birthday = ParseDateText(txthappy_->text().toStdString());
+  // Events are named for good by the birthday, the box and the name, so the
+  // same plan imported again updates its events.
+  const QString who = QString::fromLatin1(
+      QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+  const std::string born = birthday ? FormatDate(*birthday, "yyyymmdd") : std::string{"nobirthday"};
+  CalendarFile file{PlanHeading(name).toStdString(),
+                    "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA",
+                    QDateTime::currentDateTimeUtc()
+                        .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                        .toStdString(),
+                    {}};
+  for (const Milestone& m : kMilestones) {
+    const auto names = m.outputBoxes();
+    QStringList texts;
+    for (std::string_view box : names) texts << boxes_.value(Qt8(box))->text();
+    const QStringList ages =
+        m.key == MilestoneKey::san ? ShichigosanAgeLabels(texts) : QStringList();
+    const QString explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
+                                                           Qt::FindDirectChildrenOnly)
+                                    ->toPlainText()
+                                    .trimmed();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      const auto day = ParseDateText(texts[i].toStdString());
+      if (!day) continue;
+      QStringList about;
+      if (!name.isEmpty()) about << name;
+      if (!ages.value(i).isEmpty()) about << ages.value(i);
+      const QString summary =
+          QString(Qt8(m.caption)).remove(u' ') +
+          (about.isEmpty() ? QString()
+                           : QStringLiteral("（") + about.join(u'・') + QStringLiteral("）"));
+      const QString description = texts[i] + QStringLiteral("\n") +
+                                  Qt8(DateNote(m.key, *day, birthday)) + QStringLiteral("\n") +
+                                  explanation;
+      file.events.push_back({born + "-" + std::string{names[static_cast<std::size_t>(i)]} + "-" +
+                                 who.toStdString() + "@pelundra",
+                             *day, summary.toStdString(), description.toStdString()});
+    }
+  }
+  const std::string text = CalendarText(file);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !out.commit()) {
+    ShowMessage(boxes_.value(QStringLiteral("txtname")),
+                QStringLiteral("カレンダーに書き出せませんでした。") + out.errorString(), false);
+    return false;
+  }
+  return true;
+}
+
+void Form1::OpenExportDialog() {
+  const QString name = boxes_.value(QStringLiteral("txtname"))->text();
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("カレンダーに書き出す"),
+      QDir::home().filePath(PlanHeading(name) + QStringLiteral(".ics")),
+      QStringLiteral("iCalendar (*.ics)"));
+  if (!path.isEmpty()) ExportCalendar(path);
+}
+
 void Form1::HideMessage() {
   qApp->removeEventFilter(this);
   message_->hide();
@@ -477,6 +612,12 @@ void Form1::HideMessage() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* box = qobject_cast<QLineEdit*>(watched); box && rowOf_.contains(box)) {
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool altDown = key && key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier;
+    if ((doubleClick || altDown) && ChooseDay(box)) return true;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

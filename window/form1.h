@@ -20,6 +20,7 @@
 
 class QLabel;
 class QLineEdit;
+class QDialog;
 class QPrinter;
 class QPushButton;
 
@@ -40,6 +41,17 @@ class Form1 : public QWidget {
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
+  // The plan as an iCalendar file: one all-day event per date in a box,
+  // with a reminder a week before. A write that fails is told in a message.
+  bool ExportCalendar(const QString& path);
+  // Asks where to write the plan's calendar file, then writes it.
+  void OpenExportDialog();
+
+  // The dialog to choose the day of a date box (double click, its menu's
+  // 「日を選ぶ…」 or Alt+Down); OK writes the day into the box in its row's
+  // pattern. Opened without blocking; nullptr when the box holds no date.
+  QDialog* ChooseDay(QLineEdit* box);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,12 +65,15 @@ class Form1 : public QWidget {
   MilestoneInputs Inputs() const;
   void HideMessage();
   PlanPage Plan();
+  void UpdateNote(QLineEdit* box);
+  void ShowBoxMenu(QLineEdit* box, const QPoint& at);
 
   QLineEdit* txthappy_ = nullptr;
   QLineEdit* txtseku2_ = nullptr;
   QLineEdit* txtomiya2_ = nullptr;
   QLineEdit* txteat2_ = nullptr;
-  QHash<QString, QLineEdit*> boxes_;  // input and output boxes by name
+  QHash<QString, QLineEdit*> boxes_;       // input and output boxes by name
+  QHash<QLineEdit*, MilestoneKey> rowOf_;  // output boxes' rows
   QLabel* message_ = nullptr;
   QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of

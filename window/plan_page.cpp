@@ -107,7 +107,10 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
             .height();
     explanationHeights << explanation;
     double dates = row.dates.isEmpty() ? dateLine : 0;
-    for (const PlanDate& date : row.dates) dates += dateLine + (date.now.isEmpty() ? 0 : nowLine);
+    for (const PlanDate& date : row.dates) {
+      dates += dateLine + nowLine * static_cast<double>(date.notes.size()) +
+               (date.now.isEmpty() ? 0 : nowLine);
+    }
     rowsHeight += dates + explanation + 2 * gap;
   }
   const double pictureHeight = page.picture.isNull() ? 0 : 24 * perMm;
@@ -140,10 +143,16 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
     DrawLine(p, QRectF(0, y, captionWidth - gap, dateLine), row.caption);
     for (const PlanDate& date : row.dates) {
       p.setFont(dateFont);
-      const QString shown =
+      QString shown =
           date.label.isEmpty() ? date.text : date.label + QStringLiteral("　") + date.text;
+      if (!date.beside.isEmpty()) shown += QStringLiteral("　") + date.beside;
       DrawLine(p, QRectF(captionWidth, y, textWidth, dateLine), shown);
       y += dateLine;
+      p.setFont(nowFont);
+      for (const QString& note : date.notes) {
+        DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), note);
+        y += nowLine;
+      }
       if (!date.now.isEmpty()) {
         p.setFont(nowFont);
         DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), date.now);

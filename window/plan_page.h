@@ -30,9 +30,11 @@ class QPrinter;
 namespace pelundra {
 
 struct PlanDate {
-  QString text;   // the output box's text
-  QString label;  // before it: the age of a 七五三 visit ("３歳"), or empty
-  QString now;    // after it: "今の入力では …" when the button would write another text
+  QString text;       // the output box's text
+  QString label;      // before it: the age of a 七五三 visit ("３歳"), or empty
+  QString beside;     // after it on its line: 六曜 and holiday ("大安・春分の日")
+  QStringList notes;  // under it, small: the reigning-era date, the 出生届 deadline
+  QString now;        // then: "今の入力では …" when the button would write another text
 };
 
 struct PlanRow {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,13 +15,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "milestones/milestones.h"
 #include "window/form1.h"
 #include "window/testing/typing.h"
 
@@ -162,7 +167,13 @@ TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhatTheButtonsWouldWrit
   const auto nowAfter = [&](const QString& date) {
     const qsizetype at = lineWith(date);
     EXPECT_GE(at, 0) << date.toStdString() << "\n" << page.toStdString();
-    return at >= 0 && at + 1 < lines.size() ? lines[at + 1].trimmed() : QString();
+    // Under the date stand its small notes (the era, the deadline), then
+    // the line that says what the button would write now, if any.
+    for (qsizetype i = at + 1; at >= 0 && i < std::min(at + 4, lines.size()); ++i) {
+      if (lines[i].contains(QStringLiteral("今の入力では"))) return lines[i].trimmed();
+      if (lines[i].contains(QStringLiteral("曜日)"))) break;  // the next date
+    }
+    return QString();
   };
   // お七夜 is current: no line after it.
   EXPECT_FALSE(
@@ -339,10 +350,168 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
     if (!blocked && QApplication::activePopupWidget()) read(QApplication::activePopupWidget());
     return entries;
   };
-  EXPECT_EQ(menuAt(QPoint(4, 4)), QStringList{QStringLiteral("印刷…")}) << "the background";
+  EXPECT_EQ(menuAt(QPoint(4, 4)),
+            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…")}))
+      << "the background";
   const QStringList boxMenu = menuAt(Box("txthappy")->geometry().center());
   EXPECT_FALSE(boxMenu.isEmpty()) << "the box's own editing menu";
   EXPECT_FALSE(boxMenu.contains(QStringLiteral("印刷…")));
+  EXPECT_FALSE(boxMenu.contains(QStringLiteral("日を選ぶ…")));
+  // A date box keeps its editing menu and adds the day chooser, in Japanese.
+  Fill();
+  const QStringList dateMenu = menuAt(Box("txtomiya")->geometry().center());
+  EXPECT_TRUE(dateMenu.contains(QStringLiteral("日を選ぶ…"))) << dateMenu.join(' ').toStdString();
+  EXPECT_TRUE(std::any_of(dateMenu.cbegin(), dateMenu.cend(), [](const QString& entry) {
+    return entry.startsWith("コピー");
+  })) << dateMenu.join(' ').toStdString();
+}
+
+// The printed plan carries the notes: each date its 六曜 and holiday, the
+// reigning-era date in small text, the 出生届 row its legal deadline; a day
+// chosen by hand stands beside the rule's day.
+TEST_F(PrintTest, ThePrintedPlanCarriesTheNotes) {
+  for (auto [box, text] : {std::pair{"txtname", "はなこ"},
+                           {"txthappy", "2026/3/15"},
+                           {"txtseku2", "2"},
+                           {"txtomiya2", "31"},
+                           {"txteat2", "100"}}) {
+    testing_support::TypeInto(Box(box), QString::fromUtf8(text));
+  }
+  for (const Milestone& m : kMilestones) {
+    form->findChild<QPushButton*>(QString::fromUtf8(m.button.data(), m.button.size()))->click();
+  }
+  Box("txtomiya")->setText(QStringLiteral("平成38年(2026年）04月19日(日曜日)"));  // chosen
+  const QString page = WithoutBlanks(PrintToPdf());
+  for (const char* expected : {
+           "平成38年(2026年）03月22日(日曜日)大安令和8年3月22日(日)",
+           "平成38年(2026年）03月29日(日曜日)赤口令和8年3月29日(日)"
+           "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）",
+           "平成38年(2026年）04月19日(日曜日)",
+           "今の入力では平成38年(2026年）04月15日(水曜日)",
+       }) {
+    EXPECT_TRUE(page.contains(WithoutBlanks(QString::fromUtf8(expected)))) << expected << "\n"
+                                                                           << page.toStdString();
+  }
+}
+
+// Runs a program and gives what it printed; the test fails when it fails.
+QString RunProgram(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0)
+      << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The plan into a phone's calendar: a girl's full plan gives 15 all-day
+// events with a reminder a week before, which a real parser reads and a
+// real calendar client imports; exported again, the events keep their UIDs.
+TEST_F(PrintTest, ThePlanIntoTheCalendar) {
+  Fill();
+  const QString path = scratch.filePath(QStringLiteral("はなこちゃんの行事予定.ics"));
+  ASSERT_TRUE(form->ExportCalendar(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  for (const QByteArray& line : bytes.split('\n')) {
+    if (line.isEmpty()) continue;
+    EXPECT_TRUE(line.endsWith('\r')) << "CRLF line ends";
+    EXPECT_LE(line.size() - 1, 75) << "folded at 75 octets: " << line.toStdString();
+  }
+
+  // Debian's python3-icalendar reads it.
+  const QString read =
+      RunProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+print(calendar['VERSION'], calendar['PRODID'])
+for event in calendar.walk('VEVENT'):
+    alarm = event.walk('VALARM')[0]
+    print('|'.join([str(event['UID']), event['DTSTART'].dt.isoformat(), str(event['SUMMARY']),
+                    str(alarm['TRIGGER'].dt.days), str(event['DESCRIPTION']).split('\n')[0]]))
+)"),
+                                                      path});
+  QStringList lines = read.trimmed().split('\n');
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.takeFirst(), "2.0 -//Pelundra//Pelundra 1.0.0//JA");
+  EXPECT_EQ(lines.size(), 15) << read.toStdString();
+  QStringList uids, summaries;
+  for (const QString& line : lines) {
+    const QStringList f = line.split('|');
+    ASSERT_EQ(f.size(), 5) << line.toStdString();
+    uids << f[0];
+    summaries << f[1] + " " + f[2];
+    EXPECT_EQ(f[3], "-7") << "a reminder a week before";
+  }
+  for (const char* expected : {"1989-01-08 お七夜/命名（はなこ）", "1989-02-01 お宮参り（はなこ）",
+                               "1992-11-15 七五三（はなこ・３歳）",
+                               "1996-11-15 七五三（はなこ・７歳）", "2009-01-01 成人（はなこ）"}) {
+    EXPECT_TRUE(summaries.contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_TRUE(read.contains(QStringLiteral("平成1年(1989年）01月08日(日曜日)")))
+      << "the date in the description";
+  EXPECT_EQ(QSet<QString>(uids.cbegin(), uids.cend()).size(), 15) << "one UID per event";
+
+  // khal, a calendar client from Debian, imports it.
+  const QString store = scratch.filePath(QStringLiteral("calendar"));
+  ASSERT_TRUE(QDir().mkpath(store));
+  const QString config = scratch.filePath(QStringLiteral("khal.conf"));
+  QFile conf(config);
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(
+      QStringLiteral("[calendars]\n[[plan]]\npath = %1\ntype = calendar\n[sqlite]\npath = %2\n"
+                     "[locale]\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                     "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                     "timeformat = %H:%M\n")
+          .arg(store, scratch.filePath(QStringLiteral("khal.db")))
+          .toUtf8());
+  conf.close();
+  RunProgram(QStringLiteral("khal"),
+             {QStringLiteral("-c"), config, QStringLiteral("import"), QStringLiteral("--batch"),
+              QStringLiteral("-a"), QStringLiteral("plan"), path});
+  const QString listed = RunProgram(
+      QStringLiteral("khal"), {QStringLiteral("-c"), config, QStringLiteral("list"),
+                               QStringLiteral("--format"), QStringLiteral("{start-date} {title}"),
+                               QStringLiteral("1989-01-01"), QStringLiteral("2010-12-31")});
+  for (const char* expected : {"1989-01-08 お七夜/命名（はなこ）",
+                               "1992-11-15 七五三（はなこ・３歳）", "2009-01-01 成人（はなこ）"}) {
+    EXPECT_TRUE(listed.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                              << listed.toStdString();
+  }
+  EXPECT_EQ(QDir(store).entryList({QStringLiteral("*.ics")}).size(), 15);
+
+  // Exported again, with a day chosen by hand: the same UIDs, and khal
+  // updates the event rather than adding one.
+  Box("txtomiya")->setText(QStringLiteral("平成1年(1989年）02月05日(日曜日)"));
+  const QString again = scratch.filePath(QStringLiteral("again.ics"));
+  ASSERT_TRUE(form->ExportCalendar(again));
+  QStringList uidsAgain;
+  QFile second(again);
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  for (const QByteArray& line : second.readAll().split('\n')) {
+    if (line.startsWith("UID:")) uidsAgain << QString::fromUtf8(line.mid(4).trimmed());
+  }
+  EXPECT_EQ(QSet<QString>(uidsAgain.cbegin(), uidsAgain.cend()),
+            QSet<QString>(uids.cbegin(), uids.cend()));
+  RunProgram(QStringLiteral("khal"),
+             {QStringLiteral("-c"), config, QStringLiteral("import"), QStringLiteral("--batch"),
+              QStringLiteral("-a"), QStringLiteral("plan"), again});
+  EXPECT_EQ(QDir(store).entryList({QStringLiteral("*.ics")}).size(), 15) << "no event twice";
+  EXPECT_TRUE(RunProgram(QStringLiteral("khal"),
+                         {QStringLiteral("-c"), config, QStringLiteral("list"),
+                          QStringLiteral("--format"), QStringLiteral("{start-date} {title}"),
+                          QStringLiteral("1989-02-01"), QStringLiteral("1989-02-10")})
+                  .contains(QStringLiteral("1989-02-05 お宮参り（はなこ）")));
+}
+
+TEST_F(PrintTest, ACalendarFileThatCannotBeWrittenSaysSo) {
+  Fill();
+  EXPECT_FALSE(form->ExportCalendar(scratch.filePath(QStringLiteral("no-such-folder/plan.ics"))));
+  auto* message = form->findChild<QLabel*>(QStringLiteral("message"));
+  ASSERT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().startsWith(QStringLiteral("カレンダーに書き出せませんでした。")))
+      << message->text().toStdString();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Writes a picture of the window with every box filled for a sample baby,
-// and the page it prints as a PDF.
+// the page it prints as a PDF, and a picture of the day chooser open on the
+// お宮参り date.
 //
-//   pelundra_screenshot OUTPUT.png PLAN.pdf
+//   pelundra_screenshot OUTPUT.png PLAN.pdf CHOOSER.png
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -15,8 +17,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   pelundra::PrepareApplication();
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf CHOOSER.png\n", argv[0]);
     return 2;
   }
   pelundra::Form1 form;
@@ -36,6 +38,14 @@ int main(int argc, char* argv[]) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(QString::fromLocal8Bit(argv[2]));
-  form.PrintPlan(&printer);
-  return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  const bool printed = form.PrintPlan(&printer);
+  if (!form.grab().save(QString::fromLocal8Bit(argv[1])) || !printed) return 1;
+
+  // The chooser for a birthday of today's parents.
+  type("txthappy", "2026/3/15");
+  form.findChild<QPushButton*>(QStringLiteral("cmdomiya"))->click();
+  QDialog* chooser = form.ChooseDay(form.findChild<QLineEdit*>(QStringLiteral("txtomiya")));
+  if (!chooser) return 1;
+  chooser->adjustSize();
+  return chooser->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
