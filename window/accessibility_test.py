@@ -153,6 +153,27 @@ def main():
             check(box.getRole() == pyatspi.ROLE_TEXT and text_of(box) == text, "%s is the same text box after a click" % name)
             check(box.getState().contains(pyatspi.STATE_EDITABLE), "%s is editable" % name)
 
+        # The day chooser, by keyboard alone: Alt+Down on a date box opens a dialog
+        # a screen reader names, whose calendar describes the day it is on.
+        seven_box = by_name(frame, "お七夜の日付", pyatspi.ROLE_TEXT)
+        seven_box.queryEditableText().setTextContents("平成38年(2026年）03月22日(日曜日)")
+        seven_box.queryComponent().grabFocus()
+        check(wait_for(lambda: seven_box.getState().contains(pyatspi.STATE_FOCUSED)), "the date box has the focus")
+        subprocess.run(["xdotool", "key", "alt+Down"], env=env, check=False, timeout=10)
+        chooser = wait_for(lambda: next((w for w in app if w is not None and w.name == "お七夜の日を選ぶ"), None))
+        check(chooser is not None and chooser.getRole() == pyatspi.ROLE_DIALOG, "a dialog named お七夜の日を選ぶ")
+        if chooser is not None:
+            calendar = by_name(chooser, "日を選ぶカレンダー")
+            check(calendar is not None and calendar.description.startswith("令和8年3月22日(日)・大安"),
+                  "the calendar describes the day it is on")
+            subprocess.run(["xdotool", "key", "Right", "Escape"], env=env, check=False, timeout=10)
+            check(wait_for(lambda: not any(w is not None and w.name == "お七夜の日を選ぶ" for w in app)),
+                  "Escape closes it")
+            check(text_of(seven_box) == "平成38年(2026年）03月22日(日曜日)", "Escape changes nothing")
+            # No window manager gives the keyboard back to the window.
+            subprocess.run(["xdotool", "search", "--name", "^Pelundra$", "windowfocus", "--sync"],
+                           env=env, check=False, timeout=10)
+
         # What appears as a notification is spoken by a screen reader at once.
         shown = []
         pyatspi.Registry.registerEventListener(

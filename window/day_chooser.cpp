@@ -103,6 +103,15 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
   connect(calendar_, &QCalendarWidget::selectionChanged, this, &DayChooser::ShowNote);
 
+  // The chosen day's note, spoken as it changes: a notification to a screen
+  // reader (the calendar's cells give only the day's number). It paints
+  // nothing; the note is on the label for the eye.
+  announcement_ = new QWidget(this);
+  announcement_->setObjectName(QStringLiteral("announcement"));
+  announcement_->setGeometry(0, 0, 1, 1);
+  announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcement_->hide();
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(calendar_);
   layout->addWidget(note_);
@@ -118,6 +127,11 @@ void DayChooser::ShowNote() {
   note_->setText(note);
   // Read out with the day a screen reader lands on.
   calendar_->setAccessibleDescription(note);
+  if (announcement_) {
+    announcement_->hide();
+    announcement_->setAccessibleName(note);
+    announcement_->show();
+  }
 }
 
 }  // namespace pelundra

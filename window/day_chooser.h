@@ -48,6 +48,7 @@ class DayChooser : public QDialog {
   std::optional<CalendarDate> birthday_;
   RokuyoCalendar* calendar_;
   QLabel* note_;
+  QWidget* announcement_ = nullptr;
 };
 
 QDate ToQDate(CalendarDate date);

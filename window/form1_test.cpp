@@ -953,6 +953,11 @@ TEST_F(WindowTest, ChoosingTheDayByKeyboardAndMouse) {
   ASSERT_TRUE(days && calendarOf(dialog)->isAncestorOf(days)) << "the keyboard is in the calendar";
   for (int i = 0; i < 4; ++i) QTest::keyClick(days, Qt::Key_Right);
   EXPECT_EQ(note->text(), "令和8年4月19日(日)・大安");
+  // Spoken as it changes: a notification that names the note.
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
+      dialog->findChild<QWidget*>(QStringLiteral("announcement")));
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_EQ(spoken->text(QAccessible::Name), note->text());
   QTest::keyClick(days, Qt::Key_Return);
   EXPECT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月19日(日曜日)");
   QTRY_VERIFY(chooser() == nullptr);
