@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -85,9 +86,10 @@ class PrintTest : public testing::Test {
 
   QLineEdit* Box(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
 
-  void Fill() {
+  // はなこ, a girl, the birthday given; every button pressed.
+  void Fill(const char* birthday = "1989/1/1") {
     for (auto [box, text] : {std::pair{"txtname", "はなこ"},
-                             {"txthappy", "1989/1/1"},
+                             {"txthappy", birthday},
                              {"txtseku2", "2"},
                              {"txtomiya2", "31"},
                              {"txteat2", "100"}}) {
@@ -236,6 +238,47 @@ TEST_F(PrintTest, MarginsOfAtLeastTenMillimetres) {
   EXPECT_GT(words, 50);
 }
 
+// Every public member works before the window is first shown, as after:
+// the same page, and the window then opens as it always does.
+TEST(PrintBeforeShow, TheWindowIsWholeBeforeItIsShown) {
+  QTemporaryDir scratch;
+  Form1 hidden;
+  for (auto [box, text] : {std::pair{"txthappy", "2026/3/15"}, {"txtseku2", "2"}}) {
+    hidden.findChild<QLineEdit*>(QLatin1String(box))->setText(QString::fromUtf8(text));
+  }
+  for (const Milestone& m : kMilestones) {
+    hidden.findChild<QPushButton*>(QString::fromUtf8(m.button.data(), m.button.size()))->click();
+  }
+  const auto print = [&](const QString& name) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(scratch.filePath(name));
+    EXPECT_TRUE(hidden.PrintPlan(&printer));
+    return PdfText(scratch.filePath(name));
+  };
+  const QString before = print(QStringLiteral("before.pdf"));
+  EXPECT_TRUE(before.contains(QStringLiteral("行事予定")));
+  EXPECT_TRUE(hidden.ExportCalendar(scratch.filePath(QStringLiteral("before.ics"))));
+  QDialog* chooser = hidden.ChooseDay(hidden.findChild<QLineEdit*>(QStringLiteral("txtseven")));
+  ASSERT_NE(chooser, nullptr);
+  chooser->reject();
+  hidden.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+  EXPECT_EQ(print(QStringLiteral("after.pdf")), before);
+  EXPECT_EQ(hidden.focusWidget(), hidden.findChild<QLineEdit*>(QStringLiteral("txthappy")));
+  // The print dialog opens before the first show too, and closes.
+  Form1 other;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    seen = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr;
+    QApplication::activeModalWidget()->close();
+  });
+  other.OpenPrintDialog();
+  EXPECT_TRUE(seen);
+}
+
 // A file that cannot be written is told in a message; nothing else changes,
 // and Qt does not fill the terminal with warnings.
 TEST_F(PrintTest, PrintingIntoAPathThatCannotBeWrittenSaysSo) {
@@ -355,6 +398,9 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
       << "the background";
   const QStringList boxMenu = menuAt(Box("txthappy")->geometry().center());
   EXPECT_FALSE(boxMenu.isEmpty()) << "the box's own editing menu";
+  EXPECT_TRUE(std::any_of(boxMenu.cbegin(), boxMenu.cend(),
+                          [](const QString& entry) { return entry.startsWith("元に戻す"); }))
+      << "in Japanese from the start: " << boxMenu.join(' ').toStdString();
   EXPECT_FALSE(boxMenu.contains(QStringLiteral("印刷…")));
   EXPECT_FALSE(boxMenu.contains(QStringLiteral("日を選ぶ…")));
   // A date box keeps its editing menu and adds the day chooser, in Japanese.
@@ -370,16 +416,7 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
 // reigning-era date in small text, the 出生届 row its legal deadline; a day
 // chosen by hand stands beside the rule's day.
 TEST_F(PrintTest, ThePrintedPlanCarriesTheNotes) {
-  for (auto [box, text] : {std::pair{"txtname", "はなこ"},
-                           {"txthappy", "2026/3/15"},
-                           {"txtseku2", "2"},
-                           {"txtomiya2", "31"},
-                           {"txteat2", "100"}}) {
-    testing_support::TypeInto(Box(box), QString::fromUtf8(text));
-  }
-  for (const Milestone& m : kMilestones) {
-    form->findChild<QPushButton*>(QString::fromUtf8(m.button.data(), m.button.size()))->click();
-  }
+  Fill("2026/3/15");
   Box("txtomiya")->setText(QStringLiteral("平成38年(2026年）04月19日(日曜日)"));  // chosen
   const QString page = WithoutBlanks(PrintToPdf());
   for (const char* expected : {
