@@ -104,7 +104,9 @@ QPlainTextEdit* MakeExplanationBox(QWidget* parent, const Explanation& e, QRect 
   box->setTabChangesFocus(true);
   box->setAccessibleName(spoken + QStringLiteral("の説明"));
   box->document()->setDocumentMargin(kExplanationMargin);
-  box->setPlainText(QString::fromUtf8(e.text));
+  // Straight into the document: the editor need not scroll its cursor into
+  // view (its first layout, for nothing) before it is even shown.
+  box->document()->setPlainText(QString::fromUtf8(e.text));
   return box;
 }
 

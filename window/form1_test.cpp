@@ -389,6 +389,10 @@ TEST_F(WindowTest, AnExplanationIsEditedWhereItIsPressed) {
   // A press after the end of the text puts the cursor there.
   ClickWindowAt(form.get(), box->geometry().center());
   EXPECT_EQ(QApplication::focusWidget(), box);
+  // The preset text is no edit to undo.
+  EXPECT_FALSE(box->document()->isUndoAvailable());
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box->toPlainText(), "満１歳のお誕生日。");
   QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
                       QStringLiteral("おめでとう"), Qt::NoModifier);
   EXPECT_EQ(box->toPlainText(), "満１歳のお誕生日。おめでとう");
