@@ -86,6 +86,13 @@ class PrintTest : public testing::Test {
 
   QLineEdit* Box(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
 
+  // The text of every box of the window, captions and dates alike.
+  QStringList AllTexts() {
+    QStringList all;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) all << box->text();
+    return all;
+  }
+
   // はなこ, a girl, the birthday given; every button pressed.
   void Fill(const char* birthday = "1989/1/1") {
     for (auto [box, text] : {std::pair{"txtname", "はなこ"},
@@ -283,12 +290,7 @@ TEST(PrintBeforeShow, TheWindowIsWholeBeforeItIsShown) {
 // and Qt does not fill the terminal with warnings.
 TEST_F(PrintTest, PrintingIntoAPathThatCannotBeWrittenSaysSo) {
   Fill();
-  const auto texts = [&] {
-    QStringList all;
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) all << box->text();
-    return all;
-  };
-  const QStringList before = texts();
+  const QStringList before = AllTexts();
   static int warnings = 0;
   warnings = 0;
   const QtMessageHandler previous =
@@ -307,7 +309,7 @@ TEST_F(PrintTest, PrintingIntoAPathThatCannotBeWrittenSaysSo) {
   EXPECT_TRUE(message->text().startsWith(QStringLiteral("印刷できませんでした。")))
       << message->text().toStdString();
   EXPECT_GT(message->text().size(), QStringLiteral("印刷できませんでした。").size()) << "and why";
-  EXPECT_EQ(texts(), before);
+  EXPECT_EQ(AllTexts(), before);
 }
 
 TEST_F(PrintTest, AnEmptyWindowPrintsTheCaptionsWithEmptyDates) {
@@ -335,12 +337,7 @@ TEST_F(PrintTest, HugePastedTextsStillPrintOnePage) {
 
 TEST_F(PrintTest, CtrlPOpensThePrintDialogAndCancellingChangesNothing) {
   Fill();
-  const auto texts = [&] {
-    QStringList all;
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) all << box->text();
-    return all;
-  };
-  const QStringList before = texts();
+  const QStringList before = AllTexts();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   bool wasPrintDialog = false;
@@ -356,7 +353,7 @@ TEST_F(PrintTest, CtrlPOpensThePrintDialogAndCancellingChangesNothing) {
   EXPECT_TRUE(wasPrintDialog);
   // In Japanese, as the window is.
   EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(' ').toStdString();
-  EXPECT_EQ(texts(), before);
+  EXPECT_EQ(AllTexts(), before);
   EXPECT_EQ(Box("txthappy")->text(), "1989/1/1") << "Ctrl+P typed nothing";
 }
 
