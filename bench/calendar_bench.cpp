@@ -20,41 +20,18 @@ CalendarDate NthDay(std::int64_t n) {
   return *AddDays(kFirstLunisolarDate, static_cast<double>((n * 7919) % 63913));
 }
 
-void BM_LunisolarDateOf(benchmark::State& state) {
+// Each function over days spread through the range.
+template <auto kFunction>
+void BM_Day(benchmark::State& state) {
   std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(LunisolarDateOf(NthDay(++n)));
+  for (auto _ : state) benchmark::DoNotOptimize(kFunction(NthDay(++n)));
 }
-BENCHMARK(BM_LunisolarDateOf);
-
-void BM_RokuyoOf(benchmark::State& state) {
-  std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(RokuyoOf(NthDay(++n)));
-}
-BENCHMARK(BM_RokuyoOf);
-
-void BM_HolidayNameOf(benchmark::State& state) {
-  std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(HolidayNameOf(NthDay(++n)));
-}
-BENCHMARK(BM_HolidayNameOf);
-
-void BM_IsOfficeClosed(benchmark::State& state) {
-  std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(IsOfficeClosed(NthDay(++n)));
-}
-BENCHMARK(BM_IsOfficeClosed);
-
-void BM_BirthRegistrationDeadline(benchmark::State& state) {
-  std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(BirthRegistrationDeadline(NthDay(++n)));
-}
-BENCHMARK(BM_BirthRegistrationDeadline);
-
-void BM_ReigningEraOf(benchmark::State& state) {
-  std::int64_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(ReigningEraOf(NthDay(++n)));
-}
-BENCHMARK(BM_ReigningEraOf);
+BENCHMARK(BM_Day<&LunisolarDateOf>)->Name("LunisolarDateOf");
+BENCHMARK(BM_Day<&RokuyoOf>)->Name("RokuyoOf");
+BENCHMARK(BM_Day<&HolidayNameOf>)->Name("HolidayNameOf");
+BENCHMARK(BM_Day<&IsOfficeClosed>)->Name("IsOfficeClosed");
+BENCHMARK(BM_Day<&BirthRegistrationDeadline>)->Name("BirthRegistrationDeadline");
+BENCHMARK(BM_Day<&ReigningEraOf>)->Name("ReigningEraOf");
 
 }  // namespace
 
