@@ -12,14 +12,11 @@
 #include "calendar/lunisolar.h"
 #include "milestones/notes.h"
 #include "window/japanese_font.h"
+#include "window/spoken.h"
 
 namespace pelundra {
 
 namespace {
-
-QString Qt8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr QColor kSaturdayBlue{0x00, 0x40, 0xC0};
 constexpr QColor kHolidayRed{0xC0, 0x00, 0x00};
@@ -94,6 +91,10 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   note_->setTextFormat(Qt::PlainText);
   note_->setMinimumHeight(note_->fontMetrics().lineSpacing() * 3);
 
+  // The chosen day's note, spoken as it changes (the calendar's cells give a
+  // screen reader only the day's number).
+  announcement_ = MakeAnnouncement(this);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("この日にする"));
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -102,15 +103,6 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   // Enter on a day, or a double click, chooses it.
   connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
   connect(calendar_, &QCalendarWidget::selectionChanged, this, &DayChooser::ShowNote);
-
-  // The chosen day's note, spoken as it changes: a notification to a screen
-  // reader (the calendar's cells give only the day's number). It paints
-  // nothing; the note is on the label for the eye.
-  announcement_ = new QWidget(this);
-  announcement_->setObjectName(QStringLiteral("announcement"));
-  announcement_->setGeometry(0, 0, 1, 1);
-  announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  announcement_->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(calendar_);
@@ -127,11 +119,7 @@ void DayChooser::ShowNote() {
   note_->setText(note);
   // Read out with the day a screen reader lands on.
   calendar_->setAccessibleDescription(note);
-  if (announcement_) {
-    announcement_->hide();
-    announcement_->setAccessibleName(note);
-    announcement_->show();
-  }
+  Announce(announcement_, note);
 }
 
 }  // namespace pelundra

@@ -48,7 +48,7 @@ class DayChooser : public QDialog {
   std::optional<CalendarDate> birthday_;
   RokuyoCalendar* calendar_;
   QLabel* note_;
-  QWidget* announcement_ = nullptr;
+  QWidget* announcement_;
 };
 
 QDate ToQDate(CalendarDate date);

@@ -8,9 +8,9 @@
 #include "window/japanese_font.h"
 #include "window/layout.h"
 #include "window/messages.h"
+#include "window/spoken.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
@@ -39,10 +39,6 @@
 namespace pelundra {
 
 namespace {
-
-QString Qt8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The pictures are PNGs compiled in through Qt's resource system.
 QString PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
@@ -121,6 +117,12 @@ QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colour
   return box;
 }
 
+// A row's explanation as the layout gives it, for what a screen reader says
+// of the row's button and boxes.
+QString PresetExplanation(MilestoneKey key) {
+  return QString::fromUtf8(ExplanationOf(key).text).trimmed();
+}
+
 // A screen reader and voice control name a button by its caption; blanks
 // that only space the letters out ("成     人") are not spoken.
 QString SpokenCaption(const QString& caption) { return QString(caption).remove(u' '); }
@@ -146,34 +148,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect place, const QStrin
   return label;
 }
 
-// The message beside a box, and the announcement of what a press wrote, are
-// notifications to assistive technology: a screen reader speaks one when it
-// appears, and finds its text in the tree.
-class NotificationAccessible : public QAccessibleWidget {
- public:
-  explicit NotificationAccessible(QWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Notification) {}
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
-    }
-    return QAccessibleWidget::text(t);
-  }
-};
-
-// The window is a frame to assistive technology, as a main window is; a
-// plain QWidget would be a nameless filler.
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  if (object->objectName() == QLatin1String("message") ||
-      object->objectName() == QLatin1String("announcement")) {
-    return new NotificationAccessible(static_cast<QWidget*>(object));
-  }
-  if (className == QLatin1String("pelundra::Form1")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void PrepareApplication() {
@@ -191,11 +165,7 @@ void PrepareApplication() {
 }
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-  static const bool factory = [] {
-    QAccessible::installFactory(AccessibleFactory);
-    return true;
-  }();
-  (void)factory;
+  InstallAccessibleRoles();
   RegisterFaceSubstitutes();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pelundra"));
@@ -226,15 +196,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   message_->setAttribute(Qt::WA_TransparentForMouseEvents);
   message_->hide();
 
-  // What a press wrote, for a screen reader to speak where the user is. It
-  // paints nothing: the dates are in their boxes for the eye. (A change of
-  // the button's description would do, but Qt's AT-SPI bridge sends such
-  // changes without the new text, and Orca then says nothing.)
-  announcement_ = new QWidget(this);
-  announcement_->setObjectName(QStringLiteral("announcement"));
-  announcement_->setGeometry(0, 0, 1, 1);
-  announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  announcement_->hide();
+  // What a press wrote, for a screen reader to speak where the user is.
+  announcement_ = MakeAnnouncement(this);
 
   for (QLineEdit* box : std::as_const(boxes_)) {
     connect(box, &QLineEdit::textEdited, this, &Form1::HideMessage);
@@ -299,7 +262,7 @@ void Form1::BuildRows() {
   for (const Milestone& m : kMilestones) {
     const QString spoken = Qt8(m.name);
     const Explanation& e = ExplanationOf(m.key);
-    const QString explanation = QString::fromUtf8(e.text).trimmed();
+    const QString explanation = PresetExplanation(m.key);
 
     QPushButton* button =
         MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375));
@@ -354,7 +317,7 @@ void Form1::SetTabOrder() {
 
 void Form1::Press(MilestoneKey key) {
   HideMessage();
-  announcement_->hide();
+  Announce(announcement_, {});
   const MilestoneResult result = EvaluateMilestone(key, Inputs());
 
   if (const auto* writes = std::get_if<Writes>(&result)) {
@@ -371,8 +334,7 @@ void Form1::Press(MilestoneKey key) {
     if (auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button))) {
       button->setAccessibleDescription(spoken);
     }
-    announcement_->setAccessibleName(spoken);
-    announcement_->show();
+    Announce(announcement_, spoken);
   } else if (QLineEdit* atFault = boxes_.value(BoxAtFault(result))) {
     // The result names the input at fault; the message says what to fix.
     ShowMessage(atFault, MessageOf(result));
@@ -420,6 +382,12 @@ QStringList ShichigosanAgeLabels(const QStringList& pair) {
 }
 
 }  // namespace
+
+QString Form1::ExplanationText(MilestoneKey key) const {
+  return findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(key).name),
+                                    Qt::FindDirectChildrenOnly)
+      ->toPlainText();
+}
 
 MilestoneInputs Form1::Inputs() const {
   return {txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
@@ -475,9 +443,7 @@ PlanPage Form1::Plan() {
       }
       row.dates << date;
     }
-    const auto* explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
-                                                         Qt::FindDirectChildrenOnly);
-    row.explanation = explanation->toPlainText();
+    row.explanation = ExplanationText(m.key);
     page.rows << row;
   }
   return page;
@@ -508,8 +474,7 @@ void Form1::UpdateNote(QLineEdit* box) {
   const QString note =
       day ? Qt8(DateNote(key, *day, ParseDateText(txthappy_->text().toStdString()))) : QString();
   box->setToolTip(note);
-  box->setAccessibleDescription(
-      note.isEmpty() ? QString::fromUtf8(ExplanationOf(key).text).trimmed() : note);
+  box->setAccessibleDescription(note.isEmpty() ? PresetExplanation(key) : note);
 }
 
 void Form1::ShowBoxMenu(QLineEdit* box, const QPoint& at) {
@@ -559,10 +524,7 @@ bool Form1::ExportCalendar(const QString& path) {
     for (std::string_view box : names) texts << boxes_.value(Qt8(box))->text();
     const QStringList ages =
         m.key == MilestoneKey::san ? ShichigosanAgeLabels(texts) : QStringList();
-    const QString explanation = findChild<QPlainTextEdit*>(QLatin1String(ExplanationOf(m.key).name),
-                                                           Qt::FindDirectChildrenOnly)
-                                    ->toPlainText()
-                                    .trimmed();
+    const QString explanation = ExplanationText(m.key).trimmed();
     for (qsizetype i = 0; i < texts.size(); ++i) {
       const auto day = ParseDateText(texts[i].toStdString());
       if (!day) continue;

@@ -63,6 +63,8 @@ class Form1 : public QWidget {
   void Press(MilestoneKey key);
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
   MilestoneInputs Inputs() const;
+  // The text of a row's explanation box, as the user may have edited it.
+  QString ExplanationText(MilestoneKey key) const;
   void HideMessage();
   PlanPage Plan();
   void UpdateNote(QLineEdit* box);

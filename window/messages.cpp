@@ -1,14 +1,11 @@
 #include "window/messages.h"
 
 #include "calendar/era.h"
+#include "window/spoken.h"
 
 namespace pelundra {
 
 namespace {
-
-QString Qt8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString DayText(const DateTextFault& f) {
   return QStringLiteral("%1年%2月%3日").arg(f.year).arg(f.month).arg(f.day);

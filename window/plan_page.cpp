@@ -44,12 +44,6 @@ QString Heading(const QString& name, const QFontMetricsF* metrics, double width)
          suffix;
 }
 
-}  // namespace
-
-QString PlanHeading(const QString& name) { return Heading(name, nullptr, 0); }
-
-namespace {
-
 // Why the printer cannot take a page; empty when it can. A file is opened
 // here first, so that a path that cannot be written is told as such rather
 // than by Qt's warnings on every drawing call.
@@ -62,6 +56,8 @@ QString PrinterFault(QPrinter& printer) {
 }
 
 }  // namespace
+
+QString PlanHeading(const QString& name) { return Heading(name, nullptr, 0); }
 
 QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   if (QString fault = PrinterFault(printer); !fault.isEmpty()) return fault;
