@@ -31,19 +31,31 @@
 //   1989/1/8  1989-01-08  1989.1.8  1989年1月8日  １９８９／１／８  19890108
 //   平成元年1月8日  昭和64年1月7日  H1.1.8  H元.1.8  s64/1/7  1989/1/8 10:30
 //   令和8年3月15日  令和元年5月1日  R8.3.15  R元.5.1  ｒ８／３／１５  ㍻元年1月8日
+// the forms copied from calendars, mails and exported files:
+//   2026/12/24(木)  2026年12月24日 （木曜日）  令和8年12月24日(木)  R8.12.24(木)
+//   "2026/12/24"  2026-12-24T10:30  2026-12-24T10:30:15+09:00  2026-12-23T15:00Z
 // and its own era-dated texts, which name their day by the bracketed date:
 //   平成38年(2026年）03月22日(日曜日)  平成1年(1989年)04月01日(土曜日)
 // with white space of any kind around (blanks, tabs, line ends, the
 // ideographic and the no-break space: a cell pasted from a spreadsheet);
-// a line break inside still names two lines, not a date. A 昭和 or 平成 date
-// is read only when the era rule gives that same era for the day it names
-// (see era.h); a 令和 date only from 令和's first day, 2019-05-01; an own
-// text only when its era year and weekday are those of its date. 令和 is
-// read, never written: 令和8年3月15日 is shown as 平成38年.
+// a line break inside still names two lines, not a date. A weekday in
+// brackets, 木 or 木曜日, either width, a blank before it or none, may follow
+// a date (not an own text, which has its own) and come before a time of day;
+// it must be the date's. A CSV cell's double quotes around are dropped. An
+// ISO time ("T", seconds and a fraction optional) follows only YYYY-MM-DD; with
+// "Z" or an offset such as "+09:00" the day is the one in Japan (UTC+9) at
+// that moment: 2026-12-23T15:00Z is midnight of 24 December in Japan.
+// A 昭和 or 平成 date is read only when the era rule gives that same era for
+// the day it names (see era.h); a 令和 date only from 令和's first day,
+// 2019-05-01; an own text only when its era year and weekday are those of
+// its date. A text begun as an own text ("令和8年(") is one whole or no date:
+// 令和8年(1999年).3.15 is not read as R8.3.15. 令和 is read, never written:
+// 令和8年3月15日 is shown as 平成38年.
 //
 // `ReadDateText` says why a text names no day, for a message that says
 // what to fix: {noSuchDay, 2026, 2, 30} for "2026/2/30", {eraNotThen, …,
-// 令和, before} for "令和元年4月30日", and plain `unreadable` for "abc".
+// 令和, before} for "令和元年4月30日", {weekdayDisagrees, 2026, 12, 24} for
+// "2026/12/24(金)", and plain `unreadable` for "abc".
 // `LeadingNumber` reads the number a text begins with ("30日" gives 30,
 // "　１．５" gives 1.5) and gives 0 when there is none; it never fails.
 
@@ -127,7 +139,7 @@ struct DateTextFault {
     unreadable,        // no date form: letters, two-digit years, two dates, …
     noSuchDay,         // the form is right but the day does not exist: 2026/2/30
     eraNotThen,        // the era had no such day: 令和元年4月30日, 昭和65年1月1日
-    weekdayDisagrees,  // an own text whose weekday is not its date's
+    weekdayDisagrees,  // a weekday in brackets that is not the date's
     eraYearDisagrees,  // an own text whose era year is not its date's
   };
   Kind kind = Kind::unreadable;

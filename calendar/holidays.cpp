@@ -129,6 +129,21 @@ int EquinoxDay(int year, double before1980, double from1980, double from2100) {
   return static_cast<int>(base + 0.242194 * (year - 1980) - leapDays);
 }
 
+// Saturdays closed by law: none before 1989; the second and fourth of each
+// month from 1989-01-01 (行政機関の休日に関する法律, 昭和63年法律第91号, and
+// 地方自治法 4条の2 as amended that year); every one from 1992-05-01 (平成4年
+// 法律第28号). Before 1989 a deadline moved only past Sundays, holidays and
+// the year's end (民法 142条 and the offices' custom for 12/29 to 1/3).
+constexpr CalendarDate kSecondAndFourthSaturdays = MakeDate(1989, 1, 1);
+constexpr CalendarDate kEverySaturday = MakeDate(1992, 5, 1);
+
+bool IsClosedSaturday(CalendarDate date) {
+  if (date < kSecondAndFourthSaturdays) return false;
+  if (date >= kEverySaturday) return true;
+  const int nth = (DayOf(date) + 6) / 7;
+  return nth == 2 || nth == 4;
+}
+
 }  // namespace
 
 int VernalEquinoxDay(int year) { return EquinoxDay(year, 20.8357, 20.8431, 21.8510); }
@@ -145,7 +160,7 @@ std::optional<std::string_view> HolidayNameOf(CalendarDate date) {
 
 bool IsOfficeClosed(CalendarDate date) {
   const unsigned weekday = WeekdayOf(date);
-  if (weekday == kSaturday || weekday == kSunday) return true;
+  if (weekday == kSunday || (weekday == kSaturday && IsClosedSaturday(date))) return true;
   const int m = MonthOf(date), d = DayOf(date);
   if ((m == 12 && d >= 29) || (m == 1 && d <= 3)) return true;
   return HolidayNameOf(date).has_value();

@@ -22,7 +22,13 @@
 //   HolidayNameOf(MakeDate(2026, 3, 20)) -> "春分の日"
 //
 // `IsOfficeClosed` tells the days a public office is closed (行政機関の休日に
-// 関する法律): Saturdays, Sundays, holidays, and 29 December to 3 January.
+// 関する法律) as the law stood on that day: Sundays, holidays, 29 December to
+// 3 January, and Saturdays: every Saturday from 1992-05-01, only the second
+// and fourth of each month from 1989-01-01, none before 1989.
+//
+//   IsOfficeClosed(MakeDate(1985, 3, 30)) -> false (a Saturday, open then)
+//   IsOfficeClosed(MakeDate(1990, 3, 10)) -> true  (the second Saturday)
+//   IsOfficeClosed(MakeDate(1990, 3, 3))  -> false (the first Saturday)
 //
 // `BirthRegistrationDeadline`: the 戸籍法 gives 14 days counting the birth
 // day as day 1; a deadline on a closed day moves to the next open one.
@@ -31,7 +37,8 @@
 //       (the 14th day, 28 March, is a Saturday)
 //
 // Holidays are known from 1948-07-20 to 2100-12-31; outside that span a day
-// is no holiday, and only weekends and the year's end close an office.
+// is no holiday, and only weekends (as above) and the year's end close an
+// office.
 
 #ifndef PELUNDRA_CALENDAR_HOLIDAYS_H_
 #define PELUNDRA_CALENDAR_HOLIDAYS_H_
@@ -47,7 +54,7 @@ inline constexpr CalendarDate kFirstHolidayDate = MakeDate(1948, 7, 20);
 inline constexpr CalendarDate kLastHolidayDate = MakeDate(2100, 12, 31);
 
 std::optional<std::string_view> HolidayNameOf(CalendarDate date);
-// Saturday, Sunday, a holiday, or 29 December to 3 January.
+// Sunday, a holiday, 29 December to 3 January, or a Saturday closed then.
 bool IsOfficeClosed(CalendarDate date);
 std::optional<CalendarDate> BirthRegistrationDeadline(CalendarDate birthday);
 

@@ -177,6 +177,43 @@ TEST(IsOfficeClosed, WeekendsHolidaysAndTheYearsEnd) {
   EXPECT_FALSE(IsOfficeClosed(MakeDate(2200, 3, 20)));  // a Thursday; holidays unknown then
 }
 
+// Saturdays closed as the law stood: none before 1989, the second and the
+// fourth from 1989, every one from May 1992.
+TEST(IsOfficeClosed, SaturdaysAsTheLawStood) {
+  const struct {
+    CalendarDate date;
+    bool closed;
+    const char* why;
+  } cases[] = {
+      {MakeDate(1985, 3, 30), false, "a fifth Saturday before 1989"},
+      {MakeDate(1988, 12, 10), false, "a second Saturday before 1989"},
+      {MakeDate(1988, 12, 24), false, "the last fourth Saturday before 1989"},
+      {MakeDate(1988, 12, 31), true, "a Saturday, closed for the year's end"},
+      {MakeDate(1983, 1, 1), true, "a Saturday, closed for the year's end"},
+      {MakeDate(1989, 1, 7), false, "the first Saturday of 1989"},
+      {MakeDate(1989, 1, 14), true, "the first second Saturday"},
+      {MakeDate(1989, 1, 21), false, "a third Saturday"},
+      {MakeDate(1989, 1, 28), true, "a fourth Saturday"},
+      {MakeDate(1989, 7, 29), false, "a fifth Saturday"},
+      {MakeDate(1989, 12, 30), true, "a fifth Saturday, closed for the year's end"},
+      {MakeDate(1990, 3, 3), false, "a first Saturday"},
+      {MakeDate(1990, 3, 10), true, "a second Saturday"},
+      {MakeDate(1992, 4, 4), false, "the last month of two Saturdays: the first"},
+      {MakeDate(1992, 4, 11), true, "the second"},
+      {MakeDate(1992, 4, 18), false, "the third"},
+      {MakeDate(1992, 4, 25), true, "the fourth"},
+      {MakeDate(1992, 5, 2), true, "every Saturday from May 1992: the first"},
+      {MakeDate(1992, 5, 16), true, "the third"},
+      {MakeDate(1992, 5, 30), true, "the fifth"},
+      {MakeDate(2026, 3, 7), true, "a first Saturday now"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(FormatDate(c.date, "aaaa"), "土曜日") << Show(c.date);
+    EXPECT_EQ(IsOfficeClosed(c.date), c.closed) << Show(c.date) << ": " << c.why;
+  }
+  EXPECT_TRUE(IsOfficeClosed(MakeDate(1985, 3, 31)));  // a Sunday, under every law
+}
+
 TEST(BirthRegistrationDeadline, TheFourteenthDayMovedPastClosedDays) {
   const struct {
     CalendarDate birthday, deadline;
@@ -191,6 +228,13 @@ TEST(BirthRegistrationDeadline, TheFourteenthDayMovedPastClosedDays) {
       {MakeDate(2026, 7, 5), MakeDate(2026, 7, 21), "a 三連休 with 海の日"},
       {MakeDate(2026, 9, 7), MakeDate(2026, 9, 24), "the five days of September"},
       {MakeDate(2024, 2, 16), MakeDate(2024, 2, 29), "a leap day, a Thursday"},
+      // Saturdays as the law stood.
+      {MakeDate(1985, 3, 17), MakeDate(1985, 3, 30), "a Saturday, open before 1989"},
+      {MakeDate(1989, 6, 18), MakeDate(1989, 7, 1), "a first Saturday, open"},
+      {MakeDate(1989, 6, 25), MakeDate(1989, 7, 10), "a second Saturday, then a Sunday"},
+      {MakeDate(1992, 3, 22), MakeDate(1992, 4, 4), "a first Saturday, open"},
+      {MakeDate(1992, 4, 12), MakeDate(1992, 4, 27), "a fourth Saturday, then a Sunday"},
+      {MakeDate(1992, 4, 19), MakeDate(1992, 5, 6), "the first Saturday of May, then 5-3 to 5-5"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BirthRegistrationDeadline(c.birthday), c.deadline)

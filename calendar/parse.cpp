@@ -74,6 +74,7 @@ class DateReader {
   explicit DateReader(std::u32string_view text) : text_(text) {}
 
   bool AtEnd() const { return pos_ == text_.size(); }
+  std::size_t Position() const { return pos_; }
   char32_t Peek() const { return AtEnd() ? 0 : text_[pos_]; }
   bool Eat(char32_t c) {
     if (Peek() != c || AtEnd()) return false;
@@ -93,6 +94,17 @@ class DateReader {
     if (count < min_digits || count > max_digits) return std::nullopt;
     int value = 0;
     for (; pos_ < end; ++pos_) value = value * 10 + static_cast<int>(text_[pos_] - U'0');
+    return value;
+  }
+  // Exactly `count` digits, whatever follows them.
+  std::optional<int> Digits(std::size_t count) {
+    if (text_.size() - pos_ < count) return std::nullopt;
+    int value = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!IsDigit(text_[pos_ + k])) return std::nullopt;
+      value = value * 10 + static_cast<int>(text_[pos_ + k] - U'0');
+    }
+    pos_ += count;
     return value;
   }
 
@@ -152,56 +164,74 @@ std::optional<YearPart> ReadYear(DateReader& in) {
   return std::nullopt;
 }
 
+// How the month and day were written after the year.
+struct MonthDay {
+  int month, day;
+  bool iso;  // "-MM-DD": two digits each, after hyphens
+};
+
 // "年M月D日" or, with one of / - ., "sepMsepD" (the same separator twice).
-bool ReadMonthDay(DateReader& in, int& month, int& day) {
+std::optional<MonthDay> ReadMonthDay(DateReader& in) {
   if (in.Eat(U'年')) {
     auto m = in.Number(1, 2);
-    if (!m || !in.Eat(U'月')) return false;
+    if (!m || !in.Eat(U'月')) return std::nullopt;
     auto d = in.Number(1, 2);
-    if (!d || !in.Eat(U'日')) return false;
-    month = *m, day = *d;
-    return true;
+    if (!d || !in.Eat(U'日')) return std::nullopt;
+    return MonthDay{*m, *d, false};
   }
   const char32_t sep = in.Peek();
-  if (sep != U'/' && sep != U'-' && sep != U'.') return false;
+  if (sep != U'/' && sep != U'-' && sep != U'.') return std::nullopt;
   in.Eat(sep);
+  const std::size_t monthAt = in.Position();
   auto m = in.Number(1, 2);
-  if (!m || !in.Eat(sep)) return false;
+  const bool twoDigitMonth = in.Position() - monthAt == 2;
+  if (!m || !in.Eat(sep)) return std::nullopt;
+  const std::size_t dayAt = in.Position();
   auto d = in.Number(1, 2);
-  if (!d) return false;
-  month = *m, day = *d;
-  return true;
+  if (!d) return std::nullopt;
+  const bool twoDigitDay = in.Position() - dayAt == 2;
+  return MonthDay{*m, *d, sep == U'-' && twoDigitMonth && twoDigitDay};
 }
 
-// The rest of the system's own era-dated text after its era year:
-// "年(YYYY年)MM月DD日(W曜日)", either bracket after the year (both narrowed to
-// ')' by then). Gives the bracketed date's numbers and the weekday named.
+// A weekday's first letter, 日 to 土, then 曜日 (always, or only if
+// `long_only` is false, when it may be left out). 0 is Sunday.
+std::optional<unsigned> ReadWeekdayName(DateReader& in, bool long_only) {
+  constexpr std::u32string_view kWeekdays = U"日月火水木金土";
+  const std::size_t weekday = kWeekdays.find(in.Peek());
+  if (weekday == std::u32string_view::npos || in.AtEnd()) return std::nullopt;
+  in.Eat(in.Peek());
+  if (!in.Eat(std::u32string_view{U"曜日"}) && long_only) return std::nullopt;
+  return static_cast<unsigned>(weekday);
+}
+
+// The rest of the system's own era-dated text after "年(" (either bracket,
+// both narrowed to '(' or ')' by then): "YYYY年)MM月DD日(W曜日)". Gives the
+// bracketed date's numbers and the weekday named.
 struct OwnText {
   int year, month, day;
   unsigned weekday;  // 0 Sunday .. 6 Saturday
 };
 std::optional<OwnText> ReadOwnText(DateReader& in) {
-  if (!in.Eat(std::u32string_view{U"年("})) return std::nullopt;
   const auto y = in.Number(4, 4);
   if (!y || !in.Eat(std::u32string_view{U"年)"})) return std::nullopt;
   const auto m = in.Number(2, 2);
   if (!m || !in.Eat(U'月')) return std::nullopt;
   const auto d = in.Number(2, 2);
   if (!d || !in.Eat(std::u32string_view{U"日("})) return std::nullopt;
-  constexpr std::u32string_view kWeekdays = U"日月火水木金土";
-  const std::size_t weekday = kWeekdays.find(in.Peek());
-  if (weekday == std::u32string_view::npos || in.AtEnd()) return std::nullopt;
-  in.Eat(in.Peek());
-  if (!in.Eat(std::u32string_view{U"曜日)"})) return std::nullopt;
-  return OwnText{*y, *m, *d, static_cast<unsigned>(weekday)};
+  const auto weekday = ReadWeekdayName(in, true);
+  if (!weekday || !in.Eat(U')')) return std::nullopt;
+  return OwnText{*y, *m, *d, *weekday};
 }
 
-// A time of day after the date, " H:MM" or " H:MM:SS", read and ignored.
-bool ReadOptionalTime(DateReader& in) {
-  if (in.AtEnd()) return true;
-  if (!in.Eat(U' ')) return false;
-  while (in.Eat(U' ')) {
-  }
+// Blanks; whether there was one.
+bool SkipBlanks(DateReader& in) {
+  bool any = false;
+  while (in.Eat(U' ')) any = true;
+  return any;
+}
+
+// A time of day, "H:MM" or "H:MM:SS", read and ignored.
+bool ReadClock(DateReader& in) {
   auto hour = in.Number(1, 2);
   if (!hour || *hour > 23 || !in.Eat(U':')) return false;
   auto minute = in.Number(2, 2);
@@ -210,7 +240,57 @@ bool ReadOptionalTime(DateReader& in) {
     auto second = in.Number(2, 2);
     if (!second || *second > 59) return false;
   }
-  return in.AtEnd();
+  return true;
+}
+
+// What may follow a date, to the end of the text: a weekday in brackets,
+// "(木)" or "(木曜日)", with or without a blank before it; then, after a
+// blank, a time of day. Sets the weekday written.
+bool ReadAfterDate(DateReader& in, std::optional<unsigned>& weekday) {
+  bool blank = SkipBlanks(in);
+  if (in.Eat(U'(')) {
+    weekday = ReadWeekdayName(in, false);
+    if (!weekday || !in.Eat(U')')) return false;
+    blank = SkipBlanks(in);
+  }
+  if (in.AtEnd()) return true;
+  return blank && ReadClock(in) && in.AtEnd();
+}
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kJapanOffsetMinutes = 9 * 60;
+
+// The time after an ISO date, to the end of the text: "Thh:mm", "Thh:mm:ss"
+// or with a fraction of a second, then maybe "Z" or an offset ("+09:00",
+// "-0500"). Gives how many days the day in Japan lies from the date
+// written: none without an offset, where the time is Japan's own.
+std::optional<int> ReadIsoTime(DateReader& in) {
+  if (!in.Eat(U'T') && !in.Eat(U't')) return std::nullopt;
+  const auto hour = in.Number(2, 2);
+  if (!hour || *hour > 23 || !in.Eat(U':')) return std::nullopt;
+  const auto minute = in.Number(2, 2);
+  if (!minute || *minute > 59) return std::nullopt;
+  if (in.Eat(U':')) {
+    const auto second = in.Number(2, 2);
+    if (!second || *second > 59) return std::nullopt;
+    if (in.Eat(U'.') && !in.Number(1, 9)) return std::nullopt;
+  }
+  if (in.AtEnd()) return 0;
+  int offset = 0;  // minutes ahead of UTC
+  if (!in.Eat(U'Z') && !in.Eat(U'z')) {
+    const char32_t sign = in.Peek();
+    if (sign != U'+' && sign != U'-') return std::nullopt;
+    in.Eat(sign);
+    const auto hours = in.Digits(2);
+    if (!hours || *hours > 23) return std::nullopt;
+    in.Eat(U':');
+    const auto minutes = in.Digits(2);
+    if (!minutes || *minutes > 59) return std::nullopt;
+    offset = (sign == U'-' ? -1 : 1) * (*hours * 60 + *minutes);
+  }
+  if (!in.AtEnd()) return std::nullopt;
+  const int inJapan = *hour * 60 + *minute - offset + kJapanOffsetMinutes;
+  return inJapan >= 0 ? inJapan / kMinutesPerDay : -1;  // an offset is less than a day
 }
 
 // The nearest double to a text of ASCII digits with at most one '.'; NaN or
@@ -243,32 +323,49 @@ constexpr bool IsSpaceAround(char32_t c) {
 
 // What a text says, before it is checked against the calendar.
 struct Reading {
-  int year, month, day;             // Gregorian
-  const EraReading* era;            // the era written, if any
-  int eraYear;                      // the era year written
-  std::optional<unsigned> weekday;  // the weekday written (the system's own text)
+  int year = 0, month = 0, day = 0;  // Gregorian, as written
+  const EraReading* era = nullptr;   // the era written, if any
+  int eraYear = 0;                   // the era year written
+  std::optional<unsigned> weekday;   // the weekday written in brackets
+  bool own = false;                  // the system's own era-dated text
+  int daysToJapan = 0;               // an ISO time with an offset: to the day in Japan
 };
 
 std::optional<Reading> Read(std::u32string_view text) {
   DateReader in{text};
+  Reading r;
   if (const auto compact = in.Number(8, 8)) {
     // YYYYMMDD, as many forms print a date.
-    if (!ReadOptionalTime(in)) return std::nullopt;
-    return Reading{*compact / 10000, *compact / 100 % 100, *compact % 100, nullptr, 0, {}};
+    r.year = *compact / 10000, r.month = *compact / 100 % 100, r.day = *compact % 100;
+    if (!ReadAfterDate(in, r.weekday)) return std::nullopt;
+    return r;
   }
   const auto part = ReadYear(in);
   if (!part) return std::nullopt;
-  if (part->era) {
-    if (const auto own = ReadOwnText(in)) {
-      // The system's own text: the bracketed date is the day.
-      if (!in.AtEnd()) return std::nullopt;
-      return Reading{own->year, own->month, own->day, part->era, part->year, own->weekday};
-    }
+  r.era = part->era;
+  r.eraYear = part->year;
+  if (part->era && in.Eat(std::u32string_view{U"年("})) {
+    // No other form has a bracket after the year: this is the system's own
+    // text, where the bracketed date is the day, or no date at all.
+    const auto own = ReadOwnText(in);
+    if (!own || !in.AtEnd()) return std::nullopt;
+    r.year = own->year, r.month = own->month, r.day = own->day;
+    r.weekday = own->weekday;
+    r.own = true;
+    return r;
   }
-  int month = 0, day = 0;
-  if (!ReadMonthDay(in, month, day) || !ReadOptionalTime(in)) return std::nullopt;
-  const int year = part->era ? part->era->firstYear + part->year - 1 : part->year;
-  return Reading{year, month, day, part->era, part->year, {}};
+  const auto md = ReadMonthDay(in);
+  if (!md) return std::nullopt;
+  r.year = part->era ? part->era->firstYear + part->year - 1 : part->year;
+  r.month = md->month, r.day = md->day;
+  if (!part->era && md->iso && (in.Peek() == U'T' || in.Peek() == U't')) {
+    const auto days = ReadIsoTime(in);
+    if (!days) return std::nullopt;
+    r.daysToJapan = *days;
+    return r;
+  }
+  if (!ReadAfterDate(in, r.weekday)) return std::nullopt;
+  return r;
 }
 
 }  // namespace
@@ -282,15 +379,25 @@ std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
     if (cp == kInvalid) return DateTextFault{};
     chars.push_back(cp);
   }
+  const auto trim = [](std::u32string_view& body) {
+    while (!body.empty() && IsSpaceAround(body.front())) body.remove_prefix(1);
+    while (!body.empty() && IsSpaceAround(body.back())) body.remove_suffix(1);
+  };
   std::u32string_view body{chars};
-  while (!body.empty() && IsSpaceAround(body.front())) body.remove_prefix(1);
-  while (!body.empty() && IsSpaceAround(body.back())) body.remove_suffix(1);
+  trim(body);
   // Inside, only blanks, tabs and ideographic spaces may stand (before a
-  // time of day): a line break inside means two lines, not one date.
+  // weekday or a time of day): a line break inside means two lines, not one
+  // date.
   std::u32string narrowed{body};
   for (char32_t& c : narrowed) c = Narrow(c);
+  std::u32string_view date_text{narrowed};
+  if (date_text.size() >= 2 && date_text.front() == U'"' && date_text.back() == U'"') {
+    // A cell of a CSV file, quoted.
+    date_text = date_text.substr(1, date_text.size() - 2);
+    trim(date_text);
+  }
 
-  const auto r = Read(narrowed);
+  const auto r = Read(date_text);
   if (!r || r->year < kFirstSupportedYear || r->year > kLastSupportedYear) return DateTextFault{};
   const CalendarDate date = MakeDate(r->year, r->month, r->day);
   if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day, {}, false};
@@ -299,7 +406,7 @@ std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
     return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day, {}, false};
   }
   if (r->era && !NamesADayOf(*r->era, r->eraYear, date)) {
-    if (r->weekday) {
+    if (r->own) {
       return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era, false};
     }
     // A day the era does not have: before its first day, or after its last.
@@ -307,6 +414,11 @@ std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
                        : r->era->era == kShowa ? kFirstEraDate
                                                : kHeiseiFirstDay;
     return DateTextFault{Kind::eraNotThen, r->year, r->month, r->day, r->era->era, date < first};
+  }
+  if (r->daysToJapan != 0) {
+    const auto inJapan = AddDays(date, r->daysToJapan);
+    if (!inJapan) return DateTextFault{};
+    return *inJapan;
   }
   return date;
 }

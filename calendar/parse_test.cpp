@@ -219,6 +219,176 @@ TEST(ParseDateText, PastedFormsAndOwnTexts) {
   for (const auto& c : cases) EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
 }
 
+// Dates copied from calendars, mails and exported files: a weekday in
+// brackets after the date, a quoted CSV cell, an ISO date and time.
+TEST(ParseDateText, WeekdaysQuotedCellsAndIsoTimes) {
+  const struct {
+    std::string text;
+    CalendarDate date;
+  } cases[] = {
+      // A weekday in brackets, short or long, either width, a blank before or none.
+      {"2026/12/24(木)", MakeDate(2026, 12, 24)},
+      {"2026/12/24 (木)", MakeDate(2026, 12, 24)},
+      {"2026/12/24（木）", MakeDate(2026, 12, 24)},
+      {"2026/12/24(木）", MakeDate(2026, 12, 24)},
+      {"2026/12/24　（木曜日）", MakeDate(2026, 12, 24)},
+      {"2026-12-24(木曜日)", MakeDate(2026, 12, 24)},
+      {"2026.12.24(木)", MakeDate(2026, 12, 24)},
+      {"2026年12月24日(木)", MakeDate(2026, 12, 24)},
+      {"２０２６年１２月２４日（木曜日）", MakeDate(2026, 12, 24)},
+      {"20261224(木)", MakeDate(2026, 12, 24)},
+      {"2026/12/27(日)", MakeDate(2026, 12, 27)},
+      {"2026/12/26(土曜日)", MakeDate(2026, 12, 26)},
+      {"令和8年12月24日(木)", MakeDate(2026, 12, 24)},
+      {"令和8年12月24日 （木曜日）", MakeDate(2026, 12, 24)},
+      {"R8.12.24(木)", MakeDate(2026, 12, 24)},
+      {"ｒ８／１２／２４（木）", MakeDate(2026, 12, 24)},
+      {"平成38年12月24日(木)", MakeDate(2026, 12, 24)},
+      {"昭和64年1月7日(土)", MakeDate(1989, 1, 7)},
+      {"H元.1.8(日)", MakeDate(1989, 1, 8)},
+      {"2026/12/24(木) 10:30", MakeDate(2026, 12, 24)},
+      {"2026/12/24 (木)　10:30:15\r\n", MakeDate(2026, 12, 24)},
+      // A cell of a CSV file in double quotes, white space inside or out.
+      {"\"2026/12/24\"", MakeDate(2026, 12, 24)},
+      {" \"2026/12/24\"\t", MakeDate(2026, 12, 24)},
+      {"\" 2026/12/24　\"", MakeDate(2026, 12, 24)},
+      {"\"2026年12月24日(木)\"\r\n", MakeDate(2026, 12, 24)},
+      {"\"R8.12.24 10:30\"", MakeDate(2026, 12, 24)},
+      {"\"平成38年(2026年）12月24日(木曜日)\"", MakeDate(2026, 12, 24)},
+      {"\"2026-12-24T10:30:00\"", MakeDate(2026, 12, 24)},
+      // ISO date and time; without an offset the time is Japan's own.
+      {"2026-12-24T10:30", MakeDate(2026, 12, 24)},
+      {"2026-12-24T00:00:00", MakeDate(2026, 12, 24)},
+      {"2026-12-24T23:59:59.999", MakeDate(2026, 12, 24)},
+      {"2026-12-24t10:30", MakeDate(2026, 12, 24)},
+      {"２０２６－１２－２４Ｔ１０：３０", MakeDate(2026, 12, 24)},
+      // With an offset, the day in Japan (UTC+9) at that moment.
+      {"2026-12-24T10:30+09:00", MakeDate(2026, 12, 24)},
+      {"2026-12-24T23:59:59+0900", MakeDate(2026, 12, 24)},
+      {"2026-12-24T01:30:00Z", MakeDate(2026, 12, 24)},
+      {"2026-12-24T14:59:59Z", MakeDate(2026, 12, 24)},
+      {"2026-12-24T15:00:00Z", MakeDate(2026, 12, 25)},
+      {"2026-12-23T15:00:00.000Z", MakeDate(2026, 12, 24)},  // midnight in Japan
+      {"2026-12-24T00:00z", MakeDate(2026, 12, 24)},
+      {"2026-12-24T10:30-05:00", MakeDate(2026, 12, 25)},
+      {"2026-12-24T00:30+14:00", MakeDate(2026, 12, 23)},
+      {"2026-12-31T20:00Z", MakeDate(2027, 1, 1)},
+      {"2024-02-28T18:00Z", MakeDate(2024, 2, 29)},
+      {"2024-03-01T08:00+10:00", MakeDate(2024, 3, 1)},
+      {"2025-03-01T08:00+10:00", MakeDate(2025, 3, 1)},
+      {"2025-03-01T00:00+09:30", MakeDate(2025, 2, 28)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
+}
+
+TEST(ParseDateText, NearMissesOfTheCopiedForms) {
+  const std::string cases[] = {
+      // Weekdays.
+      "2026/12/24(木",
+      "2026/12/24木)",
+      "2026/12/24木",
+      "2026/12/24()",
+      "2026/12/24(木曜)",
+      "2026/12/24(木曜日",
+      "2026/12/24(Thu)",
+      "2026/12/24[木]",
+      "2026/12/24「木」",
+      "2026/12/24( 木 )",
+      "2026/12/24(木)(木)",
+      "2026/12/24(木)x",
+      "2026/12/24(木)10:30",
+      "2026/12/24 10:30(木)",
+      "2026/12/24 10:30 (木)",
+      "(木)2026/12/24",
+      "2026/12/(木)24",
+      "2026/12/24\n(木)",
+      // Quotes.
+      "\"2026/12/24",
+      "2026/12/24\"",
+      "\"\"2026/12/24\"\"",
+      "\"\"",
+      "\"",
+      "'2026/12/24'",
+      "\"2026/12/24\" \"2026/12/25\"",
+      "\"2026/12/24\"x",
+      // ISO times.
+      "2026-12-24T",
+      "2026-12-24T10",
+      "2026-12-24T1030",
+      "2026-12-24T9:30",
+      "2026-12-24T24:00",
+      "2026-12-24T10:60",
+      "2026-12-24T10:30:60",
+      "2026-12-24T10:30.5",
+      "2026-12-24T10:30:15.",
+      "2026-12-24T10:30:15,5",
+      "2026-12-24 T10:30",
+      "2026-12-24T 10:30",
+      "2026-12-24T10:30 Z",
+      "2026-12-24T10:30ZZ",
+      "2026-12-24T10:30Z+09:00",
+      "2026-12-24T10:30+9:00",
+      "2026-12-24T10:30+09",
+      "2026-12-24T10:30+24:00",
+      "2026-12-24T10:30+09:60",
+      "2026-12-24T10:30+09:00:00",
+      "2026-12-24T10:30JST",
+      "2026-12-24T10:30(木)",
+      "2026-12-24(木)T10:30",
+      "2026-1-8T10:30",
+      "2026/12/24T10:30",
+      "2026年12月24日T10:30",
+      "20261224T103000",
+      "R8-12-24T10:30",
+      "2026-12-24 10:30Z",
+      "2026-12-24 10:30+09:00",
+  };
+  for (const auto& text : cases) EXPECT_EQ(ParseDateText(text), std::nullopt) << text;
+}
+
+// A text begun in the program's own era-dated form is that form or nothing:
+// what is left after a broken part is never read as some other form.
+TEST(ReadDateText, OwnTextGoneWrongIsRefused) {
+  const std::string cases[] = {
+      "令和8年(1999年).3.15",
+      "令和8年(2026年).3.15",
+      "平成1年(2030年)/1/8",
+      "平成1年(1989年)/01/08",
+      "平成1年(1989年)-1-8",
+      "平成1年(1989年)1月8日",
+      "平成1年(1989年)01月08日",
+      "平成1年(1989年)01月08",
+      "平成1年(1989年)01月",
+      "平成1年(1989年)",
+      "平成1年(1989年",
+      "平成1年(1989",
+      "平成1年(",
+      "平成1年(1989)01月08日(日曜日)",
+      "平成1年(89年)01月08日(日曜日)",
+      "平成1年(1989年) 01月08日(日曜日)",
+      "平成1年(1989年)01月08日 (日曜日)",
+      "平成1年(1989年)01月08日(日曜日",
+      "平成1年(1989年)01月08日(日曜)",
+      "平成1年(1989年)01月08日(日曜日)です",
+      "平成1年(1989年)01月08日(日曜日)(日)",
+      "平成1年(1989年)01月08日(日曜日) 10:30",
+      "平成1年(1989年)01月08日(日曜日)\n2026/3/15",
+      "平成1年[1989年]01月08日(日曜日)",
+      "平成1年(1989年]01月08日(日曜日)",
+      "平成1年「1989年」01月08日「日曜日」",
+      "平成1年(1989年)01月08日[日曜日]",
+      "平成1年(1989年)01月08日【日曜日】",
+      "H1年(1989年)/1/8",
+      "㋿8年(1999年).3.15",
+      "令和8年（2026年）3.15",
+      "\"令和8年(1999年).3.15\"",
+  };
+  for (const auto& text : cases) {
+    EXPECT_EQ(ReadDateText(text), (std::variant<CalendarDate, DateTextFault>{DateTextFault{}}))
+        << text;
+  }
+}
+
 // Why a text names no day, so that a message can say what to fix.
 TEST(ReadDateText, SaysWhyATextNamesNoDay) {
   using Kind = DateTextFault::Kind;
@@ -250,6 +420,20 @@ TEST(ReadDateText, SaysWhyATextNamesNoDay) {
       {"令和7年(2026年）03月22日(日曜日)", {Kind::eraYearDisagrees, 2026, 3, 22, "令和", false}},
       {"昭和64年(1989年）01月08日(日曜日)", {Kind::eraYearDisagrees, 1989, 1, 8, "昭和", false}},
       {"平成38年(2026年）02月30日(月曜日)", {Kind::noSuchDay, 2026, 2, 30, "", false}},
+      // A weekday in brackets that is not the day's, in every form.
+      {"2026/12/24(金)", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"2026年12月24日 （水曜日）", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"20261224(日)", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"令和8年12月24日(金)", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"R8.12.24(土) 10:30", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"\"2026/12/24(月)\"", {Kind::weekdayDisagrees, 2026, 12, 24, "", false}},
+      {"2026/2/30(月)", {Kind::noSuchDay, 2026, 2, 30, "", false}},
+      // A weekday that agrees leaves the era's own fault, not an own text's.
+      {"平成1年1月7日(土)", {Kind::eraNotThen, 1989, 1, 7, "平成", true}},
+      {"令和元年4月30日(火)", {Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+      {"2026-02-30T10:00", {Kind::noSuchDay, 2026, 2, 30, "", false}},
+      {"9999-12-31T20:00Z", {}},  // the day in Japan is past the range
+      {"0001-01-01T00:30+14:00", {}},
       // Own texts cut or with more after them stay unreadable.
       {"平成38年(2026年）03月22日", {}},
       {"平成38年(2026年）03月22日(日曜日)x", {}},

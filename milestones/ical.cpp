@@ -1,23 +1,68 @@
 #include "milestones/ical.h"
 
 namespace pelundra {
+namespace {
+
+// The UTF-8 character at the front of `bytes` (not empty): its octets, or,
+// when it is ill formed, the longest start of a well-formed one (at least one
+// octet), which becomes a single U+FFFD as Unicode recommends. Well formed are
+// the shortest forms of U+0000..U+10FFFF without the surrogates.
+struct Sequence {
+  std::size_t size;
+  bool valid;
+};
+Sequence FirstSequence(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) return {1, true};
+  std::size_t size = 0;
+  unsigned char low = 0x80;  // the range of the second octet; the others are 0x80..0xBF
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return {1, false};  // a continuation octet, C0, C1 or F5..FF
+  }
+  for (std::size_t i = 1; i < size; ++i) {
+    if (i >= bytes.size()) return {i, false};
+    const auto octet = static_cast<unsigned char>(bytes[i]);
+    if (octet < low || octet > high) return {i, false};
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {size, true};
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
 
 std::string EscapeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\\' || c == ';' || c == ',') {
+  for (std::size_t i = 0; i < text.size();) {
+    const Sequence s = FirstSequence(text.substr(i));
+    if (!s.valid) {
+      out += kReplacementCharacter;
+    } else if (s.size > 1) {
+      out.append(text.substr(i, s.size));
+    } else if (const char c = text[i]; c == '\\' || c == ';' || c == ',') {
       out += '\\';
       out += c;
-    } else if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       out += "\\n";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
+    } else if (c == '\t' || (c >= 0x20 && c != 0x7F)) {
       out += c;
-    }
+    }  // other control characters are left out
+    i += s.size;
   }
   return out;
 }
@@ -25,17 +70,23 @@ std::string EscapeText(std::string_view text) {
 std::string FoldLine(std::string_view line) {
   constexpr std::size_t kOctets = 75;
   std::string out;
-  std::size_t width = kOctets;  // the first line has all 75; the others lose one to the blank
-  while (line.size() > width) {
-    std::size_t cut = width;
-    // Back to the start of a character: never before a continuation byte.
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    out.append(line.substr(0, cut));
-    out += "\r\n ";
-    line.remove_prefix(cut);
-    width = kOctets - 1;
+  out.reserve(line.size() + line.size() / (kOctets - 1) * 3 + 2);
+  std::size_t room = kOctets;  // the first line has all 75; the others lose one to the blank
+  std::size_t used = 0;
+  while (!line.empty()) {
+    // A character moves whole to the next line; an ill-formed octet is cut
+    // anywhere. Either is at most four octets, so every line takes some.
+    const Sequence s = FirstSequence(line);
+    const std::size_t size = s.valid ? s.size : 1;
+    if (used + size > room) {
+      out += "\r\n ";
+      room = kOctets - 1;
+      used = 0;
+    }
+    out.append(line.substr(0, size));
+    used += size;
+    line.remove_prefix(size);
   }
-  out.append(line);
   out += "\r\n";
   return out;
 }
@@ -48,24 +99,31 @@ std::string CalendarText(const CalendarFile& file) {
     line += value;
     out += FoldLine(line);
   };
+  // An empty text says nothing, and some readers (libical) refuse it.
+  const auto addText = [&](std::string_view name, std::string_view text) {
+    if (const std::string value = EscapeText(text); !value.empty()) add(name, value);
+  };
+  // No METHOD: the file is a calendar to import, not a message to an
+  // organizer's attendees (PUBLISH would ask for an ORGANIZER).
   add("BEGIN", "VCALENDAR");
   add("VERSION", "2.0");
   add("PRODID", file.product);
   add("CALSCALE", "GREGORIAN");
-  add("METHOD", "PUBLISH");
-  add("X-WR-CALNAME", EscapeText(file.name));
+  addText("X-WR-CALNAME", file.name);
   for (const CalendarEvent& e : file.events) {
     add("BEGIN", "VEVENT");
     add("UID", e.uid);
     add("DTSTAMP", file.stamp);
     add("DTSTART;VALUE=DATE", FormatDate(e.day, "yyyymmdd"));
     if (const auto next = AddDays(e.day, 1)) add("DTEND;VALUE=DATE", FormatDate(*next, "yyyymmdd"));
-    add("SUMMARY", EscapeText(e.summary));
-    add("DESCRIPTION", EscapeText(e.description));
+    addText("SUMMARY", e.summary);
+    addText("DESCRIPTION", e.description);
     add("TRANSP", "TRANSPARENT");
     add("BEGIN", "VALARM");
     add("ACTION", "DISPLAY");
-    add("TRIGGER", "-P7D");
+    // From the day's start at 00:00 back to 9:00 a week before, rather than
+    // a reminder in the night.
+    add("TRIGGER", "-P6DT15H");
     add("DESCRIPTION", EscapeText(e.summary));
     add("END", "VALARM");
     add("END", "VEVENT");

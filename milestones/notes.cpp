@@ -24,12 +24,15 @@ bool IsSchoolRow(MilestoneKey key) {
 }
 
 // Why an office is closed on a day, for the deadline's reason.
+// The year's end first: a Saturday of it before 1989 was closed for that
+// alone, while other Saturdays were open.
 std::string ClosedBecause(CalendarDate day) {
   if (const auto holiday = HolidayNameOf(day)) return std::string{*holiday};
+  const bool yearEnd =
+      (MonthOf(day) == 12 && DayOf(day) >= 29) || (MonthOf(day) == 1 && DayOf(day) <= 3);
+  if (yearEnd) return "年末年始";
   const unsigned weekday = std::chrono::weekday{std::chrono::sys_days{day.ymd()}}.c_encoding();
-  if (weekday == 6) return "土曜日";
-  if (weekday == 0) return "日曜日";
-  return "年末年始";
+  return weekday == 6 ? "土曜日" : "日曜日";
 }
 
 }  // namespace
@@ -55,13 +58,11 @@ std::string RokuyoAndHoliday(CalendarDate date) {
   return text;
 }
 
-std::optional<std::string> RegistrationDeadlineLine(CalendarDate shownDay) {
-  const auto birthday = AddDays(shownDay, -14);
-  if (!birthday) return std::nullopt;
-  const auto deadline = BirthRegistrationDeadline(*birthday);
+std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday) {
+  const auto deadline = BirthRegistrationDeadline(birthday);
   if (!deadline) return std::nullopt;
   std::string line = "届出の期限（戸籍法）：" + ReigningEraText(*deadline);
-  const CalendarDate fourteenth = *AddDays(*birthday, 13);
+  const CalendarDate fourteenth = *AddDays(birthday, 13);
   if (*deadline != fourteenth) {
     line +=
         "（" + std::to_string(DayOf(fourteenth)) + "日は" + ClosedBecause(fourteenth) + "のため）";
@@ -72,8 +73,12 @@ std::optional<std::string> RegistrationDeadlineLine(CalendarDate shownDay) {
 std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {
   std::string note = ReigningEraText(day);
   if (const std::string extra = RokuyoAndHoliday(day); !extra.empty()) note += "・" + extra;
-  if (key == MilestoneKey::todoke) {
-    if (const auto line = RegistrationDeadlineLine(day)) note += "\n" + *line;
+  if (key == MilestoneKey::todoke && birthday) {
+    // The deadline is the birth's, whatever day the box holds.
+    if (const auto line = RegistrationDeadlineLine(*birthday)) {
+      note += "\n" + *line;
+      if (day > *BirthRegistrationDeadline(*birthday)) note += "\n" + std::string{kPastDeadline};
+    }
   }
   if (IsSchoolRow(key) && birthday && MonthOf(*birthday) == 4 && DayOf(*birthday) == 1) {
     // The rule puts a 1 April birthday in the later school year; the law

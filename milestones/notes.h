@@ -3,15 +3,16 @@
 // legal deadline; for a child born on 1 April the school year the law gives.
 //
 //   ReigningEraText(MakeDate(2026, 3, 22)) -> "令和8年3月22日(日)"
-//   DateNote(MilestoneKey::todoke, MakeDate(2026, 3, 29), …)
+//   DateNote(MilestoneKey::todoke, MakeDate(2026, 3, 29), MakeDate(2026, 3, 15))
 //       ->
-//       "令和8年3月29日(日)・仏滅\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
+//       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
 //
 // The note is of the day as it stands in the box: a computed day, an older
-// one, or one chosen by hand. The 出生届 deadline is counted from the
-// birthday the box's day stands for (14 days before it, as the rule writes
-// it); the school note needs the birthday itself and is given only when
-// the box holds what the rule gives for it.
+// one, or one chosen by hand. The 出生届 deadline is a fact of the birth
+// alone: it is counted from the birthday, never from the box's day, and a
+// box's day after it gets 「この日は届出の期限を過ぎています」. Without a birthday there is
+// no deadline line. The school note needs the birthday too and is given
+// only when the box holds what the rule gives for it.
 
 #ifndef PELUNDRA_MILESTONES_NOTES_H_
 #define PELUNDRA_MILESTONES_NOTES_H_
@@ -29,9 +30,10 @@ namespace pelundra {
 std::string ReigningEraText(CalendarDate date);
 // "大安・春分の日": the 六曜 and the holiday, either of which may be missing.
 std::string RokuyoAndHoliday(CalendarDate date);
-// 「届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）」 for the
-// birthday the 出生届 row's day stands for.
-std::optional<std::string> RegistrationDeadlineLine(CalendarDate shownDay);
+// 「届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）」 for a
+// child born on `birthday`.
+std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday);
+inline constexpr std::string_view kPastDeadline = "この日は届出の期限を過ぎています";
 
 std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
 

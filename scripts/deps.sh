@@ -13,8 +13,10 @@ ensure_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
 }
 
-# What building and testing need.
-BUILD_PACKAGES=(g++ cmake make libgtest-dev)
+# What building and testing need. libical (found with pkg-config) reads the
+# exported calendar files in the core's tests; it is here rather than with the
+# tests' packages because every build that configures the tests needs it.
+BUILD_PACKAGES=(g++ cmake make libgtest-dev pkgconf libical-dev)
 # What the window needs: Qt 6 Widgets (with Print Support), a Japanese font,
 # and Qt's own Japanese texts for the print dialog.
 WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)

@@ -3,8 +3,9 @@
 // and the banner at the bottom right.
 //
 // Every control's objectName is its name in the layout (txthappy, cmdseven,
-// Text22, Image2, …). A press hands the input boxes' texts to
-// EvaluateMilestone and applies what it returns; the window holds no rules.
+// Text22, Image2, …). The window holds no rules: a press hands the input
+// boxes' texts to EvaluateMilestone and applies what it returns; printing
+// and the calendar file read the plan (plan/plan.h) that the boxes make.
 //
 // The window is whole when made: every control exists, with its text, before
 // the first show, and every public member works from then on.
@@ -13,18 +14,22 @@
 #define PELUNDRA_WINDOW_FORM1_H_
 
 #include <QHash>
+#include <QPoint>
 #include <QWidget>
 
 #include "milestones/milestones.h"
-#include "window/plan_page.h"
+#include "plan/plan.h"
 
-class QLabel;
+#include <optional>
+
 class QLineEdit;
 class QDialog;
 class QPrinter;
-class QPushButton;
 
 namespace pelundra {
+
+class DateBox;
+class MessagePopup;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -35,17 +40,25 @@ class Form1 : public QWidget {
   // The client area, in logical pixels.
   static constexpr QSize kClientSize{963, 589};
 
+  // The plan as the window holds it now.
+  Plan CurrentPlan() const;
+
   // The plan as the window shows it, on one page of the printer. When the
   // printer or file cannot be written, says so in a message and gives false.
   bool PrintPlan(QPrinter* printer);
   // The system's print dialog (Ctrl+P); the plan is printed when accepted.
   void OpenPrintDialog();
 
-  // The plan as an iCalendar file: one all-day event per date in a box,
-  // with a reminder a week before. A write that fails is told in a message.
+  // The plan as an iCalendar file (plan.h's PlanCalendar). Writes nothing
+  // and says why when there is nothing to write or the birthday names no
+  // day; says which rows it left out for belonging to another birthday.
   bool ExportCalendar(const QString& path);
   // Asks where to write the plan's calendar file, then writes it.
   void OpenExportDialog();
+
+  // Every row's button in order (Ctrl+Return); a message at most, for the
+  // first input at fault.
+  void PressAll();
 
   // The dialog to choose the day of a date box (double click, its menu's
   // 「日を選ぶ…」 or Alt+Down); OK writes the day into the box in its row's
@@ -53,32 +66,36 @@ class Form1 : public QWidget {
   QDialog* ChooseDay(QLineEdit* box);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildHeader();
   void BuildRows();
   void BuildFooter();
+  void BuildActions();
   void SetTabOrder();
+  // Applies a press's result; gives the failed result, if any, unshown.
+  std::optional<MilestoneResult> Apply(MilestoneKey key);
   void Press(MilestoneKey key);
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
+  void ShowMessageAt(const QRect& place, const QString& text);
+  void ForgetMessage();
   MilestoneInputs Inputs() const;
-  // The text of a row's explanation box, as the user may have edited it.
+  std::optional<CalendarDate> Birthday() const;
   QString ExplanationText(MilestoneKey key) const;
-  void HideMessage();
-  PlanPage Plan();
-  void UpdateNote(QLineEdit* box);
-  void ShowBoxMenu(QLineEdit* box, const QPoint& at);
+  QLineEdit* Box(const char* name) const;
 
+  QLineEdit* txtname_ = nullptr;
   QLineEdit* txthappy_ = nullptr;
   QLineEdit* txtseku2_ = nullptr;
   QLineEdit* txtomiya2_ = nullptr;
   QLineEdit* txteat2_ = nullptr;
-  QHash<QString, QLineEdit*> boxes_;       // input and output boxes by name
-  QHash<QLineEdit*, MilestoneKey> rowOf_;  // output boxes' rows
-  QLabel* message_ = nullptr;
+  QHash<QString, QLineEdit*> boxes_;  // input and output boxes by name
+  QList<DateBox*> dateBoxes_;         // in the rows' order
+  MessagePopup* message_ = nullptr;
   QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
+  std::optional<QPoint> menuAt_;     // where the open background menu was asked for
 };
 
 // What the program sets before it makes its window: the Fusion style, which

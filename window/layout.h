@@ -8,6 +8,7 @@
 #define PELUNDRA_WINDOW_LAYOUT_H_
 
 #include <QRect>
+#include <QString>
 
 #include <cstddef>
 #include <iterator>
@@ -76,6 +77,12 @@ static_assert(InCatalogueOrder());
 
 constexpr const Explanation& ExplanationOf(MilestoneKey key) {
   return kExplanations[static_cast<std::size_t>(key)];
+}
+
+// A row's explanation as the layout gives it, for what a screen reader says
+// of the row's button and boxes.
+inline QString PresetExplanation(MilestoneKey key) {
+  return QString::fromUtf8(ExplanationOf(key).text).trimmed();
 }
 
 struct Caption {

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include "plan/messages.h"
 #include "window/japanese_font.h"
+#include "window/spoken.h"
 
 namespace pelundra {
 
@@ -33,15 +35,36 @@ void DrawLine(QPainter& p, const QRectF& box, const QString& text) {
   p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
 }
 
-// The heading, its name cut to fit `width` when metrics are given: a long
-// name loses its end, the heading keeps its own words.
-QString Heading(const QString& name, const QFontMetricsF* metrics, double width) {
-  const QString shown = OneLine(name);
-  if (shown.isEmpty()) return QStringLiteral("赤ちゃんの行事予定");
+// The heading, its name cut to fit `width`: a long name loses its end, the
+// heading keeps its own words.
+QString Heading(const QString& name, const QFontMetricsF& metrics, double width) {
+  const QString heading = Qt8(PlanHeading(name.left(kMostCharacters).toStdString()));
   const QString suffix = QStringLiteral("ちゃんの行事予定");
-  if (!metrics) return shown + suffix;
-  return metrics->elidedText(shown, Qt::ElideRight, width - metrics->horizontalAdvance(suffix)) +
+  if (Shown(name).isEmpty()) return heading;  // 「赤ちゃんの行事予定」
+  const QString shown = heading.chopped(suffix.size());
+  return metrics.elidedText(shown, Qt::ElideRight, width - metrics.horizontalAdvance(suffix)) +
          suffix;
+}
+
+// What the page shows of one date: its line, and the small lines under it.
+struct PrintedDate {
+  QString line;
+  QStringList small;
+};
+
+PrintedDate Printed(const PlannedDate& date) {
+  PrintedDate printed;
+  printed.line = Shown(Qt8(date.text));
+  if (!date.ageText.empty()) printed.line = Qt8(date.ageText) + QStringLiteral("　") + printed.line;
+  if (!date.rokuyoAndHoliday.empty()) {
+    printed.line += QStringLiteral("　") + Qt8(date.rokuyoAndHoliday);
+  }
+  if (date.origin == BoxOrigin::chosen && !date.asTheRuleSays && !date.forAnotherBirthday) {
+    printed.line += QStringLiteral("（選んだ日）");
+  }
+  for (const std::string& note : date.notes) printed.small << Qt8(note);
+  if (!date.origins.empty()) printed.small << Qt8(date.origins);
+  return printed;
 }
 
 // Why the printer cannot take a page; empty when it can. A file is opened
@@ -56,8 +79,6 @@ QString PrinterFault(QPrinter& printer) {
 }
 
 }  // namespace
-
-QString PlanHeading(const QString& name) { return Heading(name, nullptr, 0); }
 
 QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   if (QString fault = PrinterFault(printer); !fault.isEmpty()) return fault;
@@ -93,24 +114,35 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   const double textWidth = area.width() - captionWidth;
   const QFontMetricsF explanationMetrics(explanationFont, &printer);
 
-  // Heights first, so that a page too full can be drawn smaller.
+  // What each row prints, then the heights, so that a page too full can be
+  // drawn smaller.
+  const Plan& plan = page.plan;
+  QList<QList<PrintedDate>> printed;
   QList<double> explanationHeights;
   double rowsHeight = 0;
-  for (const PlanRow& row : page.rows) {
-    const double explanation =
-        explanationMetrics
-            .boundingRect(QRectF(0, 0, textWidth, 1e9), Qt::TextWordWrap, Shown(row.explanation))
+  for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+    const QString explanation = Shown(page.explanations.value(static_cast<qsizetype>(r)));
+    const double explanationHeight =
+        explanationMetrics.boundingRect(QRectF(0, 0, textWidth, 1e9), Qt::TextWordWrap, explanation)
             .height();
-    explanationHeights << explanation;
-    double dates = row.dates.isEmpty() ? dateLine : 0;
-    for (const PlanDate& date : row.dates) {
-      dates += dateLine + nowLine * static_cast<double>(date.notes.size()) +
-               (date.now.isEmpty() ? 0 : nowLine);
+    explanationHeights << explanationHeight;
+    QList<PrintedDate> dates;
+    double datesHeight = plan.rows[r].dates.empty() ? dateLine : 0;
+    for (const PlannedDate& date : plan.rows[r].dates) {
+      dates << Printed(date);
+      datesHeight += dateLine + nowLine * static_cast<double>(dates.back().small.size());
     }
-    rowsHeight += dates + explanation + 2 * gap;
+    printed << dates;
+    rowsHeight += datesHeight + explanationHeight + 2 * gap;
   }
+  // A birthday that names no day, said once under it.
+  const bool anyText = !Shown(Qt8(plan.birthdayText)).isEmpty() || plan.anyDate();
+  const QString birthdayFault = plan.birthdayFault && anyText
+                                    ? Qt8(MessageOf(BirthdayUnreadable{*plan.birthdayFault}))
+                                    : QString();
+  const double faultLine = birthdayFault.isEmpty() ? 0 : nowLine;
   const double pictureHeight = page.picture.isNull() ? 0 : 24 * perMm;
-  const double headHeight = std::max(headingLine + birthdayLine, pictureHeight) + gap;
+  const double headHeight = std::max(headingLine + birthdayLine + faultLine, pictureHeight) + gap;
   const double needed = headHeight + rowsHeight;
   const double scale = needed > area.height() ? area.height() / needed : 1.0;
   p.scale(scale, scale);
@@ -124,41 +156,40 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   }
   const double headWidth = width - pictureWidth - gap;
   p.setFont(headingFont);
-  DrawLine(p, QRectF(0, 0, headWidth, headingLine), Heading(page.name, &headingMetrics, headWidth));
+  DrawLine(p, QRectF(0, 0, headWidth, headingLine),
+           Heading(Qt8(plan.name), headingMetrics, headWidth));
   p.setFont(birthdayFont);
   DrawLine(p, QRectF(0, headingLine, headWidth, birthdayLine),
-           QStringLiteral("生年月日：") + page.birthday);
+           QStringLiteral("生年月日：") + Qt8(plan.birthdayText));
+  if (!birthdayFault.isEmpty()) {
+    p.setFont(nowFont);
+    DrawLine(p, QRectF(0, headingLine + birthdayLine, headWidth, nowLine),
+             QStringLiteral("今の生年月日では日付を出せません：") + birthdayFault);
+  }
 
   double top = headHeight;
   p.setPen(QPen(Qt::black, 0.4 * perMm));
   p.drawLine(QPointF(0, top), QPointF(width, top));
-  for (qsizetype i = 0; i < page.rows.size(); ++i) {
-    const PlanRow& row = page.rows[i];
+  for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+    const auto i = static_cast<qsizetype>(r);
     double y = top + gap;
     p.setFont(captionFont);
-    DrawLine(p, QRectF(0, y, captionWidth - gap, dateLine), row.caption);
-    for (const PlanDate& date : row.dates) {
+    DrawLine(p, QRectF(0, y, captionWidth - gap, dateLine),
+             Qt8(MilestoneOf(plan.rows[r].key).caption));
+    for (const PrintedDate& date : printed[i]) {
       p.setFont(dateFont);
-      QString shown =
-          date.label.isEmpty() ? date.text : date.label + QStringLiteral("　") + date.text;
-      if (!date.beside.isEmpty()) shown += QStringLiteral("　") + date.beside;
-      DrawLine(p, QRectF(captionWidth, y, textWidth, dateLine), shown);
+      DrawLine(p, QRectF(captionWidth, y, textWidth, dateLine), date.line);
       y += dateLine;
       p.setFont(nowFont);
-      for (const QString& note : date.notes) {
-        DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), note);
-        y += nowLine;
-      }
-      if (!date.now.isEmpty()) {
-        p.setFont(nowFont);
-        DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), date.now);
+      for (const QString& line : date.small) {
+        DrawLine(p, QRectF(captionWidth + 4 * perMm, y, textWidth - 4 * perMm, nowLine), line);
         y += nowLine;
       }
     }
-    if (row.dates.isEmpty()) y += dateLine;
+    if (printed[i].isEmpty()) y += dateLine;
     p.setFont(explanationFont);
     const QRectF explanation(captionWidth, y, textWidth, explanationHeights[i]);
-    p.drawText(explanation, Qt::TextWordWrap, Shown(row.explanation));
+    p.drawText(explanation, Qt::TextWordWrap, Shown(page.explanations.value(i)));
     top = explanation.bottom() + gap;
     p.setPen(QPen(Qt::gray, 0.2 * perMm));
     p.drawLine(QPointF(0, top), QPointF(width, top));

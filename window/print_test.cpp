@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <memory>
 
 #include "milestones/milestones.h"
+#include "milestones/testing/ical_check.h"
 #include "window/form1.h"
 #include "window/testing/typing.h"
 
@@ -158,13 +160,14 @@ TEST_F(PrintTest, AFilledWindowPrintsEveryRowInOrderOnOnePage) {
 }
 
 // A plan never mixes two birthdays in silence: after the birthday changed
-// and only お七夜 was pressed again, every other row says what its button
-// would write now; the current rows say nothing more.
-TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhatTheButtonsWouldWriteNow) {
+// and only お七夜 was pressed again, every row computed for the old one says
+// what its button would write now; a day typed by the family names the
+// rule's day instead; the current rows say nothing more.
+TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhereEachDayCameFrom) {
   Fill();  // 1989/1/1, a girl
   testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/3/15"));
   form->findChild<QPushButton*>(QStringLiteral("cmdseven"))->click();
-  Box("txttodoke")->setText(QStringLiteral("平成38年(2026年）03月30日(月曜日)"));  // chosen by hand
+  testing_support::TypeInto(Box("txttodoke"), QStringLiteral("平成38年(2026年）03月27日(金曜日)"));
   const QString page = PrintToPdf();
   const QStringList lines = page.split('\n');
   const auto lineWith = [&](const QString& text) {
@@ -173,48 +176,55 @@ TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhatTheButtonsWouldWrit
     }
     return qsizetype{-1};
   };
-  const auto nowAfter = [&](const QString& date) {
+  // Under the date stand its small notes (the era, the deadline), then the
+  // line that says where it came from, if any.
+  const auto originsAfter = [&](const QString& date) {
     const qsizetype at = lineWith(date);
     EXPECT_GE(at, 0) << date.toStdString() << "\n" << page.toStdString();
-    // Under the date stand its small notes (the era, the deadline), then
-    // the line that says what the button would write now, if any.
-    for (qsizetype i = at + 1; at >= 0 && i < std::min(at + 4, lines.size()); ++i) {
-      if (lines[i].contains(QStringLiteral("今の入力では"))) return lines[i].trimmed();
+    for (qsizetype i = at + 1; at >= 0 && i < std::min(at + 5, lines.size()); ++i) {
+      if (lines[i].contains(QStringLiteral("今の入力では")) ||
+          lines[i].contains(QStringLiteral("決まりどおりの日"))) {
+        return lines[i].trimmed();
+      }
       if (lines[i].contains(QStringLiteral("曜日)"))) break;  // the next date
     }
     return QString();
   };
-  // お七夜 is current: no line after it.
-  EXPECT_FALSE(
-      nowAfter(QStringLiteral("平成38年(2026年）03月22日(日曜日)")).contains("今の入力では"));
-  // The hand-chosen day, and the old birthday's dates, are followed by today's.
-  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("平成38年(2026年）03月30日(月曜日)"))),
-            WithoutBlanks(QStringLiteral("今の入力では 平成38年(2026年）03月29日(日曜日)")));
-  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("平成2年(1990年）01月01日(月曜日)"))),
+  EXPECT_EQ(originsAfter(QStringLiteral("平成38年(2026年）03月22日(日曜日)")), QString());
+  EXPECT_EQ(WithoutBlanks(originsAfter(QStringLiteral("平成38年(2026年）03月27日(金曜日)"))),
+            WithoutBlanks(QStringLiteral("決まりどおりの日：平成38年(2026年）03月29日(日曜日)")));
+  EXPECT_EQ(WithoutBlanks(originsAfter(QStringLiteral("平成2年(1990年）01月01日(月曜日)"))),
             WithoutBlanks(QStringLiteral("今の入力では 平成39年(2027年）03月15日(月曜日)")));
-  // 七五三 says which age each date is, the old ones and today's.
-  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("３歳 平成4年(1992年)11月15日(日曜日)"))),
-            WithoutBlanks(QStringLiteral("今の入力では ３歳 平成41年(2029年)11月15日(木曜日)")));
-  EXPECT_EQ(WithoutBlanks(nowAfter(QStringLiteral("７歳 平成8年(1996年)11月15日(金曜日)"))),
-            WithoutBlanks(QStringLiteral("今の入力では ７歳 平成45年(2033年)11月15日(火曜日)")));
-  EXPECT_EQ(page.count(QStringLiteral("今の入力では")), 14) << "every row but お七夜, 七五三 twice";
+  // 七五三 says in which year of her age each date is, the old ones and today's.
+  EXPECT_EQ(
+      WithoutBlanks(originsAfter(QStringLiteral("３歳の年 平成4年(1992年)11月15日(日曜日)"))),
+      WithoutBlanks(QStringLiteral("今の入力では ３歳の年 平成41年(2029年)11月15日(木曜日)")));
+  EXPECT_EQ(
+      WithoutBlanks(originsAfter(QStringLiteral("７歳の年 平成8年(1996年)11月15日(金曜日)"))),
+      WithoutBlanks(QStringLiteral("今の入力では ７歳の年 平成45年(2033年)11月15日(火曜日)")));
+  EXPECT_EQ(page.count(QStringLiteral("今の入力では")), 13)
+      << "every row but お七夜 and 出生届, 七五三 twice";
   // The boxes have not changed.
   EXPECT_EQ(Box("txtsan1")->text(), "平成4年(1992年)11月15日(日曜日)");
   EXPECT_EQ(page.count('\f'), 1) << "still one page";
 
-  // With a birthday that cannot be read, a filled row says why nothing would be written.
+  // A birthday that cannot be read is said once, under the birthday.
   testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/2/30"));
-  EXPECT_TRUE(WithoutBlanks(PrintToPdf())
-                  .contains(WithoutBlanks(QStringLiteral(
-                      "今の入力では 書き込まれません（2026年2月30日はありません。）"))));
+  const QString unreadable = PrintToPdf();
+  EXPECT_EQ(WithoutBlanks(unreadable)
+                .count(WithoutBlanks(QStringLiteral(
+                    "今の生年月日では日付を出せません：2026年2月30日はありません。"))),
+            1)
+      << unreadable.toStdString();
+  EXPECT_FALSE(unreadable.contains(QStringLiteral("今の入力では")));
 }
 
 TEST_F(PrintTest, APlanOfTheCurrentBirthdaySaysNothingMore) {
   Fill();
   const QString page = PrintToPdf();
   EXPECT_FALSE(page.contains(QStringLiteral("今の入力では"))) << page.toStdString();
-  EXPECT_TRUE(
-      WithoutBlanks(page).contains(WithoutBlanks(QStringLiteral("３歳 平成4年(1992年)11月15日"))));
+  EXPECT_TRUE(WithoutBlanks(page).contains(
+      WithoutBlanks(QStringLiteral("３歳の年 平成4年(1992年)11月15日"))));
 }
 
 // The page keeps at least 10 mm of paper on every side.
@@ -391,7 +401,8 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
     return entries;
   };
   EXPECT_EQ(menuAt(QPoint(4, 4)),
-            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…")}))
+            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…"),
+                         QStringLiteral("すべての日付を出す")}))
       << "the background";
   const QStringList boxMenu = menuAt(Box("txthappy")->geometry().center());
   EXPECT_FALSE(boxMenu.isEmpty()) << "the box's own editing menu";
@@ -411,17 +422,20 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
 
 // The printed plan carries the notes: each date its 六曜 and holiday, the
 // reigning-era date in small text, the 出生届 row its legal deadline; a day
-// chosen by hand stands beside the rule's day.
+// chosen in the chooser prints as chosen, beside the rule's day.
 TEST_F(PrintTest, ThePrintedPlanCarriesTheNotes) {
   Fill("2026/3/15");
-  Box("txtomiya")->setText(QStringLiteral("平成38年(2026年）04月19日(日曜日)"));  // chosen
+  QDialog* chooser = form->ChooseDay(Box("txtomiya"));
+  ASSERT_NE(chooser, nullptr);
+  chooser->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2026, 4, 19));
+  chooser->accept();
   const QString page = WithoutBlanks(PrintToPdf());
   for (const char* expected : {
            "平成38年(2026年）03月22日(日曜日)大安令和8年3月22日(日)",
            "平成38年(2026年）03月29日(日曜日)赤口令和8年3月29日(日)"
            "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）",
-           "平成38年(2026年）04月19日(日曜日)",
-           "今の入力では平成38年(2026年）04月15日(水曜日)",
+           "平成38年(2026年）04月19日(日曜日)大安（選んだ日）",
+           "決まりどおりの日：平成38年(2026年）04月15日(水曜日)",
        }) {
     EXPECT_TRUE(page.contains(WithoutBlanks(QString::fromUtf8(expected)))) << expected << "\n"
                                                                            << page.toStdString();
@@ -438,23 +452,10 @@ QString RunProgram(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The plan into a phone's calendar: a girl's full plan gives 15 all-day
-// events with a reminder a week before, which a real parser reads and a
-// real calendar client imports; exported again, the events keep their UIDs.
-TEST_F(PrintTest, ThePlanIntoTheCalendar) {
-  Fill();
-  const QString path = scratch.filePath(QStringLiteral("はなこちゃんの行事予定.ics"));
-  ASSERT_TRUE(form->ExportCalendar(path));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  for (const QByteArray& line : bytes.split('\n')) {
-    if (line.isEmpty()) continue;
-    EXPECT_TRUE(line.endsWith('\r')) << "CRLF line ends";
-    EXPECT_LE(line.size() - 1, 75) << "folded at 75 octets: " << line.toStdString();
-  }
-
-  // Debian's python3-icalendar reads it.
+// A calendar file as Debian's python3-icalendar reads it: the calendar's
+// version and product, then one line per event, UID|start|summary|the
+// reminder's offset in seconds|the description's first line.
+QStringList ReadWithPythonIcalendar(const QString& path) {
   const QString read =
       RunProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, icalendar
@@ -463,80 +464,159 @@ print(calendar['VERSION'], calendar['PRODID'])
 for event in calendar.walk('VEVENT'):
     alarm = event.walk('VALARM')[0]
     print('|'.join([str(event['UID']), event['DTSTART'].dt.isoformat(), str(event['SUMMARY']),
-                    str(alarm['TRIGGER'].dt.days), str(event['DESCRIPTION']).split('\n')[0]]))
+                    str(int(alarm['TRIGGER'].dt.total_seconds())),
+                    str(event['DESCRIPTION']).split('\n')[0]]))
 )"),
                                                       path});
-  QStringList lines = read.trimmed().split('\n');
-  ASSERT_FALSE(lines.isEmpty());
-  EXPECT_EQ(lines.takeFirst(), "2.0 -//Pelundra//Pelundra 1.0.0//JA");
-  EXPECT_EQ(lines.size(), 15) << read.toStdString();
-  QStringList uids, summaries;
-  for (const QString& line : lines) {
-    const QStringList f = line.split('|');
-    ASSERT_EQ(f.size(), 5) << line.toStdString();
-    uids << f[0];
-    summaries << f[1] + " " + f[2];
-    EXPECT_EQ(f[3], "-7") << "a reminder a week before";
-  }
-  for (const char* expected : {"1989-01-08 お七夜/命名（はなこ）", "1989-02-01 お宮参り（はなこ）",
-                               "1992-11-15 七五三（はなこ・３歳）",
-                               "1996-11-15 七五三（はなこ・７歳）", "2009-01-01 成人（はなこ）"}) {
-    EXPECT_TRUE(summaries.contains(QString::fromUtf8(expected))) << expected;
-  }
-  EXPECT_TRUE(read.contains(QStringLiteral("平成1年(1989年）01月08日(日曜日)")))
-      << "the date in the description";
-  EXPECT_EQ(QSet<QString>(uids.cbegin(), uids.cend()).size(), 15) << "one UID per event";
+  return read.trimmed().split('\n');
+}
 
-  // khal, a calendar client from Debian, imports it.
-  const QString store = scratch.filePath(QStringLiteral("calendar"));
-  ASSERT_TRUE(QDir().mkpath(store));
-  const QString config = scratch.filePath(QStringLiteral("khal.conf"));
-  QFile conf(config);
-  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write(
-      QStringLiteral("[calendars]\n[[plan]]\npath = %1\ntype = calendar\n[sqlite]\npath = %2\n"
-                     "[locale]\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                     "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
-                     "timeformat = %H:%M\n")
-          .arg(store, scratch.filePath(QStringLiteral("khal.db")))
-          .toUtf8());
-  conf.close();
-  RunProgram(QStringLiteral("khal"),
-             {QStringLiteral("-c"), config, QStringLiteral("import"), QStringLiteral("--batch"),
-              QStringLiteral("-a"), QStringLiteral("plan"), path});
-  const QString listed = RunProgram(
-      QStringLiteral("khal"), {QStringLiteral("-c"), config, QStringLiteral("list"),
-                               QStringLiteral("--format"), QStringLiteral("{start-date} {title}"),
-                               QStringLiteral("1989-01-01"), QStringLiteral("2010-12-31")});
-  for (const char* expected : {"1989-01-08 お七夜/命名（はなこ）",
-                               "1992-11-15 七五三（はなこ・３歳）", "2009-01-01 成人（はなこ）"}) {
-    EXPECT_TRUE(listed.contains(QString::fromUtf8(expected))) << expected << "\n"
-                                                              << listed.toStdString();
+// khal, a calendar client from Debian, with a calendar of its own.
+class Khal {
+ public:
+  explicit Khal(const QString& folder)
+      : store_(folder + "/calendar"), config_(folder + "/khal.conf") {
+    EXPECT_TRUE(QDir().mkpath(store_));
+    QFile conf(config_);
+    EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(
+        QStringLiteral("[calendars]\n[[plan]]\npath = %1\ntype = calendar\n[sqlite]\npath = %2\n"
+                       "[locale]\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                       "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                       "timeformat = %H:%M\n")
+            .arg(store_, folder + "/khal.db")
+            .toUtf8());
   }
-  EXPECT_EQ(QDir(store).entryList({QStringLiteral("*.ics")}).size(), 15);
+  void Import(const QString& path) {
+    RunProgram(QStringLiteral("khal"),
+               {QStringLiteral("-c"), config_, QStringLiteral("import"), QStringLiteral("--batch"),
+                QStringLiteral("-a"), QStringLiteral("plan"), path});
+  }
+  QString List(const char* from, const char* to) {
+    return RunProgram(
+        QStringLiteral("khal"),
+        {QStringLiteral("-c"), config_, QStringLiteral("list"), QStringLiteral("--format"),
+         QStringLiteral("{start-date} {title}"), QLatin1String(from), QLatin1String(to)});
+  }
+  qsizetype Events() const { return QDir(store_).entryList({QStringLiteral("*.ics")}).size(); }
 
-  // Exported again, with a day chosen by hand: the same UIDs, and khal
-  // updates the event rather than adding one.
-  Box("txtomiya")->setText(QStringLiteral("平成1年(1989年）02月05日(日曜日)"));
-  const QString again = scratch.filePath(QStringLiteral("again.ics"));
-  ASSERT_TRUE(form->ExportCalendar(again));
-  QStringList uidsAgain;
-  QFile second(again);
-  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
-  for (const QByteArray& line : second.readAll().split('\n')) {
-    if (line.startsWith("UID:")) uidsAgain << QString::fromUtf8(line.mid(4).trimmed());
+ private:
+  QString store_, config_;
+};
+
+// The plan into a phone's calendar, for a girl and for a boy: exported
+// before the baby is named, after, and after days are chosen, each file is
+// read by python3-icalendar and by libical (with its restriction check)
+// and imported by khal, which updates its events rather than adding any:
+// the UIDs hold.
+TEST_F(PrintTest, ThePlanIntoTheCalendar) {
+  struct Export {
+    QStringList events;  // start and summary
+    QSet<QString> uids;
+  };
+  for (const char* sex : {"2", "1"}) {
+    SCOPED_TRACE(sex);
+    form = std::make_unique<Form1>();
+    for (auto [box, text] : {std::pair{"txthappy", "2026/3/15"},
+                             {"txtseku2", sex},
+                             {"txtomiya2", "31"},
+                             {"txteat2", "100"}}) {
+      testing_support::TypeInto(Box(box), QString::fromUtf8(text));
+    }
+    form->PressAll();
+    QTemporaryDir folder;
+    Khal khal(folder.path());
+    const auto exportAs = [&](const QString& name) {
+      const QString path = folder.filePath(name);
+      EXPECT_TRUE(form->ExportCalendar(path));
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      EXPECT_EQ(testing_support::LibicalProblems(bytes.toStdString()), std::vector<std::string>{})
+          << name.toStdString();
+      QStringList read = ReadWithPythonIcalendar(path);
+      EXPECT_EQ(read.takeFirst(), "2.0 -//Pelundra//Pelundra 1.0.0//JA");
+      Export out;
+      for (const QString& line : read) {
+        const QStringList f = line.split('|');
+        EXPECT_EQ(f.size(), 5) << line.toStdString();
+        if (f.size() != 5) continue;
+        out.uids << f[0];
+        out.events << f[1] + " " + f[2];
+        EXPECT_EQ(f[3], "-572400") << "9:00 a week before: " << line.toStdString();
+      }
+      EXPECT_EQ(out.uids.size(), read.size()) << "one UID per event";
+      khal.Import(path);
+      EXPECT_EQ(khal.Events(), read.size()) << "no event twice in khal";
+      return out;
+    };
+    const Export unnamed = exportAs(QStringLiteral("unnamed.ics"));
+    testing_support::TypeInto(Box("txtname"), QStringLiteral("はなこ"));
+    const Export named = exportAs(QStringLiteral("named.ics"));
+    EXPECT_EQ(named.uids, unnamed.uids);
+    // 14 rows, 七五三 twice for a girl; 出生届 as its legal deadline.
+    EXPECT_EQ(named.events.size(), sex[0] == '2' ? 15 : 14);
+    for (const char* expected :
+         {"2026-03-22 お七夜/命名（はなこ）", "2026-03-30 出生届の期限（はなこ）",
+          "2046-03-15 成人（はなこ）"}) {
+      EXPECT_TRUE(named.events.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_TRUE(named.events.contains(
+        sex[0] == '2' ? QStringLiteral("2029-11-15 七五三（はなこ・３歳の年）")
+                      : QStringLiteral("2031-11-15 七五三（はなこ・５歳の年）")));
+
+    // Days chosen: お宮参り a Sunday, the 出生届 filed early.
+    for (auto [box, day] :
+         {std::pair{"txtomiya", QDate(2026, 4, 19)}, {"txttodoke", QDate(2026, 3, 25)}}) {
+      QDialog* chooser = form->ChooseDay(Box(box));
+      EXPECT_NE(chooser, nullptr);
+      if (!chooser) continue;
+      chooser->findChild<QCalendarWidget*>()->setSelectedDate(day);
+      chooser->accept();
+    }
+    const Export chosen = exportAs(QStringLiteral("chosen.ics"));
+    QSet<QString> uids = chosen.uids;
+    EXPECT_TRUE(uids.remove(QStringLiteral("20260315-todoke-day@pelundra")));
+    EXPECT_EQ(uids, unnamed.uids);
+    EXPECT_TRUE(chosen.events.contains(QStringLiteral("2026-04-19 お宮参り（はなこ）")));
+    EXPECT_TRUE(chosen.events.contains(QStringLiteral("2026-03-25 出生届を出す日（はなこ）")));
+    EXPECT_TRUE(chosen.events.contains(QStringLiteral("2026-03-30 出生届の期限（はなこ）")));
+    EXPECT_TRUE(
+        khal.List("2026-04-19", "2026-04-19").contains(QStringLiteral("お宮参り（はなこ）")));
+    EXPECT_FALSE(khal.List("2026-04-15", "2026-04-15").contains(QStringLiteral("お宮参り")))
+        << "moved, not added";
   }
-  EXPECT_EQ(QSet<QString>(uidsAgain.cbegin(), uidsAgain.cend()),
-            QSet<QString>(uids.cbegin(), uids.cend()));
-  RunProgram(QStringLiteral("khal"),
-             {QStringLiteral("-c"), config, QStringLiteral("import"), QStringLiteral("--batch"),
-              QStringLiteral("-a"), QStringLiteral("plan"), again});
-  EXPECT_EQ(QDir(store).entryList({QStringLiteral("*.ics")}).size(), 15) << "no event twice";
-  EXPECT_TRUE(RunProgram(QStringLiteral("khal"),
-                         {QStringLiteral("-c"), config, QStringLiteral("list"),
-                          QStringLiteral("--format"), QStringLiteral("{start-date} {title}"),
-                          QStringLiteral("1989-02-01"), QStringLiteral("1989-02-10")})
-                  .contains(QStringLiteral("1989-02-05 お宮参り（はなこ）")));
+}
+
+// A plan with no date writes no file, and says so.
+TEST_F(PrintTest, AnEmptyPlanWritesNoCalendarFile) {
+  testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/3/15"));
+  const QString path = scratch.filePath(QStringLiteral("empty.ics"));
+  EXPECT_FALSE(form->ExportCalendar(path));
+  EXPECT_FALSE(QFile::exists(path));
+  auto* message = form->findChild<QLabel*>(QStringLiteral("message"));
+  ASSERT_TRUE(message->isVisible());
+  EXPECT_EQ(message->text(), QStringLiteral("書き出す日付がありません。"));
+}
+
+// Rows computed for an older birthday stay out of the file, by name.
+TEST_F(PrintTest, TheCalendarFileLeavesOutAnOlderBirthdaysRowsAndSaysWhich) {
+  Fill("2026/3/15");
+  testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/3/16"));
+  for (const char* button : {"cmdseven", "cmdtodoke", "cmdomiya", "cmdeat", "cmdseku", "cmdsan",
+                             "cmdtt", "cmdyou", "cmdscl", "cmdjun", "cmdhig", "cmdcol"}) {
+    form->findChild<QPushButton*>(QLatin1String(button))->click();
+  }
+  const QString path = scratch.filePath(QStringLiteral("mixed.ics"));
+  ASSERT_TRUE(form->ExportCalendar(path));
+  auto* message = form->findChild<QLabel*>(QStringLiteral("message"));
+  ASSERT_TRUE(message->isVisible());
+  EXPECT_TRUE(message->text().contains(QStringLiteral("（初誕生日、成人）")))
+      << message->text().toStdString();
+  const QStringList read = ReadWithPythonIcalendar(path);
+  EXPECT_FALSE(read.join('\n').contains(QStringLiteral("初誕生日")));
+  EXPECT_TRUE(read.join('\n').contains(QStringLiteral("2026-03-23|お七夜/命名（はなこ）")))
+      << read.join('\n').toStdString();
 }
 
 TEST_F(PrintTest, ACalendarFileThatCannotBeWrittenSaysSo) {

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "window/form1.h"
+#include "window/message_popup.h"
+
 namespace pelundra {
 
 namespace {
@@ -21,13 +24,23 @@ class NotificationAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object) {
-  if (object->objectName() == QLatin1String("message") ||
-      object->objectName() == QLatin1String("announcement")) {
-    return new NotificationAccessible(static_cast<QWidget*>(object));
+// A widget that paints nothing and exists to be spoken.
+class Announcement : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+QAccessibleInterface* AccessibleRoles(const QString&, QObject* object) {
+  if (auto* message = qobject_cast<MessagePopup*>(object)) {
+    return new NotificationAccessible(message);
   }
-  if (className == QLatin1String("pelundra::Form1")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (auto* announcement = qobject_cast<Announcement*>(object)) {
+    return new NotificationAccessible(announcement);
+  }
+  if (auto* form = qobject_cast<Form1*>(object)) {
+    return new QAccessibleWidget(form, QAccessible::Window);
   }
   return nullptr;
 }
@@ -43,7 +56,7 @@ void InstallAccessibleRoles() {
 }
 
 QWidget* MakeAnnouncement(QWidget* parent) {
-  auto* announcement = new QWidget(parent);
+  auto* announcement = new Announcement(parent);
   announcement->setObjectName(QStringLiteral("announcement"));
   announcement->setGeometry(0, 0, 1, 1);
   announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,3 +73,5 @@ void Announce(QWidget* announcement, const QString& text) {
 }
 
 }  // namespace pelundra
+
+#include "spoken.moc"

@@ -1,0 +1,74 @@
+#include "plan/messages.h"
+
+#include <type_traits>
+
+#include "calendar/era.h"
+
+namespace pelundra {
+
+namespace {
+
+std::string DayText(const DateTextFault& f) {
+  return std::to_string(f.year) + "年" + std::to_string(f.month) + "月" + std::to_string(f.day) +
+         "日";
+}
+
+std::string Say(const BirthdayUnreadable& u) {
+  const DateTextFault& f = u.why;
+  switch (f.kind) {
+    case DateTextFault::Kind::unreadable:
+      break;
+    case DateTextFault::Kind::noSuchDay:
+      return DayText(f) + "はありません。";
+    case DateTextFault::Kind::eraNotThen:
+      if (f.era == kReiwa) return "令和は2019年5月1日からです。";
+      if (f.era == kHeisei) return "平成は1989年1月8日からです。";
+      return f.beforeEra ? "昭和は1926年からです。" : "昭和は1989年1月7日までです。";
+    case DateTextFault::Kind::weekdayDisagrees:
+      return DayText(f) + "は" + std::string{WeekdayName(MakeDate(f.year, f.month, f.day))} +
+             "です。";
+    case DateTextFault::Kind::eraYearDisagrees: {
+      const CalendarDate day = MakeDate(f.year, f.month, f.day);
+      const auto era = f.era == kReiwa ? ReigningEraOf(day) : EraOf(day);
+      if (!era) break;
+      return DayText(f) + "は" + std::string{era->era} + std::to_string(era->year) + "年です。";
+    }
+  }
+  return "生年月日を読み取れません。2024/4/1 のように入力して下さい。";
+}
+
+std::string Say(const DateOutOfRange& o) {
+  for (const Milestone& m : kMilestones) {
+    if (!m.countBox.empty() && m.countBox == o.box) {
+      return std::string{m.name} + "の生後日数は、この生年月日では " +
+             std::to_string(o.fewestDays) + "～" + std::to_string(o.mostDays) +
+             " 日の間で入力して下さい。";
+    }
+  }
+  return o.beforeFirst ? "計算した日付が1926年より前になります。生年月日を確かめて下さい。"
+                       : "計算した日付が9999年より後になります。生年月日を確かめて下さい。";
+}
+
+std::string Say(const NoChange&) { return "性別の欄に、男の子は１、女の子は２を入力して下さい。"; }
+
+std::string Say(const Writes&) { return {}; }
+
+}  // namespace
+
+std::string MessageOf(const MilestoneResult& result) {
+  return std::visit([](const auto& r) { return Say(r); }, result);
+}
+
+std::string BoxAtFault(const MilestoneResult& result) {
+  return std::visit(
+      [](const auto& r) -> std::string {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, Writes>) {
+          return {};
+        } else {
+          return r.box;
+        }
+      },
+      result);
+}
+
+}  // namespace pelundra

@@ -1,0 +1,49 @@
+#include "plan/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace pelundra {
+namespace {
+
+MilestoneInputs In(std::string birthday, std::string sex = "", std::string omiya = "") {
+  return {std::move(birthday), std::move(sex), std::move(omiya), ""};
+}
+
+// Each failed press in the words that say what to fix, at the box at fault.
+TEST(Messages, EachFailureSaysWhatToFixAtItsBox) {
+  const struct {
+    MilestoneKey key;
+    MilestoneInputs inputs;
+    const char* message;
+    const char* box;
+  } cases[] = {
+      {MilestoneKey::seven, In("2026/2/30"), "2026年2月30日はありません。", "txthappy"},
+      {MilestoneKey::seven, In("令和元年4月30日"), "令和は2019年5月1日からです。", "txthappy"},
+      {MilestoneKey::seven, In("昭和65年1月1日"), "昭和は1989年1月7日までです。", "txthappy"},
+      {MilestoneKey::seven, In("平成1年1月7日"), "平成は1989年1月8日からです。", "txthappy"},
+      {MilestoneKey::seven, In("平成38年(2026年）03月22日(月曜日)"), "2026年3月22日は日曜日です。",
+       "txthappy"},
+      {MilestoneKey::seven, In("abc"),
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。", "txthappy"},
+      {MilestoneKey::san, In("2026/3/15", "3"),
+       "性別の欄に、男の子は１、女の子は２を入力して下さい。", "txtseku2"},
+      {MilestoneKey::omiya, In("1989/1/1", "", "99999999"),
+       "お宮参りの生後日数は、この生年月日では -23011～2925956 日の間で入力して下さい。",
+       "txtomiya2"},
+      {MilestoneKey::omiya, In("1925/12/31"),
+       "計算した日付が1926年より前になります。生年月日を確かめて下さい。", "txthappy"},
+      {MilestoneKey::adu, In("9990/1/1"),
+       "計算した日付が9999年より後になります。生年月日を確かめて下さい。", "txthappy"},
+  };
+  for (const auto& c : cases) {
+    const MilestoneResult result = EvaluateMilestone(c.key, c.inputs);
+    EXPECT_EQ(MessageOf(result), c.message) << c.inputs.birthdayText;
+    EXPECT_EQ(BoxAtFault(result), c.box) << c.inputs.birthdayText;
+  }
+  const MilestoneResult written = EvaluateMilestone(MilestoneKey::seven, In("2026/3/15"));
+  EXPECT_EQ(MessageOf(written), "");
+  EXPECT_EQ(BoxAtFault(written), "");
+}
+
+}  // namespace
+}  // namespace pelundra

@@ -1,0 +1,143 @@
+// The plan: what the window holds, as one value that every reader of it
+// (the printed page, the calendar file) takes as it is.
+//
+// A plan is built from the inputs (name, birthday, sex code, the two day
+// counts) and from each output box's text together with how the text came
+// there: written by the row's button for some birthday, chosen in the day
+// chooser, or typed.
+//
+//   PlanInputs in{.name = "はなこ", .inputs = {"2026/3/15", "2"}};
+//   Plan plan = MakePlan(in, {{"txttodoke", {"平成38年(2026年）03月29日(日曜日)",
+//                                            BoxOrigin::computed, MakeDate(2026, 3, 15)}}});
+//   plan.registrationDeadline            -> 2026-03-30
+//   plan.rows[1].dates[0].day            -> 2026-03-29
+//   plan.rows[1].dates[0].asTheRuleSays  -> true
+//
+// Each row has one `PlannedDate` per output box. For each it tells the day
+// the text names (if any), the text the row's button would write now, and
+// the lines that go with it: the note (the era that reigned, 六曜, holiday,
+// the 出生届 deadline), the age of a 七五三 visit, and what the family
+// should know of where the day came from:
+//
+//   computed for this birthday, as the rule gives it   nothing more
+//   computed for another birthday or other inputs      「今の入力では …」
+//   chosen or typed, not the rule's day                「決まりどおりの日：…」
+//
+// Legal facts follow the birthday alone: the 出生届 deadline is the
+// birth's, whatever day its box holds. A birthday that names no day is said
+// once, for the whole plan (`birthdayFault`), never under each row.
+//
+// The calendar file. `PlanCalendar` gives one all-day event per filled date
+// of the rows that belong to this birthday, and for the 出生届 row the legal
+// deadline as its own event, named for what it is. Rows computed or chosen
+// for another birthday are left out and named in `leftOut`, so that a file
+// never mixes two birthdays. An event's UID depends on the birthday, the row
+// and the 七五三 visit only, so that a calendar importing the plan again
+// after the baby is named or a day is chosen updates its events.
+//
+// Everything here is a pure function of its arguments: no clock, no files.
+
+#ifndef PELUNDRA_PLAN_PLAN_H_
+#define PELUNDRA_PLAN_PLAN_H_
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendar.h"
+#include "milestones/ical.h"
+#include "milestones/milestones.h"
+
+namespace pelundra {
+
+enum class BoxOrigin {
+  typed,     // by the family, or pasted: theirs, whatever it says
+  computed,  // written by the row's button
+  chosen,    // chosen in the day chooser
+};
+
+// An output box as it stands.
+struct BoxText {
+  std::string text;
+  BoxOrigin origin = BoxOrigin::typed;
+  // The birthday in force when the program wrote the text (computed,
+  // chosen); empty for a typed text or when none could be read.
+  std::optional<CalendarDate> forBirthday;
+};
+
+struct PlanInputs {
+  std::string name;
+  MilestoneInputs inputs;
+};
+
+struct PlannedDate {
+  std::string_view box;  // "txtsan1"
+  std::string text;      // as the box holds it
+  BoxOrigin origin = BoxOrigin::typed;
+  std::optional<CalendarDate> day;  // the day the text names
+  // What the row's button would write into this box now; empty when it
+  // would empty the box or writes nothing.
+  std::string ruleText;
+  bool asTheRuleSays = false;  // text == ruleText
+  // Written, computed or chosen, for a birthday other than the one the
+  // birthday box names now.
+  bool forAnotherBirthday = false;
+  // A 七五三 visit: the age the child reaches in the visit's year, by the
+  // rule's own counting (the visit's year less the birth year, of the
+  // birthday the date was written for); 0 elsewhere.
+  int ageInYear = 0;
+  std::string ageText;             // 「３歳の年」, or empty
+  std::string rokuyoAndHoliday;    // 「大安・春分の日」
+  std::vector<std::string> notes;  // the note's lines: era date, deadline, school year
+  std::string origins;  // 「決まりどおりの日：…」 or 「今の入力では …」, or empty
+};
+
+struct PlanRow {
+  MilestoneKey key;
+  std::vector<PlannedDate> dates;  // one per output box, in the row's order
+  MilestoneResult now;             // what the button would do now
+};
+
+struct Plan {
+  std::string name;  // trimmed
+  std::string birthdayText;
+  std::optional<CalendarDate> birthday;
+  std::optional<DateTextFault> birthdayFault;  // when the birthday box names no day
+  std::optional<CalendarDate> registrationDeadline;
+  std::vector<PlanRow> rows;  // the fourteen, in the window's order
+
+  bool anyDate() const;
+};
+
+// The output boxes' texts by control name ("txtseven"); a box not given is
+// empty.
+Plan MakePlan(const PlanInputs& inputs, const std::map<std::string, BoxText, std::less<>>& boxes);
+
+// 「はなこちゃんの行事予定」, or 「赤ちゃんの行事予定」 with no name.
+std::string PlanHeading(std::string_view name);
+// The heading as a file name with the extension (".ics", ".pdf"): what a
+// file name cannot hold (/ \ : * ? " < > | and control characters) is
+// replaced by its full-width form or dropped; a long name is cut so that
+// the whole stays within 255 bytes.
+std::string PlanFileName(std::string_view name, std::string_view extension);
+
+// The plan's calendar file; `stamp` is the DTSTAMP ("20261213T020000Z").
+struct PlanCalendarFile {
+  CalendarFile file;
+  // The rows with dates that were left out because they belong to another
+  // birthday, by caption ("初誕生日").
+  std::vector<std::string> leftOut;
+};
+PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
+                              std::span<const std::string> explanations = {});
+
+// 「出生届の期限（はなこ）」: a summary with its brackets, which hold the name
+// and the 七五三 age when there are any.
+std::string EventSummary(std::string_view what, std::string_view name, std::string_view age = {});
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_PLAN_PLAN_H_

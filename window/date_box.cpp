@@ -1,0 +1,79 @@
+#include "window/date_box.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "milestones/notes.h"
+#include "window/layout.h"
+#include "window/spoken.h"
+
+namespace pelundra {
+
+DateBox::DateBox(MilestoneKey key, QWidget* parent) : QLineEdit(parent), key_(key) {
+  connect(this, &QLineEdit::textChanged, this, &DateBox::UpdateNote);
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    origin_ = BoxOrigin::typed;
+    forBirthday_.reset();
+  });
+  UpdateNote();
+}
+
+BoxText DateBox::boxText() const { return {text().toStdString(), origin_, forBirthday_}; }
+
+std::optional<CalendarDate> DateBox::day() const { return ParseDateText(text().toStdString()); }
+
+void DateBox::SetComputed(const QString& text, std::optional<CalendarDate> birthday) {
+  setText(text);
+  origin_ = BoxOrigin::computed;
+  forBirthday_ = birthday;
+}
+
+void DateBox::SetChosen(const QString& text, std::optional<CalendarDate> birthday) {
+  setText(text);
+  origin_ = BoxOrigin::chosen;
+  forBirthday_ = birthday;
+}
+
+void DateBox::SetBirthday(std::optional<CalendarDate> birthday) {
+  if (birthday == birthday_) return;
+  birthday_ = birthday;
+  UpdateNote();
+}
+
+void DateBox::UpdateNote() {
+  const auto shown = day();
+  const QString note = shown ? Qt8(DateNote(key_, *shown, birthday_)) : QString();
+  setToolTip(note);
+  setAccessibleDescription(note.isEmpty() ? PresetExplanation(key_) : note);
+}
+
+void DateBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (day()) {
+    emit chooseDayRequested();
+    return;
+  }
+  QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && day()) {
+    emit chooseDayRequested();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  QAction* choose = menu->addAction(QStringLiteral("日を選ぶ…"));
+  choose->setObjectName(QStringLiteral("chooseDay"));
+  choose->setEnabled(day().has_value());
+  connect(choose, &QAction::triggered, this, &DateBox::chooseDayRequested);
+  menu->popup(event->globalPos());
+}
+
+}  // namespace pelundra

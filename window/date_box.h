@@ -1,0 +1,58 @@
+// An output box of the window: a QLineEdit for one milestone row that knows
+// where its text came from and what its day means.
+//
+// A date in the box carries its note (the era that reigned, 六曜, holiday,
+// the 出生届 deadline) as tool tip and accessible description; without one
+// the box describes its row. A double click, Alt+Down or the menu's
+// 「日を選ぶ…」 asks for the day chooser (`chooseDayRequested`).
+//
+// The box keeps how its text came there, for the plan: written by the
+// row's button (`SetComputed`), chosen (`SetChosen`), or typed by the user.
+
+#ifndef PELUNDRA_WINDOW_DATE_BOX_H_
+#define PELUNDRA_WINDOW_DATE_BOX_H_
+
+#include <QLineEdit>
+
+#include <optional>
+
+#include "plan/plan.h"
+
+namespace pelundra {
+
+class DateBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  DateBox(MilestoneKey key, QWidget* parent);
+
+  MilestoneKey key() const { return key_; }
+  // The text with how it came there.
+  BoxText boxText() const;
+  std::optional<CalendarDate> day() const;
+
+  void SetComputed(const QString& text, std::optional<CalendarDate> birthday);
+  void SetChosen(const QString& text, std::optional<CalendarDate> birthday);
+  // The birthday the note is of (the 出生届 deadline, a school year).
+  void SetBirthday(std::optional<CalendarDate> birthday);
+  // The note of the day it holds, as tool tip and description, again.
+  void UpdateNote();
+
+ signals:
+  void chooseDayRequested();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  MilestoneKey key_;
+  BoxOrigin origin_ = BoxOrigin::typed;
+  std::optional<CalendarDate> forBirthday_;
+  std::optional<CalendarDate> birthday_;
+};
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_WINDOW_DATE_BOX_H_
