@@ -474,6 +474,36 @@ TEST_F(WindowTest, EachButtonFillsExactlyItsOwnBoxes) {
   EXPECT_FALSE(Message()->isVisible());
 }
 
+// Ctrl+Return presses every row in order: the rows that can be written are,
+// and one message at most names the first input at fault.
+TEST_F(WindowTest, AllDatesAtOnceWithOneMessageAtTheFirstFault) {
+  Type("txthappy", "1989/1/1");
+  Type("txtomiya2", "31");
+  QTest::keyClick(Box("txtomiya2"), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Box("txtseven")->text(), "平成1年(1989年）01月08日(日曜日)");
+  EXPECT_EQ(Box("txtomiya")->text(), "平成1年(1989年）02月01日(水曜日)");
+  EXPECT_EQ(Box("txtadu")->text(), "平成21年(2009年)01月01日(木曜日)");
+  EXPECT_EQ(Box("txtseku")->text(), "") << "no sex code";
+  EXPECT_EQ(Box("txtsan1")->text(), "");
+  EXPECT_TRUE(Message()->isVisible());
+  EXPECT_EQ(Message()->text(), "性別の欄に、男の子は１、女の子は２を入力して下さい。");
+  EXPECT_EQ(form->focusWidget(), Box("txtseku2"));
+
+  // The same as pressing each button; an unreadable birthday is said once.
+  Type("txtseku2", "2");
+  form->PressAll();
+  EXPECT_FALSE(Message()->isVisible());
+  EXPECT_EQ(Box("txtsan2")->text(), "平成8年(1996年)11月15日(金曜日)");
+  const auto before = Boxes();
+  Type("txthappy", "2026/2/30");
+  form->PressAll();
+  EXPECT_EQ(Message()->text(), "2026年2月30日はありません。");
+  EXPECT_EQ(form->focusWidget(), Box("txthappy"));
+  auto after = Boxes();
+  after["txthappy"] = before["txthappy"];
+  EXPECT_EQ(after, before);
+}
+
 TEST_F(WindowTest, ShichigosanForABoyAfterAGirl) {
   Type("txthappy", "1989/12/31");
   Type("txtseku2", "2");
