@@ -127,8 +127,9 @@ std::string VisitOf(const Plan& plan, const PlannedDate& date, std::size_t index
 }  // namespace
 
 bool Plan::anyDate() const {
-  return std::ranges::any_of(rows, [](const PlanRow& row) {
-    return std::ranges::any_of(row.dates, [](const PlannedDate& d) { return !d.text.empty(); });
+  return std::any_of(rows.begin(), rows.end(), [](const PlanRow& row) {
+    return std::any_of(row.dates.begin(), row.dates.end(),
+                       [](const PlannedDate& d) { return !d.text.empty(); });
   });
 }
 

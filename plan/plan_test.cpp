@@ -48,8 +48,8 @@ std::string Chosen(MilestoneKey key, CalendarDate day) {
 }
 
 const CalendarEvent* EventNamed(const CalendarFile& file, std::string_view summary) {
-  const auto it = std::ranges::find_if(
-      file.events, [&](const CalendarEvent& e) { return e.summary == summary; });
+  const auto it = std::find_if(file.events.begin(), file.events.end(),
+                               [&](const CalendarEvent& e) { return e.summary == summary; });
   return it == file.events.end() ? nullptr : &*it;
 }
 
@@ -77,7 +77,7 @@ TEST(Plan, TheRegistrationDeadlineFollowsTheBirthdayNotTheBox) {
     const PlannedDate& todoke = DateIn(plan, "txttodoke");
     ASSERT_GE(todoke.notes.size(), 2u) << FormatDate(day, "yyyy-mm-dd");
     EXPECT_EQ(todoke.notes[1], deadline);
-    const bool late = std::ranges::count(todoke.notes, std::string{kPastDeadline}) == 1;
+    const bool late = std::count(todoke.notes.begin(), todoke.notes.end(), std::string{kPastDeadline}) == 1;
     EXPECT_EQ(late, day > MakeDate(2026, 3, 30)) << FormatDate(day, "yyyy-mm-dd");
   }
   // No birthday, no deadline.
