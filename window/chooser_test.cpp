@@ -1,0 +1,132 @@
+// The notes on filled dates and the day chooser, headless: choosing a day by
+// keyboard and by mouse.
+
+#include "window/testing/window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTableView>
+
+namespace pelundra {
+namespace {
+
+using namespace testing_support;
+
+// A note on every filled date: its reigning-era date, 六曜 and holiday; the
+// 出生届 deadline; a 1 April birthday's school year; nothing for no date.
+TEST_F(WindowTest, ANoteOnEveryFilledDate) {
+  const auto note = [&](const char* box) { return Box(box)->toolTip(); };
+  const auto described = [&](const char* box) {
+    return QAccessible::queryAccessibleInterface(Box(box))->text(QAccessible::Description);
+  };
+  Type("txthappy", "2026/3/15");
+  Type("txtomiya2", "5");
+  Press("cmdseven");
+  EXPECT_EQ(note("txtseven"), "令和8年3月22日(日)・大安");
+  EXPECT_EQ(described("txtseven"), note("txtseven"));
+  Press("cmdomiya");
+  EXPECT_EQ(note("txtomiya"), "令和8年3月20日(金)・先負・春分の日");
+  Press("cmdtodoke");
+  EXPECT_TRUE(
+      note("txttodoke").endsWith("届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"))
+      << note("txttodoke").toStdString();
+  Type("txthappy", "2026/12/17");
+  Press("cmdtodoke");
+  EXPECT_TRUE(
+      note("txttodoke").endsWith("届出の期限（戸籍法）：令和9年1月4日(月)（30日は年末年始のため）"))
+      << note("txttodoke").toStdString();
+  // A 1 April birthday's school rows give the year the law gives.
+  Type("txthappy", "2020/4/1");
+  Press("cmdscl");
+  EXPECT_TRUE(note("txtscl").contains("4月1日生まれは法律では1年早い学年です：令和8年4月1日(水)"))
+      << note("txtscl").toStdString();
+  // The note follows the text as it stands: an edit, or no date at all.
+  Type("txtseven", "平成38年(2026年）05月05日(火曜日)");
+  EXPECT_EQ(note("txtseven"), "令和8年5月5日(火)・先負・こどもの日");
+  Type("txtseven", "晴れたら");
+  EXPECT_EQ(note("txtseven"), "");
+  EXPECT_TRUE(described("txtseven").contains("命名式")) << "back to the row's explanation";
+  EXPECT_EQ(Box("txtseven")->text(), "晴れたら") << "the text itself never changes";
+}
+
+// The day chooser: on the date's month with that date selected, its note
+// beneath; the keyboard or the mouse chooses, Escape changes nothing; OK
+// writes the day in the row's own pattern.
+TEST_F(WindowTest, ChoosingTheDayByKeyboardAndMouse) {
+  Type("txthappy", "2026/3/15");
+  Type("txtomiya2", "31");
+  Press("cmdomiya");
+  ASSERT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月15日(水曜日)");
+  const auto chooser = [&] { return form->findChild<QDialog*>(QStringLiteral("dayChooser")); };
+  const auto calendarOf = [](QDialog* d) { return d->findChild<QCalendarWidget*>(); };
+
+  // Alt+Down, the arrows, Enter.
+  Box("txtomiya")->setFocus();
+  QTest::keyClick(Box("txtomiya"), Qt::Key_Down, Qt::AltModifier);
+  QDialog* dialog = chooser();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  EXPECT_EQ(calendarOf(dialog)->selectedDate(), QDate(2026, 4, 15));
+  EXPECT_EQ(calendarOf(dialog)->monthShown(), 4);
+  auto* note = dialog->findChild<QLabel*>(QStringLiteral("note"));
+  EXPECT_EQ(note->text(), "令和8年4月15日(水)・大安");  // 旧2月28日
+  QWidget* days = dialog->focusWidget();
+  ASSERT_TRUE(days && calendarOf(dialog)->isAncestorOf(days)) << "the keyboard is in the calendar";
+  for (int i = 0; i < 4; ++i) QTest::keyClick(days, Qt::Key_Right);
+  EXPECT_EQ(note->text(), "令和8年4月19日(日)・大安");
+  // Spoken as it changes: a notification that names the note.
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
+      dialog->findChild<QWidget*>(QStringLiteral("announcement")));
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_EQ(spoken->text(QAccessible::Name), note->text());
+  QTest::keyClick(days, Qt::Key_Return);
+  EXPECT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月19日(日曜日)");
+  QTRY_VERIFY(chooser() == nullptr);
+
+  // Escape changes nothing.
+  QMetaObject::invokeMethod(form.get(), [&] { form->ChooseDay(Box("txtomiya")); });
+  QTRY_VERIFY(chooser() != nullptr);
+  dialog = chooser();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QWidget* inDialog = dialog->focusWidget();
+  ASSERT_NE(inDialog, nullptr);
+  QTest::keyClick(inDialog, Qt::Key_Left);
+  QTest::keyClick(inDialog, Qt::Key_Escape);
+  EXPECT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月19日(日曜日)");
+  QTRY_VERIFY(chooser() == nullptr);
+
+  // A double click, a click on a day, OK; a school row keeps its own brackets.
+  Press("cmdscl");
+  QTest::mouseDClick(Box("txtscl"), Qt::LeftButton);
+  dialog = chooser();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dialog->findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  QModelIndex sixth;
+  for (int row = 0; row < view->model()->rowCount() && !sixth.isValid(); ++row) {
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+      const QModelIndex index = view->model()->index(row, column);
+      if (row < 3 && index.data().toString() == "6") sixth = index;
+    }
+  }
+  ASSERT_TRUE(sixth.isValid());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(sixth).center());
+  EXPECT_EQ(calendarOf(dialog)->selectedDate(), QDate(2032, 4, 6));
+  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(Box("txtscl")->text(), "平成44年(2032年)04月06日(火曜日)");
+  QTRY_VERIFY(chooser() == nullptr);
+
+  // No date, no chooser.
+  Type("txtseven", "未定");
+  EXPECT_EQ(form->ChooseDay(Box("txtseven")), nullptr);
+  QTest::mouseDClick(Box("txtseven"), Qt::LeftButton);
+  EXPECT_EQ(chooser(), nullptr);
+}
+
+}  // namespace
+}  // namespace pelundra
