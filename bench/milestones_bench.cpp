@@ -1,13 +1,19 @@
 // How long one press's work takes: EvaluateMilestone for each key, reading
-// each accepted date form, and the whole 1926-2100 sweep of every key.
+// each accepted date form, and the whole 1926-2100 sweep of every key; and
+// the good days of a whole plan, as the window asks for them after a press.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "calendar/lunisolar.h"
 #include "milestones/milestones.h"
+#include "plan/good_days.h"
+#include "plan/plan.h"
 
 namespace {
 
@@ -60,6 +66,53 @@ void BM_SweepEveryBirthdayEveryKey(benchmark::State& state) {
   state.counters["evaluations"] = static_cast<double>(birthdays.size() * kMilestones.size());
 }
 BENCHMARK(BM_SweepEveryBirthdayEveryKey)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A girl with every row's button pressed: the inputs and the boxes as the
+// window holds them then.
+const MilestoneInputs kGirl{"2026/3/15", "2", "31", "100"};
+
+std::map<std::string, BoxText, std::less<>> Pressed(const MilestoneInputs& inputs) {
+  std::map<std::string, BoxText, std::less<>> boxes;
+  for (const Milestone& m : kMilestones) {
+    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
+    if (const auto* writes = std::get_if<Writes>(&result)) {
+      for (const BoxWrite& w : writes->writes) {
+        boxes[w.box] = {w.text, BoxOrigin::computed, ParseDateText(inputs.birthdayText)};
+      }
+    }
+  }
+  return boxes;
+}
+
+// Every box's suggestions, from the rows' results; the 旧暦 table is made
+// before timing starts.
+void BM_GoodDaysOfAPlan(benchmark::State& state) {
+  benchmark::DoNotOptimize(RokuyoOf(MakeDate(2026, 3, 15)));
+  const auto birthday = ParseDateText(kGirl.birthdayText);
+  std::vector<MilestoneResult> now;
+  for (const Milestone& m : kMilestones) now.push_back(EvaluateMilestone(m.key, kGirl));
+  std::size_t suggestions = 0;
+  for (auto _ : state) {
+    suggestions = 0;
+    for (const Milestone& m : kMilestones) {
+      for (std::string_view box : m.outputBoxes()) {
+        const auto days = GoodDaysOf(m.key, now[static_cast<std::size_t>(m.key)], box, birthday);
+        suggestions += days.size();
+        benchmark::DoNotOptimize(days.data());
+      }
+    }
+  }
+  state.counters["suggestions"] = static_cast<double>(suggestions);
+}
+BENCHMARK(BM_GoodDaysOfAPlan)->Unit(benchmark::kMicrosecond);
+
+// The whole plan, good days included, for comparison.
+void BM_MakePlan(benchmark::State& state) {
+  benchmark::DoNotOptimize(RokuyoOf(MakeDate(2026, 3, 15)));
+  const auto boxes = Pressed(kGirl);
+  for (auto _ : state) benchmark::DoNotOptimize(MakePlan({"はなこ", kGirl}, boxes));
+}
+BENCHMARK(BM_MakePlan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

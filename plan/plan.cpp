@@ -161,6 +161,7 @@ Plan MakePlan(const PlanInputs& inputs, const std::map<std::string, BoxText, std
       date.day = ParseDateText(date.text);
       date.ruleText = RuleTextFor(row.now, box);
       date.asTheRuleSays = std::holds_alternative<Writes>(row.now) && date.text == date.ruleText;
+      date.goodDays = GoodDaysOf(m.key, row.now, box, plan.birthday);
       if (date.day) {
         // An older birthday's visit is that birthday's age.
         const auto born = date.forAnotherBirthday && forBirthday ? forBirthday : plan.birthday;

@@ -50,6 +50,7 @@
 #include "calendar/calendar.h"
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
+#include "plan/good_days.h"
 
 namespace pelundra {
 
@@ -93,6 +94,10 @@ struct PlannedDate {
   std::string rokuyoAndHoliday;    // 「大安・春分の日」
   std::vector<std::string> notes;  // the note's lines: era date, deadline, school year
   std::string origins;  // 「決まりどおりの日：…」 or 「今の入力では …」, or empty
+  // The days to suggest for this box, best first, in the window of the
+  // day the row's button gives now (see good_days.h); empty for a row
+  // without a window.
+  std::vector<GoodDay> goodDays;
 };
 
 struct PlanRow {

@@ -3,6 +3,11 @@
 
 #include "window/testing/window_fixture.h"
 
+#include "calendar/era.h"
+#include "plan/good_days.h"
+#include "window/day_chooser.h"
+#include "window/spoken.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableView>
 
 namespace pelundra {
@@ -74,11 +80,11 @@ TEST_F(WindowTest, ChoosingTheDayByKeyboardAndMouse) {
   EXPECT_EQ(calendarOf(dialog)->selectedDate(), QDate(2026, 4, 15));
   EXPECT_EQ(calendarOf(dialog)->monthShown(), 4);
   auto* note = dialog->findChild<QLabel*>(QStringLiteral("note"));
-  EXPECT_EQ(note->text(), "令和8年4月15日(水)・大安");  // 旧2月28日
+  EXPECT_EQ(note->text(), "令和8年4月15日(水)・大安\n大安：一日中よい");  // 旧2月28日
   QWidget* days = dialog->focusWidget();
   ASSERT_TRUE(days && calendarOf(dialog)->isAncestorOf(days)) << "the keyboard is in the calendar";
   for (int i = 0; i < 4; ++i) QTest::keyClick(days, Qt::Key_Right);
-  EXPECT_EQ(note->text(), "令和8年4月19日(日)・大安");
+  EXPECT_EQ(note->text(), "令和8年4月19日(日)・大安\n大安：一日中よい");
   // Spoken as it changes: a notification that names the note.
   QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
       dialog->findChild<QWidget*>(QStringLiteral("announcement")));
@@ -126,6 +132,79 @@ TEST_F(WindowTest, ChoosingTheDayByKeyboardAndMouse) {
   EXPECT_EQ(form->ChooseDay(Box("txtseven")), nullptr);
   QTest::mouseDClick(Box("txtseven"), Qt::LeftButton);
   EXPECT_EQ(chooser(), nullptr);
+}
+
+// The good days where the family chooses: marked in the month, the best
+// listed under it, each chosen by keyboard or by mouse, and all of it in
+// the accessibility tree.
+TEST_F(WindowTest, TheGoodDaysAreMarkedListedAndChosen) {
+  Type("txthappy", "2026/3/15");
+  Type("txtomiya2", "31");
+  Press("cmdomiya");
+  const Plan plan = form->CurrentPlan();
+  const std::vector<GoodDay>& goodDays = plan.rows[2].dates[0].goodDays;
+  ASSERT_GE(goodDays.size(), 5u);
+  // 2026-04-19, a Sunday and 大安, is the best of お宮参り's window.
+  EXPECT_EQ(goodDays.front().day, MakeDate(2026, 4, 19));
+
+  auto* dialog = qobject_cast<DayChooser*>(form->ChooseDay(Box("txtomiya")));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  auto* calendar = static_cast<RokuyoCalendar*>(dialog->calendar());
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 4, 15)) << "opens on the row's date";
+  for (const GoodDay& d : goodDays) {
+    EXPECT_EQ(calendar->IsMarked(ToQDate(d.day)), d.dayOff || d.rokuyo == "大安")
+        << FormatDate(d.day, "yyyy-mm-dd");
+  }
+  EXPECT_TRUE(calendar->IsMarked(QDate(2026, 4, 19))) << "Sunday, 大安";
+  EXPECT_FALSE(calendar->IsMarked(QDate(2026, 4, 21))) << "a weekday 先勝";
+  EXPECT_FALSE(calendar->IsMarked(QDate(2026, 4, 18))) << "仏滅";
+  EXPECT_FALSE(calendar->IsMarked(QDate(2026, 3, 31))) << "before the window";
+  QListWidget* list = dialog->goodDayList();
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), DayChooser::kListedGoodDays);
+  for (int i = 0; i < list->count(); ++i) {
+    EXPECT_EQ(list->item(i)->text(), Qt8(goodDays[static_cast<std::size_t>(i)].text));
+  }
+  EXPECT_EQ(list->item(0)->text(), "令和8年4月19日(日)・大安（一日中よい）");
+  // Read by a screen reader: a named list whose items are the entries.
+  QAccessibleInterface* spokenList = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(spokenList, nullptr);
+  EXPECT_EQ(spokenList->text(QAccessible::Name), "おすすめの日");
+  ASSERT_EQ(spokenList->childCount(), list->count());
+  EXPECT_EQ(spokenList->child(1)->text(QAccessible::Name), list->item(1)->text());
+
+  // By keyboard: into the list, down to the second, Enter.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(calendar->selectedDate(), ToQDate(goodDays[1].day)) << "the calendar follows";
+  EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("note"))
+                  ->text()
+                  .contains(Qt8(GoodPartNote(goodDays[1].day))));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(Box("txtomiya")->text(),
+            Qt8(*EraDatedText(goodDays[1].day, DayPatternOf(MilestoneKey::omiya))));
+  QTRY_VERIFY(form->findChild<QDialog*>(QStringLiteral("dayChooser")) == nullptr);
+
+  // By mouse: a double click on the first.
+  dialog = qobject_cast<DayChooser*>(form->ChooseDay(Box("txtomiya")));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  list = dialog->goodDayList();
+  const QPoint first = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+  EXPECT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月19日(日曜日)");
+  QTRY_VERIFY(form->findChild<QDialog*>(QStringLiteral("dayChooser")) == nullptr);
+
+  // A row without a window has no list.
+  Press("cmdseven");
+  dialog = qobject_cast<DayChooser*>(form->ChooseDay(Box("txtseven")));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->goodDayList()->isVisibleTo(dialog));
+  EXPECT_EQ(dialog->goodDayList()->count(), 0);
+  dialog->reject();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextCharFormat>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr QColor kSaturdayBlue{0x00, 0x40, 0xC0};
 constexpr QColor kHolidayRed{0xC0, 0x00, 0x00};
+constexpr QColor kGoodDayGreen{0x00, 0x80, 0x40};
 
 }  // namespace
 
@@ -44,7 +46,18 @@ RokuyoCalendar::RokuyoCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setAccessibleName(QStringLiteral("日を選ぶカレンダー"));
 }
 
-// The day's number, and its 六曜 in small text under it.
+void RokuyoCalendar::SetGoodDays(const std::vector<GoodDay>& days) {
+  goodDays_.clear();
+  // Two days in three have a 六曜 worth suggesting; the month marks the
+  // ones a family looks for first: its days off, and any 大安.
+  for (const GoodDay& d : days) {
+    if (d.dayOff || d.rokuyo == "大安") goodDays_.insert(ToQDate(d.day));
+  }
+  updateCells();
+}
+
+// The day's number, and its 六曜 in small text under it; a suggested day
+// also a ◎ in its corner and a frame, seen without telling colours apart.
 void RokuyoCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
   const CalendarDate day = FromQDate(date);
   const bool selected = date == selectedDate();
@@ -71,12 +84,25 @@ void RokuyoCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
     const QRect bottom(rect.left(), top.bottom(), rect.width(), rect.bottom() - top.bottom());
     painter->drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, Qt8(*rokuyo));
   }
+  if (goodDays_.contains(date)) {
+    QFont mark = font();
+    mark.setPointSizeF(font().pointSizeF() * 0.72);
+    painter->setFont(mark);
+    painter->setPen(selected ? ink : kGoodDayGreen);
+    painter->drawText(rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("◎"));
+    painter->setPen(QPen(selected ? ink : kGoodDayGreen, 2));
+    painter->drawRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
+  }
   painter->restore();
 }
 
 DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday,
-                       QWidget* parent)
-    : QDialog(parent), key_(key), birthday_(birthday), calendar_(new RokuyoCalendar(this)) {
+                       const std::vector<GoodDay>& goodDays, QWidget* parent)
+    : QDialog(parent),
+      key_(key),
+      birthday_(birthday),
+      calendar_(new RokuyoCalendar(this)),
+      goodDayList_(new QListWidget(this)) {
   setObjectName(QStringLiteral("dayChooser"));
   const Milestone& m = MilestoneOf(key);
   setWindowTitle(Qt8(m.name) + QStringLiteral("の日を選ぶ"));
@@ -84,12 +110,36 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   calendar_->setFont(font());
   calendar_->setSelectedDate(ToQDate(day));
   calendar_->setMinimumSize(460, 330);
+  calendar_->SetGoodDays(goodDays);
+
+  // The best suggestions: moving through them shows each in the calendar
+  // (and its note); Enter or a double click chooses it.
+  auto* goodDaysLabel = new QLabel(QStringLiteral("おすすめの日"), this);
+  goodDaysLabel->setObjectName(QStringLiteral("goodDaysLabel"));
+  goodDaysLabel->setBuddy(goodDayList_);
+  goodDayList_->setObjectName(QStringLiteral("goodDays"));
+  goodDayList_->setAccessibleName(QStringLiteral("おすすめの日"));
+  for (std::size_t i = 0; i < goodDays.size() && i < kListedGoodDays; ++i) {
+    auto* item = new QListWidgetItem(Qt8(goodDays[i].text), goodDayList_);
+    item->setData(Qt::UserRole, ToQDate(goodDays[i].day));
+  }
+  goodDayList_->setFixedHeight(goodDayList_->sizeHintForRow(0) * goodDayList_->count() +
+                               2 * goodDayList_->frameWidth());
+  goodDaysLabel->setVisible(goodDayList_->count() > 0);
+  goodDayList_->setVisible(goodDayList_->count() > 0);
+  connect(goodDayList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) calendar_->setSelectedDate(item->data(Qt::UserRole).toDate());
+  });
+  connect(goodDayList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    calendar_->setSelectedDate(item->data(Qt::UserRole).toDate());
+    accept();
+  });
 
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("note"));
   note_->setWordWrap(true);
   note_->setTextFormat(Qt::PlainText);
-  note_->setMinimumHeight(note_->fontMetrics().lineSpacing() * 3);
+  note_->setMinimumHeight(note_->fontMetrics().lineSpacing() * 4);
 
   // The chosen day's note, spoken as it changes (the calendar's cells give a
   // screen reader only the day's number).
@@ -106,6 +156,8 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(calendar_);
+  layout->addWidget(goodDaysLabel);
+  layout->addWidget(goodDayList_);
   layout->addWidget(note_);
   layout->addWidget(buttons);
   ShowNote();
@@ -115,7 +167,8 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 CalendarDate DayChooser::chosen() const { return FromQDate(calendar_->selectedDate()); }
 
 void DayChooser::ShowNote() {
-  const QString note = Qt8(DateNote(key_, chosen(), birthday_));
+  QString note = Qt8(DateNote(key_, chosen(), birthday_));
+  if (const std::string part = GoodPartNote(chosen()); !part.empty()) note += u'\n' + Qt8(part);
   note_->setText(note);
   // Read out with the day a screen reader lands on.
   calendar_->setAccessibleDescription(note);

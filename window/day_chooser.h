@@ -6,6 +6,13 @@
 // It is a QDialog named "dayChooser" holding a QCalendarWidget: arrows and
 // Page Up/Down move by day and month, Enter or OK chooses, Escape or
 // Cancel changes nothing. Outside 1926–2100 the days have no 六曜.
+//
+// For a row with good days (plan/good_days.h) the suggested days off and
+// 大安 days carry a mark, a ◎ in the cell's corner and a frame (seen
+// without telling colours apart), and under the calendar a short
+// list 「おすすめの日」 gives the best of them: moving through it shows each
+// day in the calendar, and Enter or a double click chooses it. The note
+// says which part of the chosen day its 六曜 is good for.
 
 #ifndef PELUNDRA_WINDOW_DAY_CHOOSER_H_
 #define PELUNDRA_WINDOW_DAY_CHOOSER_H_
@@ -13,11 +20,16 @@
 #include <QCalendarWidget>
 #include <QDialog>
 
+#include <QSet>
+
 #include <optional>
+#include <vector>
 
 #include "milestones/milestones.h"
+#include "plan/good_days.h"
 
 class QLabel;
+class QListWidget;
 
 namespace pelundra {
 
@@ -27,8 +39,15 @@ class RokuyoCalendar : public QCalendarWidget {
  public:
   explicit RokuyoCalendar(QWidget* parent = nullptr);
 
+  // Marks the suggestions that are days off or 大安.
+  void SetGoodDays(const std::vector<GoodDay>& days);
+  bool IsMarked(QDate date) const { return goodDays_.contains(date); }
+
  protected:
   void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
+ private:
+  QSet<QDate> goodDays_;
 };
 
 class DayChooser : public QDialog {
@@ -36,10 +55,15 @@ class DayChooser : public QDialog {
 
  public:
   DayChooser(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday,
-             QWidget* parent = nullptr);
+             const std::vector<GoodDay>& goodDays = {}, QWidget* parent = nullptr);
+
+  // The most suggestions the list shows.
+  static constexpr int kListedGoodDays = 5;
 
   CalendarDate chosen() const;
   QCalendarWidget* calendar() const { return calendar_; }
+  // 「おすすめの日」; empty and hidden for a row without good days.
+  QListWidget* goodDayList() const { return goodDayList_; }
 
  private:
   void ShowNote();
@@ -47,6 +71,7 @@ class DayChooser : public QDialog {
   MilestoneKey key_;
   std::optional<CalendarDate> birthday_;
   RokuyoCalendar* calendar_;
+  QListWidget* goodDayList_;
   QLabel* note_;
   QWidget* announcement_;
 };

@@ -411,7 +411,13 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   auto* dateBox = qobject_cast<DateBox*>(box);
   if (!dateBox || !dateBox->day()) return nullptr;
   const MilestoneKey key = dateBox->key();
-  auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), this);
+  std::vector<GoodDay> goodDays;
+  for (const PlanRow& row : CurrentPlan().rows) {
+    for (const PlannedDate& date : row.dates) {
+      if (Qt8(date.box) == dateBox->objectName()) goodDays = date.goodDays;
+    }
+  }
+  auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
   connect(chooser, &QDialog::accepted, this, [this, dateBox, chooser, key] {
     // The user's edit of the box, in its row's own pattern.

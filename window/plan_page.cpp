@@ -64,6 +64,14 @@ PrintedDate Printed(const PlannedDate& date) {
   }
   for (const std::string& note : date.notes) printed.small << Qt8(note);
   if (!date.origins.empty()) printed.small << Qt8(date.origins);
+  // A day still to choose: the best two of its window, a line each.
+  if (!date.goodDays.empty() && (date.text.empty() || date.asTheRuleSays)) {
+    const QString label = QStringLiteral("おすすめの日：");
+    for (std::size_t i = 0; i < date.goodDays.size() && i < 2; ++i) {
+      printed.small << (i == 0 ? label : QString(label.size(), QChar(0x3000))) +
+                           Qt8(date.goodDays[i].text);
+    }
+  }
   return printed;
 }
 

@@ -442,6 +442,35 @@ TEST_F(PrintTest, ThePrintedPlanCarriesTheNotes) {
   }
 }
 
+// Under each day still to choose, the best two of its window in small
+// text; a chosen day has none, nor has a row without a window.
+TEST_F(PrintTest, ThePrintedPlanSuggestsTheBestDaysStillToChoose) {
+  Fill("2026/3/15");
+  const QString page = WithoutBlanks(PrintToPdf());
+  const Plan plan = form->CurrentPlan();
+  const auto best = [&](std::size_t row, std::size_t box = 0) {
+    const auto& days = plan.rows[row].dates[box].goodDays;
+    return page.contains(WithoutBlanks(QStringLiteral("おすすめの日：") +
+                                       QString::fromStdString(days[0].text))) &&
+           page.contains(WithoutBlanks(QString::fromStdString(days[1].text)));
+  };
+  EXPECT_TRUE(page.contains(
+      WithoutBlanks(QStringLiteral("おすすめの日：令和8年4月19日(日)・大安（一日中よい）"))))
+      << page.toStdString();
+  for (std::size_t row : {2u, 3u, 4u, 5u, 7u}) EXPECT_TRUE(best(row)) << row;
+  EXPECT_TRUE(best(6, 0));
+  EXPECT_TRUE(best(6, 1));
+  // お宮参り, お食初め, 初節句, 初誕生日, 七五三 twice, 十三参り.
+  EXPECT_EQ(page.count(QStringLiteral("おすすめの日：")), 7);
+  EXPECT_EQ(PrintToPdf().count('\f'), 1) << "still one page";
+
+  QDialog* chooser = form->ChooseDay(Box("txtomiya"));
+  ASSERT_NE(chooser, nullptr);
+  chooser->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2026, 4, 26));
+  chooser->accept();
+  EXPECT_EQ(WithoutBlanks(PrintToPdf()).count(QStringLiteral("おすすめの日：")), 6);
+}
+
 // Runs a program and gives what it printed; the test fails when it fails.
 QString RunProgram(const QString& program, const QStringList& arguments) {
   QProcess process;
