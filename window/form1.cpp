@@ -173,7 +173,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::BuildActions() {
   // The background's own menu, and its shortcuts anywhere in the window.
   // The boxes keep their own menus.
-  const auto action = [this](const char* name, const QString& text, QKeySequence keys,
+  const auto action = [this](const char* name, const QString& text, const QKeySequence& keys,
                              void (Form1::*slot)()) {
     auto* a = new QAction(text, this);
     a->setObjectName(QLatin1String(name));
@@ -444,6 +444,7 @@ bool Form1::ExportCalendar(const QString& path) {
     return false;
   }
   std::vector<std::string> texts;
+  texts.reserve(kMilestones.size());
   for (const Milestone& m : kMilestones) texts.push_back(ExplanationText(m.key).toStdString());
   const PlanCalendarFile calendar =
       PlanCalendar(plan, "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA",

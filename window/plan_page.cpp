@@ -38,7 +38,7 @@ void DrawLine(QPainter& p, const QRectF& box, const QString& text) {
 // The heading, its name cut to fit `width`: a long name loses its end, the
 // heading keeps its own words.
 QString Heading(const QString& name, const QFontMetricsF& metrics, double width) {
-  const QString heading = Qt8(PlanHeading(name.left(kMostCharacters).toStdString()));
+  QString heading = Qt8(PlanHeading(name.left(kMostCharacters).toStdString()));
   const QString suffix = QStringLiteral("ちゃんの行事予定");
   if (Shown(name).isEmpty()) return heading;  // 「赤ちゃんの行事予定」
   const QString shown = heading.chopped(suffix.size());
