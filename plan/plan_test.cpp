@@ -77,7 +77,8 @@ TEST(Plan, TheRegistrationDeadlineFollowsTheBirthdayNotTheBox) {
     const PlannedDate& todoke = DateIn(plan, "txttodoke");
     ASSERT_GE(todoke.notes.size(), 2u) << FormatDate(day, "yyyy-mm-dd");
     EXPECT_EQ(todoke.notes[1], deadline);
-    const bool late = std::count(todoke.notes.begin(), todoke.notes.end(), std::string{kPastDeadline}) == 1;
+    const bool late =
+        std::count(todoke.notes.begin(), todoke.notes.end(), std::string{kPastDeadline}) == 1;
     EXPECT_EQ(late, day > MakeDate(2026, 3, 30)) << FormatDate(day, "yyyy-mm-dd");
   }
   // No birthday, no deadline.
