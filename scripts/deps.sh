@@ -23,15 +23,25 @@ WINDOW_PACKAGES=(qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
 # What the tests need besides: the packaging tools and checkers, the formatter
 # and clang-tidy, clang with libc++ (the core as on macOS), and a screen
 # reader's view (AT-SPI on a D-Bus session, Debian's pyatspi, an X server and
-# xdotool to give the window the keyboard), and a real iCalendar parser and
-# calendar client to read and import the exported plan.
+# xdotool to give the window the keyboard), a screen reader speaking (Orca,
+# speech-dispatcher with espeak-ng, openbox as the window manager, xprop to
+# see it manage, the ja_JP.UTF-8 locale made from the locales package), and a
+# real iCalendar parser and calendar client to read and import the exported
+# plan.
 TEST_PACKAGES=(desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils clang-format
   clang-tidy clang-14 libc++-dev libc++abi-dev dbus-daemon at-spi2-core python3-pyatspi xvfb xdotool
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox x11-utils locales
   python3-icalendar khal)
 # What the benchmarks need.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb python3)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What the web page needs (scripts/web): emscripten for the core in
+# WebAssembly, Node.js to lay out and serve the site; and for its tests,
+# Chromium, a Japanese font for the screenshots, and a second iCalendar
+# parser for the downloaded plan.
+WEB_PACKAGES=(cmake make emscripten nodejs)
+WEB_TEST_PACKAGES=(chromium fonts-ipafont-gothic python3-icalendar)
 
 # The project's root and its build folder.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -3,9 +3,12 @@
 
 Starts an X server (Xvfb) and the program with Qt's AT-SPI bridge on, inside
 the D-Bus session that dbus-run-session gives, and checks through pyatspi:
-every control's role and Japanese name (a name holds what the control shows),
-an explanation box's role and whole text before and after a click, a press
-through the accessibility action, and a message in the tree and announced.
+every control's role and Japanese name (a name holds what the control shows,
+an input box's its caption, which labels it), no nameless filler in the
+window, a text box's attributes as one run over its whole text, an
+explanation box's role and whole text before and after a click, the day
+chooser's named parts, a press through the accessibility action, and a
+message in the tree and announced.
 
     dbus-run-session -- python3 accessibility_test.py PATH/TO/pelundra
 """
@@ -77,9 +80,39 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def attribute_runs(accessible):
+    """Each offset's attribute run, as (start, end)."""
+    text = accessible.queryText()
+    return [tuple(text.getAttributeRun(offset, False)[1:]) for offset in range(text.characterCount)]
+
+
+def nameless_fillers(node):
+    """Fillers and scroll bars without a name under `node`."""
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_BAR) and not child.name:
+            found.append(child.getRoleName())
+        found.extend(nameless_fillers(child))
+    return found
+
+
+def labels_something(node):
+    return any(relation.getRelationType() == pyatspi.RELATION_LABEL_FOR for relation in node.getRelationSet())
+
+
 def by_name(frame, name, role=None):
     for node in controls(frame).get(name, []):
         if role is None or node.getRole() == role:
+            return node
+    return None
+
+
+def box_named(frame, name):
+    """The text box of that name, not the caption over it that has the same name."""
+    for node in controls(frame).get(name, []):
+        if node.getRole() == pyatspi.ROLE_TEXT and not labels_something(node):
             return node
     return None
 
@@ -92,10 +125,18 @@ CAPTIONS = [("Baby Name（赤ちゃんの名前）", "Baby Name"), ("Birthday（
             ("女性－「２」を入力", "女性－「２」を入力"),
             ("「お宮参り」の生後日数を入力して下さい。", "「お宮参り」の生後日数を入力して下さい。→"),
             ("「お食初め」の生後日数を入力して下さい。", "「お食初め」の生後日数を入力して下さい。→")]
-INPUTS = ["赤ちゃんの名前", "生年月日", "性別（男性は１、女性は２）", "お宮参りの生後日数", "お食初めの生後日数"]
+INPUTS = ["Baby Name（赤ちゃんの名前）", "Birthday（生年月日）", "Sex（性別、男性は１、女性は２）", "お宮参りの生後日数",
+          "お食初めの生後日数"]
+# Which caption labels which input box, and what of it the box's name holds.
+LABELS = [("Baby Name（赤ちゃんの名前）", "Baby Name（赤ちゃんの名前）", "Baby Name"),
+          ("Birthday（生年月日）", "Birthday（生年月日）", "Birthday"),
+          ("Sex（性別）", "Sex（性別、男性は１、女性は２）", "Sex"),
+          ("「お宮参り」の生後日数を入力して下さい。", "お宮参りの生後日数", "お宮参り"),
+          ("「お食初め」の生後日数を入力して下さい。", "お食初めの生後日数", "お食初め")]
 OUTPUTS = ["お七夜の日付", "出生届提出期限の日付", "お宮参りの日付", "お食初めの日付", "初節句の日付", "初誕生日の日付",
-           "七五三の日付（1）", "七五三の日付（2）", "十三参りの日付", "幼稚園入園の日付", "小学校入学の日付",
-           "中学校入学の日付", "高等学校入学の日付", "大学入学の日付", "成人の日付"]
+           "七五三の日付（女の子は３歳、男の子は５歳）", "七五三の日付（女の子は７歳）", "十三参りの日付", "幼稚園入園の日付",
+           "小学校入学の日付", "中学校入学の日付", "高等学校入学の日付", "大学入学の日付", "成人の日付"]
+CHOOSER_PARTS = ["月と年", "前の月", "次の月", "年"]
 EXPLANATIONS = {"お七夜の説明": "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。",
                 "七五三の説明": "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
                                "１１月１５日前後の休日か天気のよい日を選んでお参り。",
@@ -134,8 +175,22 @@ def main():
                 check(caption.getRole() == pyatspi.ROLE_TEXT, "caption %s is text" % name)
                 check(text_of(caption) == shown, "caption %s shows %s" % (name, shown))
         for name in INPUTS + OUTPUTS:
-            box = by_name(frame, name, pyatspi.ROLE_TEXT)
+            box = box_named(frame, name)
             check(box is not None and text_of(box) == "", "an empty text box named %s" % name)
+        # A caption labels its box, whose name holds the caption as shown.
+        for caption_name, box_name, shown in LABELS:
+            caption = next((node for node in controls(frame).get(caption_name, []) if labels_something(node)), None)
+            box = box_named(frame, box_name)
+            if caption is None or box is None:
+                check(False, "a caption %s and its box %s" % (caption_name, box_name))
+                continue
+            targets = [relation.getTarget(i) for relation in caption.getRelationSet()
+                       if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+                       for i in range(relation.getNTargets())]
+            check(any(target.name == box_name for target in targets), "%s labels %s" % (caption_name, box_name))
+            check(shown in box.name, "%s's name holds %s" % (box_name, shown))
+        fillers = nameless_fillers(frame)
+        check(not fillers, "no nameless filler or scroll bar in the window: %s" % fillers)
         for name in PICTURES:
             check(by_name(frame, name, pyatspi.ROLE_IMAGE) is not None, "a picture named %s" % name)
 
@@ -166,6 +221,13 @@ def main():
             calendar = by_name(chooser, "日を選ぶカレンダー")
             check(calendar is not None and calendar.description.startswith("令和8年3月22日(日)・大安"),
                   "the calendar describes the day it is on")
+            for part in CHOOSER_PARTS:
+                check(by_name(chooser, part) is not None, "the chooser has a part named %s" % part)
+            grid = next((node for name, nodes in controls(chooser).items() if name.startswith("日付　")
+                         for node in nodes), None)
+            check(grid is not None and grid.childCount == 0 and grid.name == "日付　令和8年3月22日(日)・大安"
+                  and grid.description.startswith("令和8年3月22日(日)・大安"),
+                  "the grid of days is one control named by the day and described by its note")
             subprocess.run(["xdotool", "key", "Right", "Escape"], env=env, check=False, timeout=10)
             check(wait_for(lambda: not any(w is not None and w.name == "お七夜の日を選ぶ" for w in app)),
                   "Escape closes it")
@@ -192,8 +254,12 @@ def main():
 
         # A press through the accessibility action fills the box, announces what it
         # wrote, and leaves it as the button's description.
-        birthday = by_name(frame, "生年月日", pyatspi.ROLE_TEXT)
+        birthday = box_named(frame, "Birthday（生年月日）")
         birthday.queryEditableText().setTextContents("1989/1/1")
+        # Its text is one attribute run, whatever the offset: Orca builds the line from the runs.
+        check(wait_for(lambda: text_of(birthday) == "1989/1/1"), "the birthday box holds 1989/1/1")
+        runs = attribute_runs(birthday)
+        check(runs == [(0, 8)] * 8, "the birthday box's attribute runs cover its text: %s" % runs)
         seven = by_name(frame, "お七夜/命名", pyatspi.ROLE_PUSH_BUTTON)
         actions = seven.queryAction()
         press = next(i for i in range(actions.nActions) if actions.getName(i) in ("Press", "press", "click"))
@@ -201,7 +267,10 @@ def main():
         result = "平成1年(1989年）01月08日(日曜日)"
         box = by_name(frame, "お七夜の日付", pyatspi.ROLE_TEXT)
         check(wait_for(lambda: text_of(box) == result), "the press filled お七夜の日付 with %s" % result)
-        check(wait_for(lambda: seven.description == result), "the button's description is what it wrote")
+        check(wait_for(lambda: seven.description.endswith("　" + result)),
+              "the button's description is its explanation, then what it wrote")
+        runs = attribute_runs(box)
+        check(runs == [(0, len(result))] * len(result), "the date box's attribute runs cover its text: %s" % runs)
         check(announced(result), "the press announced %s" % result)
 
         # A message is in the tree, announced as a notification, and on the box at fault.

@@ -12,6 +12,10 @@
 namespace pelundra {
 
 DateBox::DateBox(MilestoneKey key, QWidget* parent) : QLineEdit(parent), key_(key) {
+  // The caret placed once: on a box's first focus Qt would move it before
+  // the focus arrives, and Orca, hearing of the move first, says nothing of
+  // the box.
+  setCursorPosition(0);
   connect(this, &QLineEdit::textChanged, this, &DateBox::UpdateNote);
   connect(this, &QLineEdit::textEdited, this, [this] {
     origin_ = BoxOrigin::typed;
@@ -58,7 +62,8 @@ void DateBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && day()) {
+  // Asked for with no date too: the window says why nothing opens.
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) {
     emit chooseDayRequested();
     return;
   }

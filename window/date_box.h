@@ -4,7 +4,8 @@
 // A date in the box carries its note (the era that reigned, 六曜, holiday,
 // the 出生届 deadline) as tool tip and accessible description; without one
 // the box describes its row. A double click, Alt+Down or the menu's
-// 「日を選ぶ…」 asks for the day chooser (`chooseDayRequested`).
+// 「日を選ぶ…」 asks for the day chooser (`chooseDayRequested`); Alt+Down
+// asks without a date too, so that the window can say why none opens.
 //
 // The box keeps how its text came there, for the plan: written by the
 // row's button (`SetComputed`), chosen (`SetChosen`), or typed by the user.

@@ -44,6 +44,7 @@ RokuyoCalendar::RokuyoCalendar(QWidget* parent) : QCalendarWidget(parent) {
   sunday.setForeground(kHolidayRed);
   setWeekdayTextFormat(Qt::Sunday, sunday);
   setAccessibleName(QStringLiteral("日を選ぶカレンダー"));
+  NameCalendarParts(this);
 }
 
 void RokuyoCalendar::SetGoodDays(const std::vector<GoodDay>& days) {

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "calendar/era.h"
+#include "milestones/notes.h"
 #include "plan/messages.h"
 #include "window/date_box.h"
 #include "window/day_chooser.h"
@@ -19,7 +20,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -88,6 +92,10 @@ Box* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colours colo
   box->setGeometry(place);
   box->setFont(JapaneseFont(font));
   if (centred) box->setAlignment(Qt::AlignCenter);
+  // The caret placed once: on a box's first focus Qt would move it before
+  // the focus arrives, and Orca, hearing of the move first, says nothing of
+  // the box.
+  box->setCursorPosition(0);
   return box;
 }
 
@@ -132,6 +140,8 @@ void PrepareApplication() {
   }
 }
 
+Form1::~Form1() = default;
+
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   InstallAccessibleRoles();
   RegisterFaceSubstitutes();
@@ -154,7 +164,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
 
   message_ = new MessagePopup(this);
-  connect(message_, &MessagePopup::dismissed, this, &Form1::ForgetMessage);
   // What a press wrote, for a screen reader to speak where the user is.
   announcement_ = MakeAnnouncement(this);
   for (QLineEdit* box : std::as_const(boxes_)) {
@@ -183,16 +192,89 @@ void Form1::BuildActions() {
     addAction(a);
   };
   action("print", QStringLiteral("印刷…"), QKeySequence::Print, &Form1::OpenPrintDialog);
-  action("exportCalendar", QStringLiteral("カレンダーに書き出す…"), QKeySequence(),
-         &Form1::OpenExportDialog);
+  action("exportCalendar", QStringLiteral("カレンダーに書き出す…"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::OpenExportDialog);
   action("pressAll", QStringLiteral("すべての日付を出す"), QKeySequence(Qt::CTRL | Qt::Key_Return),
          &Form1::PressAll);
+
+  // The window tells a screen reader how to reach all this by keyboard.
+  const auto keys = [this](const char* name) {
+    return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
+        ->shortcut()
+        .toString(QKeySequence::NativeText);
+  };
+  setAccessibleDescription(
+      QStringLiteral("メニューは Shift+F10 かメニューキー。印刷は %1、カレンダーに書き出すのは "
+                     "%2、すべての日付を出すのは %3")
+          .arg(keys("print"), keys("exportCalendar"), keys("pressAll")));
+}
+
+// Shift+F10 opens the menu of the control that has the focus, as the Menu
+// key does: a box's own, else the background's. Opened as F10 comes up, as
+// the Menu key's menu is: while the key is held down, the desktop's
+// keyboard grab would keep the menu from the keys. Shift may come up first,
+// and a box keeps the key's release to itself: the release is watched for
+// on the control that had the focus.
+void Form1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    menuKeyAt_ = focused && focused->window() == this ? focused : this;
+    if (menuKeyAt_ != this) menuKeyAt_->installEventFilter(this);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form1::keyReleaseEvent(QKeyEvent* event) {
+  if (!MenuKeyReleased(this, event)) QWidget::keyReleaseEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease &&
+      MenuKeyReleased(watched, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Form1::MenuKeyReleased(QObject* at, QKeyEvent* event) {
+  if (event->key() != Qt::Key_F10 || event->isAutoRepeat() || at != menuKeyAt_) return false;
+  if (menuKeyAt_ != this) menuKeyAt_->removeEventFilter(this);
+  QWidget* target = menuKeyAt_;
+  menuKeyAt_ = nullptr;
+  const QPoint place = target->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
+  QApplication::sendEvent(target, &menu);
+  return true;
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  menuAt_ = mapFromGlobal(event->globalPos());
-  QMenu::exec(actions(), event->globalPos(), nullptr, this);
-  menuAt_.reset();
+  // From the keyboard, below the control that has the focus.
+  QPoint at = event->globalPos();
+  if (QWidget* focused = focusWidget();
+      event->reason() == QContextMenuEvent::Keyboard && focused && focused != this) {
+    at = focused->mapToGlobal(QPoint(0, focused->height()));
+  }
+  menuAt_ = mapFromGlobal(at);
+  // Opened as the boxes' menus are, with its first entry active, so that a
+  // screen reader speaks the entry at once. One menu for the window's
+  // life: Qt keeps an action's accessible entry after its menu is deleted,
+  // and a new menu with the same actions would speak nothing.
+  if (!menu_) {
+    menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("backgroundMenu"));
+    menu_->addActions(actions());
+    // Forgotten once the key or click that closed it is through; a chosen
+    // entry runs within it (and an entry that opens a dialog keeps the
+    // place through the dialog itself).
+    connect(menu_.get(), &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (!menu_->isVisible()) menuAt_.reset();
+      });
+    });
+  }
+  menu_->popup(at);
+  menu_->setActiveAction(menu_->actions().constFirst());
 }
 
 QLineEdit* Form1::Box(const char* name) const { return boxes_.value(QLatin1String(name)); }
@@ -215,16 +297,24 @@ void Form1::BuildHeader() {
     boxes_.insert(box->objectName(), box);
     return box;
   };
+  // Named with the caption above the box, as shown (voice control finds a
+  // box by it), and in Japanese.
   txtname_ = input("txtname", Twips(480, 600, 2415, 495), {14.25, true, false}, true,
-                   QStringLiteral("赤ちゃんの名前"));
-  txthappy_ =
-      input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true, QStringLiteral("生年月日"));
+                   QStringLiteral("Baby Name（赤ちゃんの名前）"));
+  txthappy_ = input("txthappy", Twips(3120, 600, 3255, 495), kBoldItalic, true,
+                    QStringLiteral("Birthday（生年月日）"));
   txtseku2_ = input("txtseku2", Twips(6480, 600, 1095, 495), {18}, true,
-                    QStringLiteral("性別（男性は１、女性は２）"));
+                    QStringLiteral("Sex（性別、男性は１、女性は２）"));
   txtomiya2_ = input("txtomiya2", Twips(12600, 240, 735, 375), {14.25}, false,
                      QStringLiteral("お宮参りの生後日数"));
   txteat2_ = input("txteat2", Twips(12600, 720, 735, 375), {14.25}, false,
                    QStringLiteral("お食初めの生後日数"));
+  for (const Caption& c : kCaptions) {
+    if (c.labels) {
+      SetCaptionOf(findChild<QLineEdit*>(QLatin1String(c.name), Qt::FindDirectChildrenOnly),
+                   Box(c.labels));
+    }
+  }
 
   MakePicture(this, "Image2", Twips(13440, 240, 960, 855), QStringLiteral("baby"),
               QStringLiteral("枕で眠る赤ちゃんの絵"));
@@ -250,12 +340,24 @@ void Form1::BuildRows() {
       SetColours(box, kOutputColours);
       box->setGeometry(Twips(2000, top, 4500, 375));
       box->setFont(JapaneseFont(kOutputFont));
-      // "七五三の日付（２）" where a row has two boxes.
+      // 七五三's two boxes by the visits they hold.
       box->setAccessibleName(spoken + QStringLiteral("の日付") +
-                             (boxes.size() > 1 ? QStringLiteral("（%1）").arg(i + 1) : QString()));
+                             (boxes.size() == 1 ? QString()
+                              : i == 0 ? QStringLiteral("（女の子は３歳、男の子は５歳）")
+                                       : QStringLiteral("（女の子は７歳）")));
       boxes_.insert(box->objectName(), box);
       dateBoxes_ << box;
-      connect(box, &DateBox::chooseDayRequested, this, [this, box] { ChooseDay(box); });
+      connect(box, &DateBox::chooseDayRequested, this, [this, box] {
+        if (!ChooseDay(box)) {
+          Announce(announcement_,
+                   QStringLiteral("日付がないので日を選べません。先にボタンで日付を出して下さい"));
+        }
+      });
+      // The button describes the boxes as they stand, however they changed.
+      connect(box, &QLineEdit::textChanged, this, [this, key = m.key] {
+        rowFaults_[static_cast<std::size_t>(key)].clear();
+        DescribeRow(key);
+      });
       top += kRowPitch;
     }
   }
@@ -284,26 +386,64 @@ void Form1::SetTabOrder() {
 
 std::optional<MilestoneResult> Form1::Apply(MilestoneKey key) {
   MilestoneResult result = EvaluateMilestone(key, Inputs());
+  QString& fault = rowFaults_[static_cast<std::size_t>(key)];
   const auto* writes = std::get_if<Writes>(&result);
-  if (!writes) return result;
+  if (!writes) {
+    fault = Qt8(MessageOf(result));
+    DescribeRow(key);
+    return result;
+  }
   const auto birthday = Birthday();
-  QStringList written;
   for (const BoxWrite& w : writes->writes) {
     if (auto* box = qobject_cast<DateBox*>(boxes_.value(QString::fromStdString(w.box)))) {
       box->SetComputed(QString::fromStdString(w.text), birthday);
-      if (!box->text().isEmpty()) written << box->text();
     }
   }
-  // Heard where the user is, without a move to the box: the button
-  // describes what it wrote.
-  if (auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button))) {
-    button->setAccessibleDescription(written.join(QStringLiteral("、")));
-  }
+  fault.clear();
+  DescribeRow(key);
   return std::nullopt;
+}
+
+QString Form1::RowResult(MilestoneKey key) const {
+  const Milestone& m = MilestoneOf(key);
+  // 七五三's ages, by the plan's own counting.
+  std::optional<Plan> plan;
+  if (key == MilestoneKey::san) plan = CurrentPlan();
+  QStringList dates;
+  const auto boxes = m.outputBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    QString date = boxes_.value(Qt8(boxes[i]))->text();
+    if (date.isEmpty()) continue;
+    if (plan) {
+      const std::string& age = plan->rows[static_cast<std::size_t>(key)].dates[i].ageText;
+      if (!age.empty()) date += QStringLiteral("（%1）").arg(Qt8(age));
+    }
+    dates << date;
+  }
+  if (dates.isEmpty()) return {};
+  QString result = dates.join(QStringLiteral("、"));
+  // The rule's day may fall on a closed day; the law's deadline is what counts.
+  if (const auto birthday = Birthday(); key == MilestoneKey::todoke && birthday) {
+    if (const auto deadline = RegistrationDeadlineLine(*birthday)) {
+      result += QStringLiteral("。") + Qt8(*deadline);
+    }
+  }
+  return result;
+}
+
+void Form1::DescribeRow(MilestoneKey key) {
+  auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button), Qt::FindDirectChildrenOnly);
+  if (!button) return;
+  const QString& fault = rowFaults_[static_cast<std::size_t>(key)];
+  const QString latest = fault.isEmpty() ? RowResult(key) : fault;
+  const QString explanation = PresetExplanation(key);
+  button->setAccessibleDescription(latest.isEmpty() ? explanation
+                                                    : explanation + QStringLiteral("　") + latest);
 }
 
 void Form1::Press(MilestoneKey key) {
   message_->Dismiss();
+  ForgetMessage();
   Announce(announcement_, {});
   if (const auto failed = Apply(key)) {
     // The result names the input at fault; the message says what to fix.
@@ -312,12 +452,18 @@ void Form1::Press(MilestoneKey key) {
     }
     return;
   }
-  const auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button));
-  Announce(announcement_, button->accessibleDescription());
+  QString said = RowResult(key);
+  // A day count left empty counts no days: the date is the birthday.
+  if (const std::string_view count = MilestoneOf(key).countBox;
+      !count.empty() && boxes_.value(Qt8(count))->text().trimmed().isEmpty()) {
+    said += QStringLiteral("（生後日数が空なので生年月日の日です）");
+  }
+  Announce(announcement_, said);
 }
 
 void Form1::PressAll() {
   message_->Dismiss();
+  ForgetMessage();
   Announce(announcement_, {});
   std::optional<MilestoneResult> firstFailure;
   int rowsWritten = 0;
@@ -346,6 +492,9 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   box->setAccessibleDescription(text);
   box->setFocus();
   box->selectAll();
+  // It says so until the box is edited or the next press, however often
+  // the user reads the box again.
+  messageEdited_ = connect(box, &QLineEdit::textChanged, this, &Form1::ForgetMessage);
 }
 
 void Form1::ShowMessageAt(const QRect& place, const QString& text) {
@@ -354,6 +503,7 @@ void Form1::ShowMessageAt(const QRect& place, const QString& text) {
 }
 
 void Form1::ForgetMessage() {
+  disconnect(messageEdited_);
   if (!messageBox_) return;
   // Back to what the box always says of itself.
   if (auto* box = qobject_cast<DateBox*>(messageBox_)) {
@@ -390,7 +540,13 @@ bool Form1::PrintPlan(QPrinter* printer) {
   for (const Milestone& m : kMilestones) explanations << ExplanationText(m.key);
   const QString fault = PaintPlanPage(
       {CurrentPlan(), explanations, QImage(PicturePath(QStringLiteral("baby")))}, *printer);
-  if (fault.isEmpty()) return true;
+  if (fault.isEmpty()) {
+    Announce(announcement_, printer->outputFormat() == QPrinter::PdfFormat
+                                ? QStringLiteral("PDFに保存しました：%1")
+                                      .arg(QFileInfo(printer->outputFileName()).fileName())
+                                : QStringLiteral("印刷しました"));
+    return true;
+  }
   // Told where the plan begins, the name; the focus stays where it was.
   ShowMessage(txtname_, QStringLiteral("印刷できませんでした。") + fault, false);
   return false;
@@ -473,16 +629,23 @@ bool Form1::ExportCalendar(const QString& path) {
     say(QStringLiteral("カレンダーに書き出せませんでした。") + out.errorString());
     return false;
   }
+  Announce(announcement_,
+           QStringLiteral("カレンダーに書き出しました：%1").arg(QFileInfo(path).fileName()));
   if (!leftOutLine.isEmpty()) say(leftOutLine);
   return true;
 }
 
 void Form1::OpenExportDialog() {
+  // Where the menu was: the menu forgets it while the dialog is open.
+  const std::optional<QPoint> askedAt = menuAt_;
   const QString path = QFileDialog::getSaveFileName(
       this, QStringLiteral("カレンダーに書き出す"),
       QDir::home().filePath(Qt8(PlanFileName(txtname_->text().toStdString(), ".ics"))),
       QStringLiteral("iCalendar (*.ics)"));
-  if (!path.isEmpty()) ExportCalendar(path);
+  if (path.isEmpty()) return;
+  menuAt_ = askedAt;
+  ExportCalendar(path);
+  menuAt_.reset();
 }
 
 }  // namespace pelundra

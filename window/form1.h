@@ -15,14 +15,18 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include "milestones/milestones.h"
 #include "plan/plan.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
+class QMenu;
 class QDialog;
 class QPrinter;
 
@@ -36,6 +40,7 @@ class Form1 : public QWidget {
 
  public:
   explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
 
   // The client area, in logical pixels.
   static constexpr QSize kClientSize{963, 589};
@@ -67,6 +72,9 @@ class Form1 : public QWidget {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildHeader();
@@ -77,9 +85,17 @@ class Form1 : public QWidget {
   // Applies a press's result; gives the failed result, if any, unshown.
   std::optional<MilestoneResult> Apply(MilestoneKey key);
   void Press(MilestoneKey key);
+  // What a row's boxes hold, as spoken: the dates, 七五三's ages, the 出生届
+  // legal deadline; empty when the boxes are.
+  QString RowResult(MilestoneKey key) const;
+  // The row's button describes its explanation, then the row's result or
+  // why its last press wrote nothing.
+  void DescribeRow(MilestoneKey key);
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
   void ShowMessageAt(const QRect& place, const QString& text);
   void ForgetMessage();
+  // Opens the menu of `at` when `event` lets Shift+F10 up there.
+  bool MenuKeyReleased(QObject* at, QKeyEvent* event);
   MilestoneInputs Inputs() const;
   std::optional<CalendarDate> Birthday() const;
   QString ExplanationText(MilestoneKey key) const;
@@ -95,7 +111,14 @@ class Form1 : public QWidget {
   MessagePopup* message_ = nullptr;
   QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
-  std::optional<QPoint> menuAt_;     // where the open background menu was asked for
+  QMetaObject::Connection messageEdited_;
+  // Why each row's last press wrote nothing, until its boxes change.
+  std::array<QString, kMilestones.size()> rowFaults_;
+  std::optional<QPoint> menuAt_;  // where the open background menu was asked for
+  QPointer<QWidget> menuKeyAt_;   // where Shift+F10 went down
+  // The background's menu, made at its first opening. Not a child: the
+  // window's children are its controls.
+  std::unique_ptr<QMenu> menu_;
 };
 
 // What the program sets before it makes its window: the Fusion style, which

@@ -90,23 +90,28 @@ struct Caption {
   QRect place;
   FontSpec font;
   const char* text;
-  const char* spoken;  // what a screen reader calls it: the caption, in Japanese too
+  const char* spoken;            // what a screen reader calls it: the caption, in Japanese too
+  const char* labels = nullptr;  // the input box it stands over, if any
 };
 
 // Captions: editable single-line boxes, flat like a label and kept out of the
 // Tab chain, showing their text from its start.
 inline constexpr Caption kCaptions[] = {
-    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name", "Baby Name（赤ちゃんの名前）"},
-    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday", "Birthday（生年月日）"},
-    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex", "Sex（性別）"},
+    {"Text1", Twips(480, 240, 1695, 375), kBoldItalic, "Baby Name", "Baby Name（赤ちゃんの名前）",
+     "txtname"},
+    {"Text2", Twips(3120, 240, 1335, 375), kBoldItalic, "Birthday", "Birthday（生年月日）",
+     "txthappy"},
+    {"Text3", Twips(6480, 240, 735, 375), kBoldItalic, "Sex", "Sex（性別）", "txtseku2"},
     {"Text4", Twips(7560, 600, 1455, 270), kDefaultFont, "男性－「１」を入力",
      "男性－「１」を入力"},
     {"Text5", Twips(7560, 840, 1455, 270), kDefaultFont, "女性－「２」を入力",
      "女性－「２」を入力"},
     {"Text6", Twips(9120, 240, 3495, 270), kDefaultFont,
-     "「お宮参り」の生後日数を入力して下さい。→", "「お宮参り」の生後日数を入力して下さい。"},
+     "「お宮参り」の生後日数を入力して下さい。→", "「お宮参り」の生後日数を入力して下さい。",
+     "txtomiya2"},
     {"Text7", Twips(9120, 720, 3495, 270), kDefaultFont,
-     "「お食初め」の生後日数を入力して下さい。→", "「お食初め」の生後日数を入力して下さい。"},
+     "「お食初め」の生後日数を入力して下さい。→", "「お食初め」の生後日数を入力して下さい。",
+     "txteat2"},
 };
 
 inline constexpr int kRowsTop = 1200;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -29,6 +30,7 @@
 #include "milestones/milestones.h"
 #include "milestones/testing/ical_check.h"
 #include "window/form1.h"
+#include "window/spoken.h"
 #include "window/testing/typing.h"
 
 namespace pelundra {
@@ -381,6 +383,28 @@ TEST_F(PrintTest, ThroughTheDialogIntoAPdfFileWithNoPrinter) {
   ASSERT_TRUE(opened);
   ExpectInOrder(PdfText(path), {QStringLiteral("はなこちゃんの行事予定"),
                                 QStringLiteral("平成1年(1989年）01月08日(日曜日)")});
+}
+
+// A plan printed into a file or written as a calendar file is announced,
+// with the file's name.
+TEST_F(PrintTest, PrintingAndExportingAreAnnounced) {
+  Fill();
+  auto* announcement = form->findChild<QWidget*>(QStringLiteral("announcement"));
+  const auto said = [&] {
+    return QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name);
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(scratch.filePath(QStringLiteral("はなこちゃんの行事予定.pdf")));
+  ASSERT_TRUE(form->PrintPlan(&printer));
+  EXPECT_EQ(said(), "PDFに保存しました：はなこちゃんの行事予定.pdf");
+  EXPECT_TRUE(announcement->isVisible());
+  ASSERT_TRUE(form->ExportCalendar(scratch.filePath(QStringLiteral("plan.ics"))));
+  EXPECT_EQ(said(), "カレンダーに書き出しました：plan.ics");
+  // Nothing written, nothing announced.
+  Announce(announcement, {});
+  EXPECT_FALSE(form->ExportCalendar(scratch.filePath(QStringLiteral("no/such/folder/plan.ics"))));
+  EXPECT_FALSE(announcement->isVisible());
 }
 
 TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {

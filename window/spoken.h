@@ -4,13 +4,26 @@
 // its text is in the accessibility tree: the message beside a box at fault
 // ("message", a QLabel, named by its text) and announcements ("announcement",
 // a widget that paints nothing, named by what it announces), which say
-// where the user is what a press wrote or which day the chooser is on.
+// where the user is what a press wrote or which day the chooser is on. An
+// announcement shows only for a moment, so that it is not found later as
+// if it were new; it keeps its name until the next one.
 // Announcing by a change of a control's description would be simpler, but
 // Qt's AT-SPI bridge sends such changes without the new text, and Orca then
 // says nothing.
 //
 //   QWidget* announcement = MakeAnnouncement(window);
 //   Announce(announcement, "平成1年(1989年）01月08日(日曜日)");
+//
+// The window's text boxes have an interface of their own. Qt's for a line
+// edit answers every offset's text attributes with an empty run, and Orca,
+// which builds the line it speaks from those runs, leaves out the box's last
+// character; here a box's whole text is one run, in the box's font. An
+// explanation box (a QPlainTextEdit) is its text alone, without the scroll
+// area's viewport, scroll bars and their frames, which scroll nothing there.
+// A caption labels the box it stands over, as a QLabel's buddy would; the
+// box keeps its own name, which holds the caption:
+//
+//   SetCaptionOf(text2, txthappy);  // "Birthday" labels "Birthday（生年月日）"
 
 #ifndef PELUNDRA_WINDOW_SPOKEN_H_
 #define PELUNDRA_WINDOW_SPOKEN_H_
@@ -19,17 +32,29 @@
 
 #include <string_view>
 
+class QCalendarWidget;
 class QWidget;
 
 namespace pelundra {
 
-// Once, before the first window is made: the roles above, and Form1 as a
-// frame (a plain QWidget would be a nameless filler).
+// Once, before the first window is made: the roles above, the text boxes'
+// interface, and Form1 as a frame (a plain QWidget would be a nameless
+// filler).
 void InstallAccessibleRoles();
 
 QWidget* MakeAnnouncement(QWidget* parent);
 // Spoken at once; an empty text only takes the last announcement away.
 void Announce(QWidget* announcement, const QString& text);
+
+// `caption` and `box` are line edits of the same window.
+void SetCaptionOf(QWidget* caption, QWidget* box);
+
+// Names the parts of a calendar for a screen reader: the month buttons, the
+// year box, the bar that holds them, and the grid of days. The grid stands
+// for the day it is on: a screen reader hears its name once, then the
+// calendar's description (the day's note) as the day changes, rather than
+// a table's size and a row of bare numbers at every new week.
+void NameCalendarParts(QCalendarWidget* calendar);
 
 // UTF-8 from the calendar and milestone code as a QString.
 inline QString Qt8(std::string_view text) {
