@@ -71,19 +71,6 @@ BENCHMARK(BM_SweepEveryBirthdayEveryKey)->Unit(benchmark::kMillisecond)->MinTime
 // window holds them then.
 const MilestoneInputs kGirl{"2026/3/15", "2", "31", "100"};
 
-std::map<std::string, BoxText, std::less<>> Pressed(const MilestoneInputs& inputs) {
-  std::map<std::string, BoxText, std::less<>> boxes;
-  for (const Milestone& m : kMilestones) {
-    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
-    if (const auto* writes = std::get_if<Writes>(&result)) {
-      for (const BoxWrite& w : writes->writes) {
-        boxes[w.box] = {w.text, BoxOrigin::computed, ParseDateText(inputs.birthdayText)};
-      }
-    }
-  }
-  return boxes;
-}
-
 // Every box's suggestions, from the rows' results; the 旧暦 table is made
 // before timing starts.
 void BM_GoodDaysOfAPlan(benchmark::State& state) {
@@ -109,7 +96,7 @@ BENCHMARK(BM_GoodDaysOfAPlan)->Unit(benchmark::kMicrosecond);
 // The whole plan, good days included, for comparison.
 void BM_MakePlan(benchmark::State& state) {
   benchmark::DoNotOptimize(RokuyoOf(MakeDate(2026, 3, 15)));
-  const auto boxes = Pressed(kGirl);
+  const auto boxes = AllPressed(kGirl);
   for (auto _ : state) benchmark::DoNotOptimize(MakePlan({"はなこ", kGirl}, boxes));
 }
 BENCHMARK(BM_MakePlan)->Unit(benchmark::kMicrosecond);

@@ -39,19 +39,6 @@ std::vector<GoodDay> GoodDaysFor(MilestoneKey key, const MilestoneInputs& in, in
                     ParseDateText(in.birthdayText));
 }
 
-Boxes Pressed(const MilestoneInputs& inputs) {
-  Boxes boxes;
-  for (const Milestone& m : kMilestones) {
-    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
-    if (const auto* writes = std::get_if<Writes>(&result)) {
-      for (const BoxWrite& w : writes->writes) {
-        boxes[w.box] = {w.text, BoxOrigin::computed, ParseDateText(inputs.birthdayText)};
-      }
-    }
-  }
-  return boxes;
-}
-
 const PlannedDate& DateIn(const Plan& plan, std::string_view box) {
   for (const PlanRow& row : plan.rows) {
     for (const PlannedDate& date : row.dates) {
@@ -324,7 +311,7 @@ TEST(GoodDays, EverySuggestionAgreesWithTheCalendarAndTheRanking) {
   int index = 0;
   for (auto b = MakeDate(1926, 1, 1); b <= MakeDate(2100, 12, 31); b = *AddDays(b, 11), ++index) {
     const MilestoneInputs in = In(FormatDate(b, "yyyy/mm/dd"), index % 2 ? "1" : "2");
-    const Plan plan = MakePlan({"", in}, Pressed(in));
+    const Plan plan = MakePlan({"", in}, AllPressed(in));
     for (const PlanRow& row : plan.rows) {
       for (const PlannedDate& date : row.dates) {
         SCOPED_TRACE(Ymd(b) + " " + std::string{date.box});
@@ -435,7 +422,7 @@ TEST(GoodPart, EachRokuyoSaysWhichPartOfTheDayIsGood) {
 
 TEST(PlanGoodDays, EachBoxHasItsOwnWindowsDays) {
   const MilestoneInputs in = In("2022/5/10");
-  const Plan plan = MakePlan({"はなこ", in}, Pressed(in));
+  const Plan plan = MakePlan({"はなこ", in}, AllPressed(in));
   const auto allIn = [](const std::vector<GoodDay>& days, int year) {
     return std::all_of(days.begin(), days.end(), [&](const GoodDay& g) {
       return YearOf(g.day) == year && (MonthOf(g.day) == 10 || MonthOf(g.day) == 11);
@@ -460,7 +447,7 @@ TEST(PlanGoodDays, EachBoxHasItsOwnWindowsDays) {
 TEST(PlanGoodDays, TheWindowFollowsTheInputsNotTheBoxesText) {
   // Pressed for 2022-05-10; the birthday is now 2023-05-10, and the
   // お宮参り box holds a day chosen by hand.
-  Boxes boxes = Pressed(In("2022/5/10"));
+  Boxes boxes = AllPressed(In("2022/5/10"));
   boxes["txtomiya"] = {"2023/7/1", BoxOrigin::chosen, MakeDate(2023, 5, 10)};
   const MilestoneInputs now = In("2023/5/10");
   const Plan plan = MakePlan({"", now}, boxes);

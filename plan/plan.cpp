@@ -133,7 +133,21 @@ bool Plan::anyDate() const {
   });
 }
 
-Plan MakePlan(const PlanInputs& inputs, const std::map<std::string, BoxText, std::less<>>& boxes) {
+PlanBoxes AllPressed(const MilestoneInputs& inputs) {
+  PlanBoxes boxes;
+  const auto birthday = ParseDateText(inputs.birthdayText);
+  for (const Milestone& m : kMilestones) {
+    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
+    if (const auto* writes = std::get_if<Writes>(&result)) {
+      for (const BoxWrite& w : writes->writes) {
+        boxes[w.box] = {w.text, BoxOrigin::computed, birthday};
+      }
+    }
+  }
+  return boxes;
+}
+
+Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
   Plan plan;
   plan.name = OneLine(Trimmed(inputs.name));
   plan.birthdayText = inputs.inputs.birthdayText;

@@ -119,7 +119,12 @@ struct Plan {
 
 // The output boxes' texts by control name ("txtseven"); a box not given is
 // empty.
-Plan MakePlan(const PlanInputs& inputs, const std::map<std::string, BoxText, std::less<>>& boxes);
+using PlanBoxes = std::map<std::string, BoxText, std::less<>>;
+Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes);
+
+// The boxes as every row's button writes them for `inputs`, each computed
+// for the birthday they name; a row that writes nothing is left out.
+PlanBoxes AllPressed(const MilestoneInputs& inputs);
 
 // 「はなこちゃんの行事予定」, or 「赤ちゃんの行事予定」 with no name.
 std::string PlanHeading(std::string_view name);

@@ -21,19 +21,6 @@ MilestoneInputs In(std::string birthday, std::string sex = "", std::string omiya
 }
 
 // Every row's button pressed for `inputs`, as the window does it.
-Boxes Pressed(const MilestoneInputs& inputs) {
-  Boxes boxes;
-  for (const Milestone& m : kMilestones) {
-    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
-    if (const auto* writes = std::get_if<Writes>(&result)) {
-      for (const BoxWrite& w : writes->writes) {
-        boxes[w.box] = {w.text, BoxOrigin::computed, ParseDateText(inputs.birthdayText)};
-      }
-    }
-  }
-  return boxes;
-}
-
 const PlannedDate& DateIn(const Plan& plan, std::string_view box) {
   for (const PlanRow& row : plan.rows) {
     for (const PlannedDate& date : row.dates) {
@@ -66,7 +53,7 @@ constexpr std::string_view kStamp = "20261213T020000Z";
 // day the box holds.
 TEST(Plan, TheRegistrationDeadlineFollowsTheBirthdayNotTheBox) {
   const MilestoneInputs inputs = In("2026/3/15");
-  Boxes boxes = Pressed(inputs);
+  Boxes boxes = AllPressed(inputs);
   const std::string deadline = "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）";
   for (const CalendarDate day :
        {MakeDate(2026, 3, 29), MakeDate(2026, 3, 20), MakeDate(2026, 4, 2)}) {
@@ -94,14 +81,14 @@ TEST(Plan, TheCalendarsRegistrationEventIsTheLegalDeadline) {
   for (CalendarDate b = MakeDate(2026, 1, 1); b <= MakeDate(2026, 12, 31); b = *AddDays(b, 1)) {
     const MilestoneInputs inputs = In(FormatDate(b, "yyyy/mm/dd"));
     const CalendarFile file =
-        PlanCalendar(MakePlan({"はなこ", inputs}, Pressed(inputs)), kProduct, kStamp).file;
+        PlanCalendar(MakePlan({"はなこ", inputs}, AllPressed(inputs)), kProduct, kStamp).file;
     const CalendarEvent* deadline = EventNamed(file, "出生届の期限（はなこ）");
     ASSERT_NE(deadline, nullptr) << FormatDate(b, "yyyy-mm-dd");
     EXPECT_EQ(deadline->day, *BirthRegistrationDeadline(b)) << FormatDate(b, "yyyy-mm-dd");
     EXPECT_EQ(EventNamed(file, "出生届を出す日（はなこ）"), nullptr);
   }
   const MilestoneInputs inputs = In("2026/3/10");
-  Boxes boxes = Pressed(inputs);
+  Boxes boxes = AllPressed(inputs);
   boxes["txttodoke"] = {Chosen(MilestoneKey::todoke, MakeDate(2026, 3, 16)), BoxOrigin::chosen,
                         MakeDate(2026, 3, 10)};
   const CalendarFile file =
@@ -117,7 +104,7 @@ TEST(Plan, TheCalendarsRegistrationEventIsTheLegalDeadline) {
 TEST(Plan, UidsHoldThroughNamingAndChoosing) {
   for (const char* sex : {"1", "2"}) {
     const MilestoneInputs inputs = In("2026/3/15", sex, "31", "100");
-    Boxes boxes = Pressed(inputs);
+    Boxes boxes = AllPressed(inputs);
     const auto uids = [&](std::string_view name) {
       return Uids(
           PlanCalendar(MakePlan({std::string{name}, inputs}, boxes), kProduct, kStamp).file);
@@ -147,7 +134,7 @@ TEST(Plan, UidsHoldThroughNamingAndChoosing) {
 TEST(Plan, EveryExportIsACalendarLibicalAccepts) {
   for (const char* sex : {"1", "2"}) {
     const MilestoneInputs inputs = In("2026/3/15", sex, "31", "100");
-    Boxes boxes = Pressed(inputs);
+    Boxes boxes = AllPressed(inputs);
     std::vector<std::string> texts;
     texts.push_back(
         CalendarText(PlanCalendar(MakePlan({"", inputs}, boxes), kProduct, kStamp).file));
@@ -190,7 +177,7 @@ TEST(Plan, ShichigosanAgesFromTheVisitsYear) {
   };
   for (const auto& c : cases) {
     const MilestoneInputs inputs = In(c.birthday, c.sex);
-    Boxes boxes = Pressed(inputs);
+    Boxes boxes = AllPressed(inputs);
     if (c.second) boxes["txtsan2"] = {c.second, BoxOrigin::typed, std::nullopt};
     const Plan plan = MakePlan({"", inputs}, boxes);
     EXPECT_EQ(DateIn(plan, "txtsan1").ageText, c.ages[0]) << c.birthday << " " << c.sex;
@@ -206,9 +193,9 @@ TEST(Plan, ShichigosanAgesFromTheVisitsYear) {
 TEST(Plan, EachDaySaysWhereItCameFrom) {
   const MilestoneInputs older = In("2026/3/15", "2");
   const MilestoneInputs inputs = In("2026/3/16", "2");
-  Boxes boxes = Pressed(older);
+  Boxes boxes = AllPressed(older);
   for (const char* box : {"txtseven", "txtsan1", "txtsan2", "txttodoke"}) {
-    boxes[box] = Pressed(inputs)[box];
+    boxes[box] = AllPressed(inputs)[box];
   }
   boxes["txtseven"] = {Chosen(MilestoneKey::seven, MakeDate(2026, 3, 22)), BoxOrigin::chosen,
                        MakeDate(2026, 3, 16)};
@@ -237,7 +224,7 @@ TEST(Plan, EachDaySaysWhereItCameFrom) {
 
 // A birthday that names no day is said once, for the whole plan.
 TEST(Plan, AnUnreadableBirthdayIsSaidOnceNotUnderEachRow) {
-  const Plan plan = MakePlan({"", In("2026/2/30", "2")}, Pressed(In("2026/3/15", "2")));
+  const Plan plan = MakePlan({"", In("2026/2/30", "2")}, AllPressed(In("2026/3/15", "2")));
   ASSERT_TRUE(plan.birthdayFault.has_value());
   EXPECT_EQ(plan.birthdayFault->kind, DateTextFault::Kind::noSuchDay);
   for (const PlanRow& row : plan.rows) {
@@ -249,7 +236,7 @@ TEST(Plan, AnUnreadableBirthdayIsSaidOnceNotUnderEachRow) {
 
 TEST(Plan, ASexCodeNoLongerGivenLeavesTheComputedDatesMarked) {
   const MilestoneInputs inputs = In("2026/3/15", "");
-  Boxes boxes = Pressed(In("2026/3/15", "2"));
+  Boxes boxes = AllPressed(In("2026/3/15", "2"));
   const Plan plan = MakePlan({"", inputs}, boxes);
   EXPECT_EQ(
       DateIn(plan, "txtseku").origins,
