@@ -1,0 +1,38 @@
+// What the page needs to show the first plan, and the whole site, in bytes
+// as they travel compressed (gzip at its best level, as static hosts serve
+// text and WebAssembly).
+//
+//   node bench/web/sizes.mjs SITE_FOLDER
+
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('usage: node bench/web/sizes.mjs SITE_FOLDER');
+  process.exit(2);
+}
+
+// The page, its style and scripts, the core, and the two pictures it shows.
+const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'pelundra.js', 'pelundra-core.mjs',
+  'pelundra-core.wasm', 'baby.png', 'icons/watch48.png'];
+
+const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+let total = 0;
+console.log('Needed for the first plan (gzip -9):');
+for (const file of FIRST_PLAN) {
+  const size = gzipped(file);
+  total += size;
+  console.log(`  ${file.padEnd(22)} ${kb(statSync(join(site, file)).size).padStart(9)} -> ${kb(size).padStart(9)}`);
+}
+console.log(`  ${'total'.padEnd(22)} ${''.padStart(9)}    ${kb(total).padStart(9)}`);
+
+const all = (folder) => readdirSync(folder).flatMap((name) => {
+  const path = join(folder, name);
+  return statSync(path).isDirectory() ? all(path) : [relative(site, path)];
+});
+const files = all(site);
+console.log(`The whole site, ${files.length} files: ${kb(files.reduce((sum, f) => sum + gzipped(f), 0))} (gzip -9)`);

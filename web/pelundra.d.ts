@@ -1,0 +1,139 @@
+// The values the core hands the page (web/bindings.cpp through pelundra.js).
+// Days are ISO text, "2026-04-19", and "" for none.
+
+/** The five input boxes as typed. */
+export interface Inputs {
+  name: string;
+  birthday: string;
+  sex: string;
+  omiyaDays: string;
+  eatDays: string;
+}
+
+/** A date box and how its text came there. */
+export interface Box {
+  box: string;
+  text: string;
+  origin: 'computed' | 'chosen' | 'typed';
+  /** The birthday the text was written for. */
+  forBirthday: string;
+}
+
+export interface FieldMessage {
+  /** The input box at fault: "txthappy", "txtseku2", "txtomiya2" or "txteat2". */
+  box: string;
+  text: string;
+}
+
+export interface Suggestion {
+  day: string;
+  rokuyo: string;
+  holiday: string;
+  goodPart: string;
+  dayOff: boolean;
+  /** 「令和8年5月4日(月)・みどりの日・友引（朝と夕方がよい）」 */
+  text: string;
+}
+
+export interface DateView {
+  box: string;
+  text: string;
+  origin: Box['origin'];
+  day: string;
+  /** What the row's button would write now. */
+  ruleText: string;
+  asTheRuleSays: boolean;
+  forAnotherBirthday: boolean;
+  /** Chosen, not the rule's day, for this birthday: 「（選んだ日）」. */
+  chosen: boolean;
+  /** 「３歳の年」 */
+  ageText: string;
+  /** 「大安・春分の日」 */
+  rokuyoAndHoliday: string;
+  notes: string[];
+  /** 「決まりどおりの日：…」, 「今の入力では …」 */
+  origins: string;
+  /** The best suggestions, as many as the day chooser lists. */
+  goodDays: Suggestion[];
+}
+
+export interface RowView {
+  key: string;
+  caption: string;
+  name: string;
+  dates: DateView[];
+}
+
+export interface PlanView {
+  heading: string;
+  name: string;
+  birthdayText: string;
+  birthday: string;
+  birthdayFault: string;
+  deadline: string;
+  anyDate: boolean;
+  rowsWritten: number;
+  rows: RowView[];
+  /** The boxes after every row's button was pressed: the page's next state. */
+  boxes: Box[];
+  messages: FieldMessage[];
+}
+
+export interface DayCell {
+  day: string;
+  number: number;
+  /** 0 Sunday … 6 Saturday */
+  weekday: number;
+  inMonth: boolean;
+  inRange: boolean;
+  rokuyo: string;
+  holiday: string;
+  dayOff: boolean;
+  /** A suggested day off or 大安. */
+  marked: boolean;
+  /** 「令和8年4月19日(日)・大安・おすすめの日」 */
+  label: string;
+}
+
+export interface MonthView {
+  year: number;
+  month: number;
+  /** 「2026年（令和8年）4月」 */
+  title: string;
+  hasPrevious: boolean;
+  hasNext: boolean;
+  cells: DayCell[];
+}
+
+export interface EventView {
+  uid: string;
+  day: string;
+  summary: string;
+  description: string;
+  dayText: string;
+  /** "20260419/20260420" */
+  dates: string;
+}
+
+export interface CalendarView {
+  /** The .ics file; "" when nothing can be written. */
+  text: string;
+  fileName: string;
+  events: EventView[];
+  message: string;
+  leftOutLine: string;
+}
+
+export class Core {
+  version(): string;
+  update(inputs: Partial<Inputs>, boxes: Box[]): PlanView;
+  choose(inputs: Partial<Inputs>, box: string, day: string): Box;
+  month(inputs: Partial<Inputs>, box: string, year: number, month: number): MonthView;
+  dayNote(inputs: Partial<Inputs>, box: string, day: string): string;
+  calendar(inputs: Partial<Inputs>, boxes: Box[], stamp: string): CalendarView;
+  prepare(): void;
+  fileName(name: string, extension: string): string;
+}
+
+export function loadCore(options?: { wasmBinary?: ArrayBuffer | Uint8Array }): Promise<Core>;
+export function calendarStamp(date?: Date): string;

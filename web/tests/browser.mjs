@@ -1,0 +1,177 @@
+// What every browser test shares: the built site served on a free port of
+// this machine, and Debian's Chromium, headless, on a fresh profile that
+// is removed afterwards.
+//
+//   const page = await openSite(t);        // served, launched, closed after t
+//   await page.goto(siteUrl(page) + '#b=2026/3/15&s=2');
+//   await planShown(page);
+//
+// The site is build-web/site (scripts/web --build-only), or PELUNDRA_SITE.
+
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { serve } from '../serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const ROOT = join(here, '..', '..');
+export const SITE = process.env.PELUNDRA_SITE ?? join(ROOT, 'build-web', 'site');
+
+// Chromium as root on a machine without network: no sandbox, and none of
+// its own calls home.
+const FLAGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+];
+
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+const pages = new WeakMap();
+
+/**
+ * Serves the site, starts Chromium with a fresh profile and opens a page;
+ * all of it ends when the test `t` does.
+ * @param {import('node:test').TestContext} t
+ * @param {object} [options] Playwright's context options (viewport, hasTouch, …)
+ */
+export async function openSite(t, options = {}) {
+  const site = await serve(SITE, { port: 0 });
+  const profile = mkdtempSync(join(tmpdir(), 'pelundra-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: FLAGS,
+    locale: 'ja-JP',
+    timezoneId: 'Asia/Tokyo',
+    acceptDownloads: true,
+    ...options,
+  });
+  context.setDefaultTimeout(20_000);
+  t.after(async () => {
+    await context.close();
+    await site.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  const problems = watch(page);
+  pages.set(page, { site, context, problems });
+  return page;
+}
+
+// What a page says went wrong: console errors, uncaught exceptions, and
+// anything the Content Security Policy refused.
+function watch(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
+  return problems;
+}
+
+/** The server of the page's site: its url, close(), replace(path, text). */
+export function siteOf(page) {
+  return pages.get(page).site;
+}
+
+export function siteUrl(page) {
+  return pages.get(page).site.url;
+}
+
+export function problemsOf(page) {
+  return pages.get(page).problems;
+}
+
+let loads = 0;
+
+/**
+ * Loads the page afresh at `fragment` ("b=2026/3/15&s=2"), and waits until
+ * it is ready for input and, when the fragment holds a plan, has shown it.
+ */
+export async function openPlan(page, fragment = '') {
+  // A query of its own: a new document, even from the same address.
+  await page.goto(`${siteUrl(page)}?load=${++loads}${fragment ? `#${fragment}` : ''}`);
+  await page.waitForSelector('html[data-ready="true"]');
+  if (fragment) await coreReady(page);
+}
+
+/** Waits until the core is loaded and has made the plan of the inputs as they are. */
+export async function coreReady(page) {
+  await page.waitForSelector('html[data-core="ready"]', { state: 'attached' });
+}
+
+/**
+ * Opens another link in the same tab, as a tap on a link sent over LINE
+ * does when the page is open: the address's fragment changes, the page
+ * stays. Resolves once the page has taken it in.
+ */
+export async function openLink(page, fragment) {
+  await page.evaluate((f) => new Promise((done) => {
+    // From no fragment, so that the same link twice is still a change.
+    history.replaceState(null, '', location.pathname + location.search);
+    // After the page's own listener, which was there first.
+    addEventListener('hashchange', () => setTimeout(done, 0), { once: true });
+    location.hash = f;
+  }), fragment);
+  // The first plan of the page waits for the core to load.
+  await coreReady(page);
+}
+
+/**
+ * The text of the element at `selector` once it is `text`, or as it stands
+ * after the wait: for what the page writes a moment after a change.
+ */
+export async function settledText(page, selector, text, timeout = 5_000) {
+  await page.waitForFunction(([s, t]) => document.querySelector(s)?.textContent === t, [selector, text],
+    { timeout }).catch(() => {});
+  return page.locator(selector).textContent();
+}
+
+/** The page's address once its fragment is `fragment` (decoded), or as it stands after the wait. */
+export async function settledFragment(page, fragment, timeout = 5_000) {
+  await page.waitForFunction((f) => decodeURIComponent(location.hash) === f, fragment, { timeout }).catch(() => {});
+  return decodeURIComponent(new URL(page.url()).hash);
+}
+
+export function fragmentOf(inputs, chosen = []) {
+  const params = new URLSearchParams();
+  const keys = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
+  for (const [field, key] of Object.entries(keys)) if (inputs[field]) params.set(key, inputs[field]);
+  for (const c of chosen) params.append('c', [c.box, c.day, c.forBirthday ?? ''].join('.'));
+  return params.toString();
+}
+
+// What the page shows of the plan, box by box, read off the screen.
+export async function shownPlan(page) {
+  return page.evaluate(() => {
+    const visible = (e) => e && !e.hidden && e.offsetParent !== null;
+    const text = (e) => (visible(e) ? e.textContent : '');
+    return [...document.querySelectorAll('#rows .row')].map((row) => ({
+      key: row.dataset.key,
+      caption: row.querySelector('.caption').textContent,
+      dates: [...row.querySelectorAll('.date')].map((d) => ({
+        box: d.dataset.box,
+        text: d.querySelector('.text').classList.contains('empty') ? '' : d.querySelector('.text').textContent,
+        ageText: text(d.querySelector('.age')),
+        rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
+        notes: [...d.querySelectorAll('.notes li')].map((li) => li.textContent),
+        origins: text(d.querySelector('.origins')),
+        goodDays: visible(d.querySelector('.good'))
+          ? [...d.querySelectorAll('.good-days li')].map((li) => li.textContent) : [],
+      })),
+    }));
+  });
+}
+
+export async function shownMessages(page) {
+  return page.evaluate(() => Object.fromEntries(
+    ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'].map((box) =>
+      [box, document.getElementById(`${box}-message`).textContent]),
+  ));
+}

@@ -1,0 +1,178 @@
+// The plan into a phone's calendar: the .ics the core writes, saved as a
+// file and shared where the browser can share files, read by two parsers
+// that owe nothing to the core (ical.js and python3-icalendar); and each
+// event as a Google Calendar link for Android.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+
+import ICAL from 'ical.js';
+
+import { ROOT, fragmentOf, openPlan, openSite, settledText } from './browser.mjs';
+
+const PLAN = {
+  inputs: { name: 'はなこ', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' },
+  chosen: [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }],
+};
+
+function readWithIcalJs(text) {
+  const calendar = new ICAL.Component(ICAL.parse(text));
+  return {
+    name: calendar.getFirstPropertyValue('x-wr-calname'),
+    events: calendar.getAllSubcomponents('vevent').map((v) => {
+      const event = new ICAL.Event(v);
+      return {
+        uid: event.uid,
+        summary: event.summary,
+        description: event.description,
+        start: event.startDate.toString(),
+        end: event.endDate.toString(),
+        alarms: v.getAllSubcomponents('valarm').map((a) => a.getFirstPropertyValue('trigger').toString()),
+      };
+    }),
+  };
+}
+
+function readWithPython(path) {
+  const run = spawnSync('/usr/bin/python3', [join(ROOT, 'web/tests/read_ics.py'), path], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return JSON.parse(run.stdout);
+}
+
+// What the page shows: each date with a day, by box.
+async function shownDays(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#rows .date')]
+    .filter((d) => !d.hidden && !d.querySelector('.text.empty'))
+    .map((d) => [d.dataset.box, d.querySelector('.text').textContent])));
+}
+
+async function download(page) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.locator('#download-ics').click()]);
+  const path = await file.path();
+  return { name: file.suggestedFilename(), path, text: readFileSync(path, 'utf8') };
+}
+
+test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page, fragmentOf(PLAN.inputs, PLAN.chosen));
+  const file = await download(page);
+  assert.equal(file.name, 'はなこちゃんの行事予定.ics');
+  assert.match(file.text, /^BEGIN:VCALENDAR\r\n/);
+
+  const read = readWithIcalJs(file.text);
+  const python = readWithPython(file.path);
+  assert.equal(read.name, 'はなこちゃんの行事予定');
+  assert.equal(python.name, read.name);
+  // The two parsers agree event by event.
+  assert.deepEqual(python.events.map((e) => ({ ...e, alarms: e.alarms.length })),
+    read.events.map((e) => ({ ...e, alarms: e.alarms.length })));
+
+  // One event per date shown; for the 出生届 its deadline, the rule's own
+  // day, rather than a day of its own.
+  const shown = await shownDays(page);
+  assert.deepEqual(read.events.map((e) => e.uid.replace(/^20260315-|@pelundra$/g, '')).sort(), [
+    'adu', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
+    'todoke-deadline', 'tt', 'you',
+  ]);
+  assert.equal(Object.keys(shown).length, read.events.length);
+  const byUid = Object.fromEntries(read.events.map((e) => [e.uid, e]));
+  const omiya = byUid['20260315-omiya@pelundra'];
+  assert.equal(omiya.summary, 'お宮参り（はなこ）');
+  assert.equal(omiya.start, '2026-04-19');
+  assert.equal(omiya.end, '2026-04-20');
+  assert.equal(omiya.description.split('\n')[0], shown.txtomiya);
+  assert.equal(byUid['20260315-todoke-deadline@pelundra'].start, '2026-03-30');
+  assert.equal(byUid['20260315-san-3@pelundra'].summary, '七五三（はなこ・３歳の年）');
+  // Every event's day is the day its box names.
+  for (const e of read.events) {
+    const first = e.description.split('\n')[0];
+    if (e.uid.endsWith('todoke-deadline@pelundra')) continue;
+    assert.ok(Object.values(shown).includes(first), `${e.uid}: ${first}`);
+  }
+  for (const e of read.events) assert.deepEqual(e.alarms, ['-P6DT15H'], e.uid);
+});
+
+test('each event as a link into Google Calendar', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page, fragmentOf(PLAN.inputs, PLAN.chosen));
+  const file = await download(page);
+  const events = Object.fromEntries(readWithIcalJs(file.text).events.map((e) => [e.uid, e]));
+  const links = await page.locator('#google-events a').evaluateAll((as) =>
+    as.map((a) => ({ uid: a.dataset.uid, href: a.href, text: a.textContent })));
+  assert.equal(links.length, Object.keys(events).length);
+  for (const link of links) {
+    const url = new URL(link.href);
+    const event = events[link.uid];
+    assert.equal(`${url.origin}${url.pathname}`, 'https://calendar.google.com/calendar/render');
+    assert.equal(url.searchParams.get('action'), 'TEMPLATE');
+    assert.equal(url.searchParams.get('text'), event.summary);
+    // All day: the day and the day after, as the file's DTSTART and DTEND.
+    assert.equal(url.searchParams.get('dates'),
+      `${event.start.replaceAll('-', '')}/${event.end.replaceAll('-', '')}`);
+    assert.equal(url.searchParams.get('details'), event.description);
+    assert.ok(link.text.startsWith(event.summary), link.text);
+  }
+  const omiya = links.find((l) => l.uid === '20260315-omiya@pelundra');
+  assert.equal(new URL(omiya.href).searchParams.get('dates'), '20260419/20260420');
+});
+
+test('shared where the browser can share files, as the same file', async (t) => {
+  const page = await openSite(t);
+  // A phone's browser: Web Share with files, its sheet answered at once.
+  await page.addInitScript(() => {
+    window.shared = [];
+    navigator.canShare = (data) => Array.isArray(data?.files);
+    navigator.share = async (data) => {
+      window.shared.push({
+        title: data.title,
+        files: await Promise.all(data.files.map(async (f) => ({ name: f.name, type: f.type, text: await f.text() }))),
+      });
+    };
+  });
+  await openPlan(page, fragmentOf(PLAN.inputs, PLAN.chosen));
+  const share = page.locator('#share-ics');
+  assert.equal(await share.isVisible(), true);
+  await share.click();
+  await page.waitForFunction(() => window.shared.length === 1);
+  const [shared] = await page.evaluate(() => window.shared);
+  const file = await download(page);
+  assert.equal(shared.title, 'はなこちゃんの行事予定');
+  assert.equal(shared.files.length, 1);
+  assert.equal(shared.files[0].name, file.name);
+  assert.equal(shared.files[0].type, 'text/calendar');
+  const withoutStamp = (text) => text.replace(/^DTSTAMP:.*$/gm, '');
+  assert.equal(withoutStamp(shared.files[0].text), withoutStamp(file.text));
+
+  // Where it cannot share files, the button is not offered.
+  const plain = await openSite(t);
+  await openPlan(plain, fragmentOf(PLAN.inputs));
+  assert.equal(await plain.locator('#share-ics').isHidden(), true);
+});
+
+test('a day chosen for another birthday is left out, and said so', async (t) => {
+  const page = await openSite(t);
+  const chosen = [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-14' }];
+  await openPlan(page, fragmentOf(PLAN.inputs, chosen));
+  const leftOut = '生年月日が変わる前に出した日付は書き出していません（お宮参り）。';
+  assert.equal(await settledText(page, '#calendar-message', leftOut), leftOut);
+  const read = readWithIcalJs((await download(page)).text);
+  assert.equal(read.events.some((e) => e.uid.includes('omiya')), false);
+  assert.equal(read.events.some((e) => e.uid === '20260315-eat@pelundra'), true);
+});
+
+test('no file without a day, and no file while the birthday names no day', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page);
+  assert.equal(await page.locator('#take').isHidden(), true);
+  await openPlan(page, fragmentOf(PLAN.inputs));
+  await page.locator('#txthappy').fill('2026/2/30');
+  await page.locator('#txthappy').press('Enter');
+  // The dates of the old birthday stay, but no file is written from them.
+  const fault = '2026年2月30日はありません。';
+  assert.equal(await settledText(page, '#calendar-message', fault), fault);
+  assert.equal(await page.locator('#download-ics').isDisabled(), true);
+  assert.equal(await page.locator('#txthappy-message').textContent(), '2026年2月30日はありません。');
+});

@@ -1,0 +1,59 @@
+// The page at phone sizes, 390×844 (most iPhones) and 360×800 (many
+// Android phones): nothing wider than the screen, every button big enough
+// for a finger, and screenshots to look at in build-web/screenshots.
+
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+
+import { ROOT, openPlan, openSite } from './browser.mjs';
+
+const OUT = join(ROOT, 'build-web', 'screenshots');
+const PLAN = 'n=はなこ&b=2026/3/15&s=2&o=31&e=100&c=txtomiya.2026-04-19.2026-03-15';
+
+for (const [width, height] of [[390, 844], [360, 800]]) {
+  test(`at ${width}×${height}`, async (t) => {
+    const page = await openSite(t, { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    mkdirSync(OUT, { recursive: true });
+    const shot = (name, options = {}) => page.screenshot({ path: join(OUT, `${width}x${height}-${name}.png`), ...options });
+
+    await openPlan(page);
+    await page.evaluate(() => document.fonts.ready);
+    await shot('empty');
+    await openPlan(page, PLAN);
+    await page.locator('#take').waitFor({ state: 'visible' });
+    await page.evaluate(() => document.fonts.ready);
+
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(overflow, 0, 'nothing wider than the screen');
+    const small = await page.evaluate(() => [...document.querySelectorAll('button:not([hidden])')]
+      .filter((b) => b.offsetParent !== null)
+      .map((b) => b.getBoundingClientRect())
+      .filter((r) => r.height < 40 || r.width < 40).length);
+    assert.equal(small, 0, 'buttons at least 40 px');
+
+    await shot('plan');
+    await page.locator('#rows').scrollIntoViewIfNeeded();
+    await page.evaluate(() => window.scrollTo(0, document.getElementById('plan').offsetTop));
+    await shot('rows');
+    await shot('full', { fullPage: true });
+
+    await page.locator('.date[data-box="txtomiya"] .choose').tap();
+    await page.locator('#chooser').waitFor({ state: 'visible' });
+    const dialog = await page.locator('#chooser').boundingBox();
+    assert.ok(dialog.x >= 0 && dialog.x + dialog.width <= width, 'the month view fits the screen');
+    await shot('chooser');
+
+    // The plan and the month view side by side, as README shows them (docs/web.png).
+    const picture = (name) => `data:image/png;base64,${readFileSync(join(OUT, `${width}x${height}-${name}.png`)).toString('base64')}`;
+    const sheet = await page.context().newPage();
+    await sheet.setViewportSize({ width: 2 * width + 36, height: height + 24 });
+    await sheet.setContent(`<meta name="viewport" content="width=device-width">
+      <body style="margin:0;padding:12px;display:flex;gap:12px;background:#ddd">
+      <img src="${picture('rows')}" width="${width}" height="${height}" style="box-shadow:0 1px 4px #888">
+      <img src="${picture('chooser')}" width="${width}" height="${height}" style="box-shadow:0 1px 4px #888"></body>`);
+    await sheet.screenshot({ path: join(OUT, `${width}x${height}-web.png`), scale: 'css' });
+    await sheet.close();
+  });
+}
