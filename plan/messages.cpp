@@ -71,4 +71,15 @@ std::string BoxAtFault(const MilestoneResult& result) {
       result);
 }
 
+std::string BirthdayFaultLine(const DateTextFault& fault) {
+  return "今の生年月日では日付を出せません：" + MessageOf(BirthdayUnreadable{fault});
+}
+
+std::string LeftOutLine(std::span<const std::string> rows) {
+  if (rows.empty()) return {};
+  std::string line = "生年月日が変わる前に出した日付は書き出していません（";
+  for (std::size_t i = 0; i < rows.size(); ++i) line += (i == 0 ? "" : "、") + rows[i];
+  return line + "）。";
+}
+
 }  // namespace pelundra

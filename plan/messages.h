@@ -11,8 +11,11 @@
 #ifndef PELUNDRA_PLAN_MESSAGES_H_
 #define PELUNDRA_PLAN_MESSAGES_H_
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "calendar/calendar.h"
 #include "milestones/milestones.h"
 
 namespace pelundra {
@@ -21,6 +24,17 @@ namespace pelundra {
 std::string MessageOf(const MilestoneResult& result);
 // The input box a failed press names ("txthappy"); empty for Writes.
 std::string BoxAtFault(const MilestoneResult& result);
+
+// Under the birthday on a plan whose birthday names no day:
+// 「今の生年月日では日付を出せません：2026年2月30日はありません。」
+std::string BirthdayFaultLine(const DateTextFault& fault);
+
+// An export with no date to write says so, and writes no file.
+inline constexpr std::string_view kNothingToExport = "書き出す日付がありません。";
+// The rows an export left out because their dates were written for another
+// birthday: 「生年月日が変わる前に出した日付は書き出していません（初誕生日、成人）。」;
+// empty when none was. Each surface adds how to bring them back.
+std::string LeftOutLine(std::span<const std::string> rows);
 
 }  // namespace pelundra
 

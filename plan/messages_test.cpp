@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
 namespace pelundra {
 namespace {
 
@@ -43,6 +47,19 @@ TEST(Messages, EachFailureSaysWhatToFixAtItsBox) {
   const MilestoneResult written = EvaluateMilestone(MilestoneKey::seven, In("2026/3/15"));
   EXPECT_EQ(MessageOf(written), "");
   EXPECT_EQ(BoxAtFault(written), "");
+}
+
+// The rows an export left out are named in the catalogue's words, joined as
+// a Japanese list; none left out says nothing.
+TEST(Messages, LeftOutRowsAreNamedOrNothingIsSaid) {
+  EXPECT_EQ(LeftOutLine({}), "");
+  const std::vector<std::string> one{"お宮参り"};
+  EXPECT_EQ(LeftOutLine(one), "生年月日が変わる前に出した日付は書き出していません（お宮参り）。");
+  const std::vector<std::string> two{"初誕生日", "成人"};
+  EXPECT_EQ(LeftOutLine(two),
+            "生年月日が変わる前に出した日付は書き出していません（初誕生日、成人）。");
+  EXPECT_EQ(BirthdayFaultLine(std::get<DateTextFault>(ReadDateText("2026/2/30"))),
+            "今の生年月日では日付を出せません：2026年2月30日はありません。");
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ function rowElement(row) {
   if (li) return li;
   li = element('li', 'row');
   li.dataset.key = row.key;
-  li.append(element('h3', 'caption', row.caption));
+  const head = element('div', 'row-head');
+  head.append(element('h3', 'caption', row.caption), element('p', 'explanation', row.explanation));
+  li.append(head);
   $('rows').append(li);
   rowElements.set(row.key, li);
   return li;
@@ -215,7 +217,7 @@ function renderPlan() {
   const birthdayLine = $('birthday-line');
   birthdayLine.textContent = plan.birthdayText.trim() ? `生年月日：${plan.birthdayText}` : '';
   if (plan.birthdayFault && plan.anyDate) {
-    birthdayLine.append(element('span', 'fault', `今の生年月日では日付を出せません：${plan.birthdayFault}`));
+    birthdayLine.append(element('span', 'fault', plan.birthdayFaultLine));
   }
   $('plan-empty').hidden = plan.anyDate;
   $('rows').hidden = !plan.anyDate;

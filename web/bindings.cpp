@@ -33,6 +33,7 @@
 #include "calendar/era.h"
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
+#include "milestones/explanations.h"
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
 #include "milestones/notes.h"
@@ -89,6 +90,7 @@ struct RowView {
   std::string key;      // the stem: "omiya"
   std::string caption;  // 「お宮参り」, 「成人」: the button's caption without its spacing
   std::string name;
+  std::string explanation;  // what the milestone is, on one line
   std::vector<DateView> dates;
 };
 
@@ -97,7 +99,8 @@ struct PlanView {
   std::string name;
   std::string birthdayText;
   std::string birthday;
-  std::string birthdayFault;  // the message when the birthday names no day
+  std::string birthdayFault;      // the message when the birthday names no day
+  std::string birthdayFaultLine;  // the same as the printed plan says it under the birthday
   std::string deadline;       // the 出生届's
   bool anyDate = false;
   int rowsWritten = 0;
@@ -202,6 +205,13 @@ std::string WithoutBlanks(std::string_view caption) {
   return text;
 }
 
+// The explanation without the line break two of them end in.
+std::string OneLineExplanation(MilestoneKey key) {
+  std::string_view text = DefaultExplanation(key);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return std::string{text};
+}
+
 PlanBoxes BoxesOf(const std::vector<Box>& boxes) {
   PlanBoxes out;
   for (const Box& b : boxes) {
@@ -287,13 +297,17 @@ PlanView ViewOf(const Inputs& in, const Pressed& pressed) {
   v.name = plan.name;
   v.birthdayText = plan.birthdayText;
   v.birthday = IsoText(plan.birthday);
-  if (plan.birthdayFault) v.birthdayFault = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
+  if (plan.birthdayFault) {
+    v.birthdayFault = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
+    v.birthdayFaultLine = BirthdayFaultLine(*plan.birthdayFault);
+  }
   v.deadline = IsoText(plan.registrationDeadline);
   v.anyDate = plan.anyDate();
   v.rowsWritten = pressed.rowsWritten;
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
-    RowView r{std::string{m.stem}, WithoutBlanks(m.caption), std::string{m.name}, {}};
+    RowView r{std::string{m.stem}, WithoutBlanks(m.caption), std::string{m.name},
+              OneLineExplanation(row.key), {}};
     for (const PlannedDate& date : row.dates) r.dates.push_back(DateViewOf(date));
     v.rows.push_back(std::move(r));
   }
@@ -391,14 +405,15 @@ CalendarView Calendar(const Inputs& in, const std::vector<Box>& boxes, const std
     v.message = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
     return v;
   }
-  const PlanCalendarFile calendar = PlanCalendar(plan, kProduct, stamp);
+  std::vector<std::string> explanations;
+  for (const Milestone& m : kMilestones) explanations.push_back(OneLineExplanation(m.key));
+  const PlanCalendarFile calendar = PlanCalendar(plan, kProduct, stamp, explanations);
   if (!calendar.leftOut.empty()) {
-    std::string rows;
-    for (const std::string& row : calendar.leftOut) rows += (rows.empty() ? "" : "、") + row;
-    v.leftOutLine = "生年月日が変わる前に出した日付は書き出していません（" + rows + "）。";
+    // On the page only a chosen day can belong to another birthday.
+    v.leftOutLine = LeftOutLine(calendar.leftOut) + "日を選び直すか決まりの日に戻すと書き出せます。";
   }
   if (calendar.file.events.empty()) {
-    v.message = "書き出す日付がありません。" + v.leftOutLine;
+    v.message = std::string{kNothingToExport} + v.leftOutLine;
     return v;
   }
   v.text = CalendarText(calendar.file);
@@ -464,6 +479,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("key", &RowView::key)
       .field("caption", &RowView::caption)
       .field("name", &RowView::name)
+      .field("explanation", &RowView::explanation)
       .field("dates", &RowView::dates);
   value_object<PlanView>("PlanView")
       .field("heading", &PlanView::heading)
@@ -471,6 +487,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("birthdayText", &PlanView::birthdayText)
       .field("birthday", &PlanView::birthday)
       .field("birthdayFault", &PlanView::birthdayFault)
+      .field("birthdayFaultLine", &PlanView::birthdayFaultLine)
       .field("deadline", &PlanView::deadline)
       .field("anyDate", &PlanView::anyDate)
       .field("rowsWritten", &PlanView::rowsWritten)

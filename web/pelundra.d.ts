@@ -61,6 +61,8 @@ export interface RowView {
   key: string;
   caption: string;
   name: string;
+  /** What the milestone is, on one line: 「満１歳のお誕生日。」 */
+  explanation: string;
   dates: DateView[];
 }
 
@@ -70,6 +72,8 @@ export interface PlanView {
   birthdayText: string;
   birthday: string;
   birthdayFault: string;
+  /** 「今の生年月日では日付を出せません：2026年2月30日はありません。」 */
+  birthdayFaultLine: string;
   deadline: string;
   anyDate: boolean;
   rowsWritten: number;

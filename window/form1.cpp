@@ -79,7 +79,7 @@ QPlainTextEdit* MakeExplanationBox(QWidget* parent, const Explanation& e, QRect 
   box->document()->setDocumentMargin(kExplanationMargin);
   // Straight into the document: the editor need not scroll its cursor into
   // view (its first layout, for nothing) before it is even shown.
-  box->document()->setPlainText(QString::fromUtf8(e.text));
+  box->document()->setPlainText(Qt8(DefaultExplanation(e.key)));
   return box;
 }
 
@@ -608,16 +608,12 @@ bool Form1::ExportCalendar(const QString& path) {
                        .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
                        .toStdString(),
                    texts);
-  QStringList leftOut;
-  for (const std::string& row : calendar.leftOut) leftOut << Qt8(row);
-  const QString leftOutLine = leftOut.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral(
-                                        "生年月日が変わる前に出した日付は書き出していません（%"
-                                        "1）。ボタンを押し直すと書き出せます。")
-                                        .arg(leftOut.join(QStringLiteral("、")));
+  const QString leftOutLine =
+      calendar.leftOut.empty()
+          ? QString()
+          : Qt8(LeftOutLine(calendar.leftOut)) + QStringLiteral("ボタンを押し直すと書き出せます。");
   if (calendar.file.events.empty()) {
-    say(QStringLiteral("書き出す日付がありません。") + leftOutLine);
+    say(Qt8(kNothingToExport) + leftOutLine);
     return false;
   }
   const std::string text = CalendarText(calendar.file);

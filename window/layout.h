@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "milestones/explanations.h"
 #include "milestones/milestones.h"
 #include "window/japanese_font.h"
 
@@ -29,40 +30,30 @@ inline constexpr FontSpec kBoldItalic{14.25, true, true};
 inline constexpr FontSpec kOutputFont{12, true, true};
 inline constexpr FontSpec kExplanationFont{9.75};
 
-// Explanations: editable multi-line boxes that wrap, one beside each row.
+// Explanations: editable multi-line boxes that wrap, one beside each row,
+// preset with the milestone's explanation (milestones/explanations.h).
 struct Explanation {
   MilestoneKey key;
   const char* name;
   int heightTwips;
   FontSpec font;
-  const char* text;
 };
 
 inline constexpr Explanation kExplanations[] = {
-    {MilestoneKey::seven, "txtsevenwa", 375, kExplanationFont,
-     "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。"},
-    {MilestoneKey::todoke, "Text17", 375, kExplanationFont,
-     "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！"},
-    {MilestoneKey::omiya, "Text18", 375, kDefaultFont,
-     "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。\r\n"},
-    {MilestoneKey::eat, "Text19", 375, kExplanationFont,
-     "一生食べ物に困らないようにと行う行事。生後１００～１２０日目（地域により異なる）。\r\n"},
-    {MilestoneKey::seku, "Text20", 375, kExplanationFont,
-     "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。"},
-    {MilestoneKey::birthday, "Text21", 375, kExplanationFont, "満１歳のお誕生日。"},
-    {MilestoneKey::san, "Text22", 855, kExplanationFont,
-     "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
-     "１１月１５日前後の休日か天気のよい日を選んでお参り。"},
-    {MilestoneKey::tt, "Text24", 375, kExplanationFont,
-     "関西地方が中心の行事。１３歳の４月１３日に知恵をつかさどる虚空蔵菩薩にお参り。"},
-    {MilestoneKey::you, "Text25", 375, kExplanationFont, "幼稚園に入学（３年保育の場合）"},
-    {MilestoneKey::scl, "Text26", 375, kExplanationFont, "はじめての学校。小学校に入学。"},
-    {MilestoneKey::jun, "Text27", 375, kExplanationFont, "思春期に突入。中学校に入学。"},
-    {MilestoneKey::hig, "Text28", 375, kExplanationFont, "高等学校に入学。"},
-    {MilestoneKey::col, "Text29", 375, kExplanationFont,
-     "大学・短大・専門学校に入学。または高校卒業後社会人に。"},
-    {MilestoneKey::adu, "Text30", 330, kExplanationFont,
-     "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。"},
+    {MilestoneKey::seven, "txtsevenwa", 375, kExplanationFont},
+    {MilestoneKey::todoke, "Text17", 375, kExplanationFont},
+    {MilestoneKey::omiya, "Text18", 375, kDefaultFont},
+    {MilestoneKey::eat, "Text19", 375, kExplanationFont},
+    {MilestoneKey::seku, "Text20", 375, kExplanationFont},
+    {MilestoneKey::birthday, "Text21", 375, kExplanationFont},
+    {MilestoneKey::san, "Text22", 855, kExplanationFont},
+    {MilestoneKey::tt, "Text24", 375, kExplanationFont},
+    {MilestoneKey::you, "Text25", 375, kExplanationFont},
+    {MilestoneKey::scl, "Text26", 375, kExplanationFont},
+    {MilestoneKey::jun, "Text27", 375, kExplanationFont},
+    {MilestoneKey::hig, "Text28", 375, kExplanationFont},
+    {MilestoneKey::col, "Text29", 375, kExplanationFont},
+    {MilestoneKey::adu, "Text30", 330, kExplanationFont},
 };
 
 // Every milestone has its explanation, in the catalogue's order.
@@ -82,7 +73,8 @@ constexpr const Explanation& ExplanationOf(MilestoneKey key) {
 // A row's explanation as the layout gives it, for what a screen reader says
 // of the row's button and boxes.
 inline QString PresetExplanation(MilestoneKey key) {
-  return QString::fromUtf8(ExplanationOf(key).text).trimmed();
+  const std::string_view text = DefaultExplanation(key);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
 }
 
 struct Caption {

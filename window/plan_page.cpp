@@ -145,9 +145,8 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
   }
   // A birthday that names no day, said once under it.
   const bool anyText = !Shown(Qt8(plan.birthdayText)).isEmpty() || plan.anyDate();
-  const QString birthdayFault = plan.birthdayFault && anyText
-                                    ? Qt8(MessageOf(BirthdayUnreadable{*plan.birthdayFault}))
-                                    : QString();
+  const QString birthdayFault =
+      plan.birthdayFault && anyText ? Qt8(BirthdayFaultLine(*plan.birthdayFault)) : QString();
   const double faultLine = birthdayFault.isEmpty() ? 0 : nowLine;
   const double pictureHeight = page.picture.isNull() ? 0 : 24 * perMm;
   const double headHeight = std::max(headingLine + birthdayLine + faultLine, pictureHeight) + gap;
@@ -171,8 +170,7 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
            QStringLiteral("生年月日：") + Qt8(plan.birthdayText));
   if (!birthdayFault.isEmpty()) {
     p.setFont(nowFont);
-    DrawLine(p, QRectF(0, headingLine + birthdayLine, headWidth, nowLine),
-             QStringLiteral("今の生年月日では日付を出せません：") + birthdayFault);
+    DrawLine(p, QRectF(0, headingLine + birthdayLine, headWidth, nowLine), birthdayFault);
   }
 
   double top = headHeight;

@@ -17,6 +17,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/era.h"
+#include "milestones/explanations.h"
 #include "milestones/milestones.h"
 #include "plan/messages.h"
 #include "plan/plan.h"
@@ -200,6 +201,7 @@ void Print(const Case& c, bool last) {
     }
     if (!rowsJson.empty()) rowsJson += ",\n   ";
     rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(m.caption) +
+                ",\"explanation\":" + Json(DefaultExplanation(m.key)) +
                 ",\"message\":" + Json(MessageOf(row.now)) +
                 ",\"boxAtFault\":" + Json(BoxAtFault(row.now)) + ",\"dates\":[" + dates + "]}";
   }

@@ -155,6 +155,7 @@ export async function shownPlan(page) {
     return [...document.querySelectorAll('#rows .row')].map((row) => ({
       key: row.dataset.key,
       caption: row.querySelector('.caption').textContent,
+      explanation: row.querySelector('.explanation').textContent,
       dates: [...row.querySelectorAll('.date')].map((d) => ({
         box: d.dataset.box,
         text: d.querySelector('.text').classList.contains('empty') ? '' : d.querySelector('.text').textContent,

@@ -156,7 +156,7 @@ test('a day chosen for another birthday is left out, and said so', async (t) => 
   const page = await openSite(t);
   const chosen = [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-14' }];
   await openPlan(page, fragmentOf(PLAN.inputs, chosen));
-  const leftOut = '生年月日が変わる前に出した日付は書き出していません（お宮参り）。';
+  const leftOut = '生年月日が変わる前に出した日付は書き出していません（お宮参り）。日を選び直すか決まりの日に戻すと書き出せます。';
   assert.equal(await settledText(page, '#calendar-message', leftOut), leftOut);
   const read = readWithIcalJs((await download(page)).text);
   assert.equal(read.events.some((e) => e.uid.includes('omiya')), false);

@@ -45,10 +45,10 @@ for (const [name, plan] of Object.entries(PLANS)) {
     assert.equal(await page.locator('.date-actions').first().isHidden(), true);
     assert.equal(await page.locator('#rows .row').count(), 14);
     const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
-    assert.equal(pageCount(pdf), 1);
     mkdirSync(OUT, { recursive: true });
     const file = join(OUT, `print-${name.replaceAll(' ', '-')}.pdf`);
     writeFileSync(file, pdf);
+    assert.equal(pageCount(pdf), 1);
     // Its text, as a reader of the file gets it.
     const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
     assert.equal(text.status, 0, text.stderr);

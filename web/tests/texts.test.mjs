@@ -26,6 +26,8 @@ function expected(c) {
   const rows = c.rows.map((row) => ({
     key: row.key,
     caption: row.caption.replaceAll(' ', ''),
+    // On one line: without the line break the window's box keeps.
+    explanation: row.explanation.trim(),
     dates: row.dates.map((d) => ({ ...d, goodDays: d.goodDays.slice(0, ROW_GOOD_DAYS) })),
   }));
   const messages = Object.fromEntries(MESSAGE_BOXES.map((box) => [box, '']));
