@@ -101,7 +101,7 @@ struct PlanView {
   std::string birthday;
   std::string birthdayFault;      // the message when the birthday names no day
   std::string birthdayFaultLine;  // the same as the printed plan says it under the birthday
-  std::string deadline;       // the 出生届's
+  std::string deadline;           // the 出生届's
   bool anyDate = false;
   int rowsWritten = 0;
   std::vector<RowView> rows;
@@ -306,8 +306,11 @@ PlanView ViewOf(const Inputs& in, const Pressed& pressed) {
   v.rowsWritten = pressed.rowsWritten;
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
-    RowView r{std::string{m.stem}, WithoutBlanks(m.caption), std::string{m.name},
-              OneLineExplanation(row.key), {}};
+    RowView r{std::string{m.stem},
+              WithoutBlanks(m.caption),
+              std::string{m.name},
+              OneLineExplanation(row.key),
+              {}};
     for (const PlannedDate& date : row.dates) r.dates.push_back(DateViewOf(date));
     v.rows.push_back(std::move(r));
   }
@@ -410,7 +413,8 @@ CalendarView Calendar(const Inputs& in, const std::vector<Box>& boxes, const std
   const PlanCalendarFile calendar = PlanCalendar(plan, kProduct, stamp, explanations);
   if (!calendar.leftOut.empty()) {
     // On the page only a chosen day can belong to another birthday.
-    v.leftOutLine = LeftOutLine(calendar.leftOut) + "日を選び直すか決まりの日に戻すと書き出せます。";
+    v.leftOutLine =
+        LeftOutLine(calendar.leftOut) + "日を選び直すか決まりの日に戻すと書き出せます。";
   }
   if (calendar.file.events.empty()) {
     v.message = std::string{kNothingToExport} + v.leftOutLine;
