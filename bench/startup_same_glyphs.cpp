@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
   for (const Caption& c : kCaptions) add(c.font, c.text);
   for (const Milestone& m : kMilestones) add(kDefaultFont, std::string(m.caption).c_str());
   add(kDefaultFont, kEndCaption);
-  for (const Explanation& e : kExplanations) add(e.font, std::string(DefaultExplanation(e.key)).c_str());
+  for (const Explanation& e : kExplanations)
+    add(e.font, std::string(DefaultExplanation(e.key)).c_str());
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Pelundra"));
