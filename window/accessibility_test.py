@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from testing.desktop import start_x, stop, wait_for
+
 PROGRAM = sys.argv[1]
 failures = []
 
@@ -27,29 +29,6 @@ def check(ok, what):
     if not ok:
         failures.append(what)
         print("FAIL:", what)
-
-
-def wait_for(predicate, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return predicate()
-
-
-def start_x():
-    for number in range(90, 140):
-        display = ":%d" % number
-        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 5):
-            return server, display
-        server.kill()
-    sys.exit("no X display could be started")
 
 
 def application():
@@ -285,12 +264,8 @@ def main():
         check(wait_for(lambda: birthday.getState().contains(pyatspi.STATE_FOCUSED)), "the birthday box has the focus")
         check(announced("生年月日を読み取れません"), "the message was announced when it appeared")
     finally:
-        program.terminate()
-        try:
-            program.wait(5)
-        except subprocess.TimeoutExpired:
-            program.kill()
-        server.terminate()
+        stop(program)
+        stop(server)
 
     passed = 0 if failures else 1
     print("%d passed, %d failed" % (passed, 1 - passed))

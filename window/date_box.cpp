@@ -70,7 +70,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void DateBox::contextMenuEvent(QContextMenuEvent* event) {
+QMenu* DateBox::MakeMenu() {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
@@ -78,7 +78,11 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event) {
   choose->setObjectName(QStringLiteral("chooseDay"));
   choose->setEnabled(day().has_value());
   connect(choose, &QAction::triggered, this, &DateBox::chooseDayRequested);
-  menu->popup(event->globalPos());
+  return menu;
+}
+
+void DateBox::contextMenuEvent(QContextMenuEvent* event) {
+  PopUpWithFirstEntryActive(MakeMenu(), event->globalPos());
 }
 
 }  // namespace pelundra

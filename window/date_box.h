@@ -19,6 +19,8 @@
 
 #include "plan/plan.h"
 
+class QMenu;
+
 namespace pelundra {
 
 class DateBox : public QLineEdit {
@@ -38,6 +40,9 @@ class DateBox : public QLineEdit {
   void SetBirthday(std::optional<CalendarDate> birthday);
   // The note of the day it holds, as tool tip and description, again.
   void UpdateNote();
+  // Its menu: the editing entries and 「日を選ぶ…」, to be popped up and
+  // deleted on close by the caller.
+  QMenu* MakeMenu();
 
  signals:
   void chooseDayRequested();

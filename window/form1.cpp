@@ -237,6 +237,32 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void Form1::PopUpBoxMenu(QLineEdit* box, const QPoint& at) {
+  auto* dateBox = qobject_cast<DateBox*>(box);
+  QMenu* menu = dateBox ? dateBox->MakeMenu() : box->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  // Entries of this menu's own that trigger the window's actions: an action
+  // shared with a menu that is deleted would go unheard in the next one.
+  for (QAction* action : actions()) {
+    QAction* entry = menu->addAction(action->text());
+    connect(entry, &QAction::triggered, action, &QAction::trigger);
+    entry->setObjectName(action->objectName());
+    entry->setShortcut(action->shortcut());
+    entry->setShortcutContext(Qt::WidgetShortcut);
+  }
+  // Closed, the menu leaves the keyboard where it was, and Qt tells no
+  // focus change: the box is told again, or a screen reader goes silent.
+  connect(menu, &QMenu::aboutToHide, box, [box] {
+    QTimer::singleShot(0, box, [box] {
+      if (!box->hasFocus()) return;
+      QAccessibleEvent focus(box, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    });
+  });
+  PopUpWithFirstEntryActive(menu, box->mapToGlobal(at));
+}
+
 bool Form1::MenuKeyReleased(QObject* at, QKeyEvent* event) {
   if (event->key() != Qt::Key_F10 || event->isAutoRepeat() || at != menuKeyAt_) return false;
   if (menuKeyAt_ != this) menuKeyAt_->removeEventFilter(this);
@@ -295,6 +321,9 @@ void Form1::BuildHeader() {
     QLineEdit* box = MakeLineBox(this, QLatin1String(name), place, kInputColours, font, centred);
     box->setAccessibleName(spoken);
     boxes_.insert(box->objectName(), box);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& at) { PopUpBoxMenu(box, at); });
     return box;
   };
   // Named with the caption above the box, as shown (voice control finds a
@@ -347,6 +376,9 @@ void Form1::BuildRows() {
                                        : QStringLiteral("（女の子は７歳）")));
       boxes_.insert(box->objectName(), box);
       dateBoxes_ << box;
+      box->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(box, &QWidget::customContextMenuRequested, this,
+              [this, box](const QPoint& at) { PopUpBoxMenu(box, at); });
       connect(box, &DateBox::chooseDayRequested, this, [this, box] {
         if (!ChooseDay(box)) {
           Announce(announcement_,

@@ -94,6 +94,9 @@ class Form1 : public QWidget {
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
   void ShowMessageAt(const QRect& place, const QString& text);
   void ForgetMessage();
+  // A box's menu: its own entries, then the window's (a screen reader user
+  // in an empty box still finds entries to hear and use).
+  void PopUpBoxMenu(QLineEdit* box, const QPoint& at);
   // Opens the menu of `at` when `event` lets Shift+F10 up there.
   bool MenuKeyReleased(QObject* at, QKeyEvent* event);
   MilestoneInputs Inputs() const;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -51,11 +52,38 @@ void MessagePopup::Dismiss() {
   emit dismissed();
 }
 
+namespace {
+
+bool IsModifierOnly(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool MessagePopup::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::KeyPress:
+      // A modifier alone is the start of a shortcut (or of a screen
+      // reader's command), not a reply: the message stays to be heard.
+      if (IsModifierOnly(static_cast<QKeyEvent*>(event)->key())) break;
+      [[fallthrough]];
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
       if (auto* widget = qobject_cast<QWidget*>(watched);
           widget && widget->window() == parentWidget()->window()) {
         Dismiss();

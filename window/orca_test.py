@@ -4,10 +4,23 @@
 Orca speaks on a desktop of the test's own (testing/orca.py): Xvfb, openbox,
 the ja_JP.UTF-8 locale, speech-dispatcher with espeak-ng into ALSA's null
 device. The test walks the window by keyboard alone, as a blind parent does,
-and waits on Orca's log for what it must say at each step: every value
-whole, an empty box on its first visit, the presses, the explanations, a
-message that stays, both menu keys, the day chooser, and the confirmations
-of printing and of the calendar file. It prints what Orca said.
+and waits on Orca's log for what it must say at each step:
+
+  the window's keys (its menu, printing, the calendar file) said when it opens;
+  the first Tab pass: every control by a name that holds its caption, every
+    button with its explanation;
+  values typed, read whole when the box is visited again;
+  presses by Space and Enter, each announced with what matters (the 出生届
+    legal deadline, the 七五三 ages, an empty day count);
+  the day chooser: the day named with its note, moved by the arrows, written
+    by Enter, left alone by Escape; the button's description follows the box;
+  the background menu by Shift+F10 and by the Menu key, every time;
+  Alt+Down on an empty date box says why nothing opened;
+  a message, still heard after End and when the box is visited again;
+  printing to a PDF (Ctrl+P) and the calendar file (Ctrl+S), confirmed.
+
+It prints what Orca said, step by step; with PELUNDRA_ORCA_TRANSCRIPT set,
+it writes that to the file named there too.
 
     dbus-run-session -- python3 orca_test.py PATH/TO/pelundra
 """
@@ -17,179 +30,323 @@ import sys
 
 from testing.orca import NotHeard, SpeakingDesktop
 
-PROGRAM = sys.argv[1]
-failures = []
+PROGRAM = os.path.abspath(sys.argv[1])
+
+# The controls in the window's Tab order, as Orca names them; a button
+# with its explanation, which is its description.
+INPUTS = ["Baby Name（赤ちゃんの名前）", "Birthday（生年月日）", "Sex（性別、男性は１、女性は２）", "お宮参りの生後日数",
+          "お食初めの生後日数"]
+ROWS = [("お七夜/命名", "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。", ["お七夜の日付"]),
+        ("出生届提出期限", "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！",
+         ["出生届提出期限の日付"]),
+        ("お宮参り", "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。", ["お宮参りの日付"]),
+        ("お食初め", "一生食べ物に困らないようにと行う行事。生後１００～１２０日目（地域により異なる）。", ["お食初めの日付"]),
+        ("初節句", "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。", ["初節句の日付"]),
+        ("初誕生日", "満１歳のお誕生日。", ["初誕生日の日付"]),
+        ("七五三", "女の子は３歳と７歳、男の子は５歳に子供の成長を願って神社にお参りします。"
+                  "１１月１５日前後の休日か天気のよい日を選んでお参り。",
+         ["七五三の日付（女の子は３歳、男の子は５歳）", "七五三の日付（女の子は７歳）"]),
+        ("十三参り", "関西地方が中心の行事。１３歳の４月１３日に知恵をつかさどる虚空蔵菩薩にお参り。", ["十三参りの日付"]),
+        ("幼稚園入園", "幼稚園に入学（３年保育の場合）", ["幼稚園入園の日付"]),
+        ("小学校に入学", "はじめての学校。小学校に入学。", ["小学校入学の日付"]),
+        ("中学校に入学", "思春期に突入。中学校に入学。", ["中学校入学の日付"]),
+        ("高等学校に入学", "高等学校に入学。", ["高等学校入学の日付"]),
+        ("大学に入学", "大学・短大・専門学校に入学。または高校卒業後社会人に。", ["大学入学の日付"]),
+        ("成人", "いよいよ大人の仲間入り。お父さん、お母さん子育てご苦労様でした。", ["成人の日付"])]
+EXPLANATION = {button: text for button, text, _ in ROWS}
+BIRTHDAY, SEX, OMIYA_COUNT, EAT_COUNT = INPUTS[1], INPUTS[2], INPUTS[3], INPUTS[4]
+SEVEN = "お七夜/命名"
+
+# The birthday the walk types, and what the presses write for it (a girl,
+# お宮参り 30 days after, お食初め's count left empty).
+SEVEN_DAY = "平成38年(2026年）03月22日(日曜日)"
+CHOSEN_DAY = "平成38年(2026年）03月30日(月曜日)"
+TODOKE_DAY = "平成38年(2026年）03月29日(日曜日)"
+TODOKE_DEADLINE = "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
+OMIYA_DAY = "平成38年(2026年）04月14日(火曜日)"
+EAT_DAY = "平成38年(2026年）03月15日(日曜日)"
+SAN_DAYS = ["平成41年(2029年)11月15日(木曜日)（３歳の年）", "平成45年(2033年)11月15日(火曜日)（７歳の年）"]
+PLAN_FILE = "赤ちゃんの行事予定"
+# What a birthday on a day that does not exist (2026/2/30) is told.
+NO_SUCH_DAY = "2026年2月30日はありません。"
+
+# Orca's words for a notification, a text box, a button and a dialog.
+NOTIFICATION, TEXT, BUTTON, DIALOG = "通知 ", "テキスト", "プッシュボタン", "ダイアログ"
+FOCUS = re.compile(r" (%s|%s)\.$" % (TEXT, BUTTON))
+# A calendar cell read as its bare number, or a table's size: the chooser says days.
+BARE_NUMBER = re.compile(r"^\s*\d{1,2}\.?\s*$")
+TABLE = re.compile(r"table with|表", re.IGNORECASE)
 
 
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
+class StepFailed(Exception):
+    pass
+
+
+class Next:
+    """The utterance said right after the one heard before it."""
+
+    def __init__(self, expected):
+        self.expected = expected
+
+    def __repr__(self):
+        return "next: %r" % (self.expected,)
+
+
+def box(name):
+    return "%s %s." % (name, TEXT)
+
+
+def button(name):
+    return "%s %s." % (name, BUTTON)
+
+
+def value(text):
+    """A filled box as Orca reads it on arriving: the whole value, selected."""
+    return Next("%s selected." % text)
+
+
+def echo(key):
+    """Orca's echo of a typed key."""
+    return re.compile(r"^%s\s*$" % re.escape(key))
+
+
+def matcher(expected):
+    """A predicate for an utterance: equal to a text, found by a pattern, or
+    the predicate itself."""
+    if isinstance(expected, str):
+        # Orca ends some utterances with a full stop of its own.
+        return lambda line: line.removesuffix(".") == expected.removesuffix(".")
+    if hasattr(expected, "search"):
+        return lambda line: expected.search(line) is not None
+    return expected
+
+
+def holding(*texts):
+    return lambda line: all(text in line for text in texts)
 
 
 class Walk:
     def __init__(self, desktop):
         self.desktop = desktop
+        self.failures = []
+        self.transcript = []  # (stage, keys, what Orca said)
+        self.stage = None
+        self._open = None  # the last step, until what it made Orca say is in
 
-    def step(self, keys, *heard, typed=None, unheard=(), seconds=60):
-        """Gives the keys (or types `typed`), then waits for each of `heard` in
-        turn: a text an utterance holds, or a predicate. `unheard` are texts,
-        or patterns, that nothing said in the step may hold. The time-out is
-        long: when Orca is slow to answer, Qt holds the window's keys until
-        D-Bus gives up waiting (25 s)."""
-        since = self.desktop.mark()
-        self.desktop._next = since
-        if typed is not None:
-            self.desktop.type(typed)
-        if keys:
-            self.desktop.keys(*keys.split())
-        for expected in heard:
-            predicate = expected if callable(expected) else (lambda line, text=expected: text in line)
-            try:
-                self.desktop.hear(predicate, seconds=seconds, what=repr(expected))
-            except NotHeard as e:
-                check(False, "%s: %s" % (keys or typed, e))
-                return []
-        said = self.desktop.said_since(since)
-        for wrong in unheard:
-            bad = [line for line in said
-                   if (wrong.search(line) if hasattr(wrong, "search") else wrong in line)]
-            check(not bad, "%s: said %r" % (keys or typed, bad))
-        return said
+    def about(self, stage):
+        """Names the stage of the walk that the next steps make."""
+        self.stage = stage
+
+    def check(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+            print("FAIL:", what)
+
+    def step(self, keys, *heard, typed=None, unheard=(), shortcut=False, seconds=30, since=None):
+        """Gives the keys (or types `typed`) and waits for each of `heard` in
+        turn: an utterance equal to a text, or that a pattern or predicate
+        accepts, or (Next) the one said right after. `unheard`: patterns that
+        nothing said in the step may match. `shortcut`: the key is a window
+        shortcut, which Qt takes before Orca hears it. `since`: a mark from
+        before the step, when what it waits for may come before its keys.
+        Gives what Orca said."""
+        desktop = self.desktop
+        label = keys or ("type %s" % typed if typed is not None else "no key")
+        try:
+            # Every step starts with Orca done with the one before.
+            desktop.settle()
+            self._close()
+            since = desktop.mark() if since is None else desktop.rewind(since)
+            self._open = (self.stage, label, since)
+            if typed is not None:
+                desktop.type(typed)
+            for combo in (keys or "").split():
+                desktop.press(combo, reaches_orca=not shortcut)
+            for expected in heard:
+                at_once = isinstance(expected, Next)
+                wanted = expected.expected if at_once else expected
+                desktop.hear(matcher(wanted), seconds=seconds, what=repr(expected), at_once=at_once)
+            if unheard:
+                desktop.settle()
+                said = desktop.said_since(since)
+                for wrong in unheard:
+                    bad = [line for line in said if matcher(wrong)(line)]
+                    self.check(not bad, "%s: said %r" % (label, bad))
+            return desktop.said_since(since)
+        except NotHeard as e:
+            raise StepFailed("%s (%s): %s" % (label, self.stage, e))
+
+    def _close(self):
+        if self._open:
+            stage, label, since = self._open
+            self.transcript.append((stage, label, self.desktop.said_since(since)))
+            self._open = None
+
+    def finish(self):
+        try:
+            self.desktop.settle()
+        except NotHeard:
+            pass
+        self._close()
+
+    def tab_to(self, spoken, backwards=False, most=45):
+        """Tabs (or Shift+Tabs) until Orca names the control `spoken`
+        ("Birthday（生年月日） テキスト.")."""
+        key = "shift+Tab" if backwards else "Tab"
+        for _ in range(most):
+            # Where the focus is now: the first control named after the key.
+            landed = next(line for line in self.step(key, FOCUS) if FOCUS.search(line))
+            if landed == spoken:
+                return
+        raise StepFailed("%s never reached by %s" % (spoken, key))
+
+    def write(self, out):
+        stage = None
+        for step_stage, label, said in self.transcript:
+            if step_stage != stage:
+                stage = step_stage
+                out.write("\n== %s\n" % stage)
+            out.write("[%s]\n" % label)
+            for line in said:
+                out.write("    %s\n" % line.replace("\n", "\n    "))
 
 
-FOCUS = re.compile(r" (テキスト|プッシュボタン)\.$")
+def walk_through(walk, desktop, since):
+    walk.about("the window opens: its keys told, the birthday box named with its caption (3)(8)")
+    walk.step(None, "Pelundra フレーム.",
+              Next(holding("メニューは Shift+F10 かメニューキー", "印刷は Ctrl+P", "カレンダーに書き出すのは Ctrl+S")),
+              box(BIRTHDAY), seconds=60, since=since)
 
+    walk.about("the first Tab pass: each control named on its first visit, each button with its "
+               "explanation (2)(5)(8)")
+    for name in INPUTS[2:]:
+        walk.step("Tab", box(name))
+    for name, explanation, boxes in ROWS:
+        walk.step("Tab", button(name), Next(explanation))
+        for date_box in boxes:
+            walk.step("Tab", box(date_box))
+    walk.step("Tab", button("終了"))
+    walk.step("Tab", box(INPUTS[0]))
+    walk.step("Tab", box(BIRTHDAY))
 
-def focus(walk, name, backwards=False, most=45):
-    """Tabs (or Shift+Tabs) to the control whose spoken name starts with
-    `name`, waiting for each control to be heard."""
-    key = "shift+Tab" if backwards else "Tab"
-    for _ in range(most):
-        said = walk.step(key, lambda line: FOCUS.search(line) is not None)
-        if not said:
-            return False
-        # Where the focus is now: the last control heard.
-        landed = [line for line in said if FOCUS.search(line)]
-        if landed and landed[-1].startswith(name):
-            return True
-    check(False, "%s never reached by %s" % (name, key))
-    return False
+    walk.about("values typed are read whole on the next visit (1)")
+    walk.step(None, echo("5"), typed="2026/3/15")
+    walk.step("Tab", box(SEX))
+    walk.step(None, echo("2"), typed="2")
+    walk.step("Tab", box(OMIYA_COUNT))
+    walk.step(None, echo("0"), typed="30")
+    walk.step("shift+Tab", box(SEX), value("2"))
+    walk.step("shift+Tab", box(BIRTHDAY), value("2026/3/15"))
+    walk.step("Tab", box(SEX), value("2"))
+    walk.step("Tab", box(OMIYA_COUNT), value("30"))
 
+    walk.about("a press by Space, announced; the box holds it; the button's description is its "
+               "explanation, then what its box holds (5)(9)")
+    walk.step("Tab", box(EAT_COUNT))
+    walk.step("Tab", button(SEVEN), Next(EXPLANATION[SEVEN]))
+    walk.step("space", NOTIFICATION + SEVEN_DAY)
+    walk.step("Tab", box("お七夜の日付"), value(SEVEN_DAY), Next("令和8年3月22日(日)・大安."))
+    walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], SEVEN_DAY)))
+    walk.step("Tab", box("お七夜の日付"), value(SEVEN_DAY))
 
-def whole(value):
-    """An utterance that holds the value followed by no more of it: the whole
-    value, not a value cut short (2026/3/1 for 2026/3/15)."""
-    pattern = re.compile(re.escape(value) + r"(?![0-9０-９/])")
-    return lambda line: pattern.search(line) is not None
+    walk.about("the day chooser: Alt+Down names the day with its note, the arrows move and say "
+               "the day, Enter writes it; the button's description follows the box (6)(7)")
+    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月22日(日)・大安.",
+              holding("令和8年3月22日(日)・大安", "大安："), unheard=[TABLE, BARE_NUMBER])
+    walk.step("Right", holding("令和8年3月23日(月)・赤口"), unheard=[TABLE, BARE_NUMBER])
+    walk.step("Down", holding("令和8年3月30日(月)・先勝"), unheard=[BARE_NUMBER])
+    walk.step("Return", CHOSEN_DAY)
+    walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], CHOSEN_DAY)))
+    walk.step("Tab", box("お七夜の日付"), value(CHOSEN_DAY), Next("令和8年3月30日(月)・先勝."))
+    walk.about("the day chooser: Escape closes it and writes nothing (7)")
+    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月30日(月)・先勝.")
+    walk.step("Right", holding("令和8年3月31日(火)"))
+    walk.step("Escape", box("お七夜の日付"), value(CHOSEN_DAY))
 
+    walk.about("the background menu opens on its first entry by Shift+F10 and by the Menu key, "
+               "every time (3)")
+    walk.step("shift+Tab", button(SEVEN))
+    walk.step("shift+F10", "印刷…")
+    walk.step("Down", "カレンダーに書き出す…")
+    walk.step("Down", "すべての日付を出す")
+    walk.step("Escape", button(SEVEN))
+    for keys in ("Menu", "shift+F10", "Menu"):
+        walk.step(keys, "印刷…")
+        walk.step("Escape", button(SEVEN))
 
-def key_echo(key):
-    """Orca's echo of a typed key: it has taken the key before the window has."""
-    return lambda line: line.strip() == key
+    walk.about("presses by Enter and Space: the 出生届 legal deadline, a day count, an empty "
+               "count, the 七五三 ages (9)")
+    walk.tab_to(button("出生届提出期限"))
+    walk.step("Return", NOTIFICATION + "%s。%s" % (TODOKE_DAY, TODOKE_DEADLINE))
+    walk.step("Tab", box("出生届提出期限の日付"), value(TODOKE_DAY), Next(holding(TODOKE_DEADLINE)))
+    walk.step("Tab", button("お宮参り"))
+    walk.step("space", NOTIFICATION + OMIYA_DAY, unheard=[holding("生後日数が空")])
+    walk.tab_to(button("お食初め"))
+    walk.step("space", NOTIFICATION + EAT_DAY + "（生後日数が空なので生年月日の日です）")
+    walk.tab_to(button("七五三"))
+    walk.step("space", NOTIFICATION + "、".join(SAN_DAYS))
 
+    walk.about("Alt+Down on an empty date box says why nothing opened (10)")
+    walk.step("shift+Tab", box("初誕生日の日付"))
+    walk.step("alt+Down", NOTIFICATION + "日付がないので日を選べません。先にボタンで日付を出して下さい.")
 
-BARE_NUMBER = re.compile(r"^\s*\d{1,2}\.?\s*$")
+    walk.about("an empty box's menu opens on an entry it can use, the window's first (3)")
+    walk.step("shift+F10", "印刷…")
+    walk.step("Escape", box("初誕生日の日付"))
+    walk.step("Menu", "印刷…")
+    walk.step("Escape", box("初誕生日の日付"))
+
+    walk.about("a message: heard when it appears, still there after End (Orca's Where Am I) and "
+               "when the box is visited again (4)")
+    walk.tab_to(box(BIRTHDAY), backwards=True)
+    walk.step(None, echo("0"), typed="2026/2/30")
+    walk.step("ctrl+Return", NOTIFICATION + NO_SUCH_DAY, shortcut=True)
+    walk.step("End", holding("unselected"))
+    walk.step("KP_Enter", box(BIRTHDAY), Next("2026/2/30"), Next(NO_SUCH_DAY))
+    walk.step("shift+Tab", box(INPUTS[0]))
+    walk.step("Tab", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY))
+
+    walk.about("printing to a PDF by Ctrl+P and the calendar file by Ctrl+S, each confirmed (3)(10)")
+    walk.step(None, echo("5"), typed="2026/3/15")
+    walk.step("ctrl+p", "印刷 %s." % DIALOG, shortcut=True)
+    walk.step("Return", NOTIFICATION + "PDFに保存しました：%s.pdf." % PLAN_FILE, seconds=60)
+    pdf = os.path.join(desktop.home, PLAN_FILE + ".pdf")
+    walk.check(os.path.exists(pdf) and open(pdf, "rb").read(5) == b"%PDF-", "the PDF was written")
+    # The dialog's file name read whole, as the window's boxes are (1).
+    walk.step("ctrl+s", "カレンダーに書き出す %s." % DIALOG, holding(PLAN_FILE + ".ics selected"),
+              shortcut=True)
+    walk.step("Return", NOTIFICATION + "カレンダーに書き出しました：%s.ics." % PLAN_FILE, seconds=60)
+    ics = os.path.join(desktop.home, PLAN_FILE + ".ics")
+    walk.check(os.path.exists(ics) and "BEGIN:VCALENDAR" in open(ics, encoding="utf-8").read(),
+               "the calendar file was written")
 
 
 def main():
-    work = os.path.dirname(os.path.abspath(__file__))
-    with SpeakingDesktop() as desktop:
-        desktop.start_program([PROGRAM])
+    # The window is larger than the screen at twice the scale: the screen too.
+    scale = float(os.environ.get("QT_SCALE_FACTOR") or 1)
+    screen = "1280x800" if scale < 1.5 else "2600x1600"
+    with SpeakingDesktop(screen) as desktop:
+        since = desktop.mark()
+        desktop.start_program([PROGRAM], "Pelundra")
         walk = Walk(desktop)
-        # The window, with how to reach its menu and shortcuts, and the birthday box.
-        walk.step(None, "Pelundra", "Shift+F10", "Birthday（生年月日）", seconds=60)
+        try:
+            walk_through(walk, desktop, since)
+        except StepFailed as e:
+            walk.check(False, str(e))
+        walk.finish()
+        reports = desktop.sanitizer_reports()
+        walk.check(not reports, "the sanitizers found faults: %s" % reports)
+        walk.check(desktop.program.poll() is None, "the program still runs (it ended with %s)"
+                   % desktop.program.returncode)
 
-        # The first Tab pass: every box is heard on its first visit, by a name
-        # that holds its caption.
-        walk.step("shift+Tab", "Baby Name（赤ちゃんの名前）")
-        walk.step("Tab", "Birthday（生年月日）")
-        walk.step("Tab", "Sex（性別、男性は１、女性は２）")
-        walk.step("Tab", "お宮参りの生後日数")
-        walk.step("Tab", "お食初めの生後日数")
-        walk.step("Tab", "お七夜/命名", "生まれてから7日目")
-        walk.step("Tab", "お七夜の日付")
-        walk.step("Tab", "出生届提出期限")
-        walk.step("Tab", "出生届提出期限の日付")
+        print("What Orca said, step by step:")
+        walk.write(sys.stdout)
+        if os.environ.get("PELUNDRA_ORCA_TRANSCRIPT"):
+            with open(os.environ["PELUNDRA_ORCA_TRANSCRIPT"], "w", encoding="utf-8") as out:
+                walk.write(out)
 
-        # Values typed are read whole when the box is visited again.
-        focus(walk, "Birthday（生年月日）", backwards=True)
-        walk.step(None, key_echo("1"), key_echo("5"), typed="2026/3/15")
-        focus(walk, "Sex")
-        walk.step(None, key_echo("2"), typed="2")
-        focus(walk, "お宮参りの生後日数")
-        walk.step(None, key_echo("3"), key_echo("0"), typed="30")
-        walk.step("shift+Tab shift+Tab", whole("2026/3/15"))
-        walk.step("Tab", "Sex", whole("2"))
-        walk.step("Tab", whole("30"))
-
-        # Presses by Space and Enter, heard with what matters; the explanation
-        # stays on the button, followed by the result.
-        focus(walk, "お七夜/命名")
-        walk.step("space", "平成38年(2026年）03月22日(日曜日)")
-        walk.step("Tab", whole("平成38年(2026年）03月22日(日曜日)"), "令和8年3月22日(日)・大安")
-        walk.step("shift+Tab", "お七夜/命名", "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。　平成38年(2026年）03月22日(日曜日)")
-        focus(walk, "出生届提出期限")
-        walk.step("Return", "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）")
-        walk.step("Tab", "出生届提出期限の日付", whole("平成38年(2026年）03月29日(日曜日)"))
-        focus(walk, "お宮参り プッシュボタン")
-        walk.step("space", "平成38年(2026年）04月14日(火曜日)", unheard=["生後日数が空"])
-        focus(walk, "お食初め プッシュボタン")
-        walk.step("space", "生後日数が空なので生年月日の日です")
-        focus(walk, "七五三 プッシュボタン")
-        walk.step("space", "（３歳の年）", "（７歳の年）")
-        walk.step("Tab", "七五三の日付（女の子は３歳、男の子は５歳）")
-
-        # Alt+Down on a box without a date says why nothing opens.
-        focus(walk, "初誕生日の日付", backwards=True)
-        walk.step("alt+Down", "日付がないので日を選べません")
-
-        # The day chooser: named, one day at a time with its note; no table
-        # size, no row of bare numbers.
-        focus(walk, "お七夜の日付", backwards=True)
-        walk.step("alt+Down", "お七夜の日を選ぶ", "日付　令和8年3月22日(日)・大安", unheard=["table with", BARE_NUMBER])
-        walk.step("Right", "令和8年3月23日(月)", unheard=["table with", BARE_NUMBER])
-        walk.step("Down", "令和8年3月30日(月)", unheard=[BARE_NUMBER])
-        walk.step("Return", whole("平成38年(2026年）03月30日(月曜日)"))
-        # The button's description follows the box.
-        walk.step("shift+Tab", "お七夜/命名", "生まれてから7日目に赤ちゃんの命名式とお披露目を行う。　平成38年(2026年）03月30日(月曜日)")
-        walk.step("Tab", "お七夜の日付")
-        walk.step("alt+Down", "お七夜の日を選ぶ")
-        walk.step("Escape", whole("平成38年(2026年）03月30日(月曜日)"))
-
-        # The background menu by Shift+F10 and by the Menu key, every time.
-        walk.step("shift+Tab", "お七夜/命名")
-        for keys in ("shift+F10", "Menu", "shift+F10"):
-            walk.step(keys, "印刷…")
-            walk.step("Down", "カレンダーに書き出す…")
-            walk.step("Escape", "お七夜/命名")
-
-        # An error, then End: the value is read whole, and the message stays
-        # on the box for a parent who comes back to it.
-        focus(walk, "Birthday（生年月日）", backwards=True)
-        walk.step("ctrl+a")
-        walk.step(None, key_echo("3"), key_echo("0"), typed="2026/2/30")
-        walk.step("ctrl+Return", "2026年2月30日はありません。", whole("2026/2/30"))
-        walk.step("End", "unselected")
-        walk.step("shift+Tab", "Baby Name")
-        walk.step("Tab", "Birthday（生年月日）", "2026年2月30日はありません。")
-        walk.step("ctrl+a")
-        walk.step(None, key_echo("1"), key_echo("5"), typed="2026/3/15")
-
-        # Printing and the calendar file by their shortcuts, confirmed.
-        walk.step("ctrl+p", "印刷")
-        walk.step("Return", "PDFに保存しました：赤ちゃんの行事予定.pdf", seconds=40)
-        check(os.path.exists(os.path.join(desktop.home, "赤ちゃんの行事予定.pdf")), "the PDF was written")
-        walk.step("ctrl+s", "カレンダーに書き出す")
-        walk.step("Return", "カレンダーに書き出しました：赤ちゃんの行事予定.ics", seconds=40)
-        check(os.path.exists(os.path.join(desktop.home, "赤ちゃんの行事予定.ics")), "the calendar file was written")
-
-        print("What Orca said:")
-        for line in desktop.spoken:
-            print("  " + line)
-
-    passed = 0 if failures else 1
-    print("%d passed, %d failed" % (passed, 1 - passed))
+    failures = walk.failures
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
     return 1 if failures else 0
 
 

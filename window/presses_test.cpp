@@ -157,6 +157,11 @@ TEST_F(WindowTest, UnreadableBirthdayChangesNoBoxAndSaysSo) {
     // Next to the birthday box.
     EXPECT_LE(std::abs(Message()->y() - Box("txthappy")->geometry().bottom()), 4);
   }
+  // A modifier alone starts a shortcut or a screen reader's command.
+  for (const Qt::Key modifier : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}) {
+    QTest::keyClick(Box("txthappy"), modifier);
+    EXPECT_TRUE(Message()->isVisible()) << "a modifier alone keeps the message";
+  }
   QTest::keyClick(Box("txthappy"), Qt::Key_1);
   EXPECT_FALSE(Message()->isVisible()) << "typing hides the message";
 }
@@ -288,7 +293,7 @@ TEST_F(WindowTest, AMessageGoesAtTheNextKeyButStaysForThePressThatShowedIt) {
   Button("cmdseven")->setFocus();
   QTest::keyClick(Button("cmdseven"), Qt::Key_Return);
   ASSERT_TRUE(Message()->isVisible()) << "shown by the key press, kept past its release";
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   EXPECT_FALSE(Message()->isVisible());
   // A key in another window leaves it alone.
   Press("cmdseven");

@@ -433,12 +433,18 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
   EXPECT_TRUE(std::any_of(boxMenu.cbegin(), boxMenu.cend(),
                           [](const QString& entry) { return entry.startsWith("元に戻す"); }))
       << "in Japanese from the start: " << boxMenu.join(' ').toStdString();
-  EXPECT_FALSE(boxMenu.contains(QStringLiteral("印刷…")));
+  // Then the window's entries, so that an empty box's menu has some to use.
+  EXPECT_EQ(boxMenu.mid(boxMenu.size() - 3),
+            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…"),
+                         QStringLiteral("すべての日付を出す")}))
+      << boxMenu.join(' ').toStdString();
   EXPECT_FALSE(boxMenu.contains(QStringLiteral("日を選ぶ…")));
   // A date box keeps its editing menu and adds the day chooser, in Japanese.
   Fill();
   const QStringList dateMenu = menuAt(Box("txtomiya")->geometry().center());
   EXPECT_TRUE(dateMenu.contains(QStringLiteral("日を選ぶ…"))) << dateMenu.join(' ').toStdString();
+  EXPECT_TRUE(dateMenu.endsWith(QStringLiteral("すべての日付を出す")))
+      << dateMenu.join(' ').toStdString();
   EXPECT_TRUE(std::any_of(dateMenu.cbegin(), dateMenu.cend(), [](const QString& entry) {
     return entry.startsWith("コピー");
   })) << dateMenu.join(' ').toStdString();

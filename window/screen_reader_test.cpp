@@ -365,6 +365,7 @@ TEST_F(WindowTest, MenusOpenFromTheKeyboardWithTheirFirstEntryActive) {
   } places[] = {{"cmdseven", true, true},
                 {"cmdend", true, false},
                 {"txthappy", false, true},
+                {"txtname", false, true},
                 {"txtseven", false, true}};
   for (const auto& open :
        {std::function<void(QWidget*)>(shiftF10), std::function<void(QWidget*)>(menuKey)}) {
@@ -376,6 +377,10 @@ TEST_F(WindowTest, MenusOpenFromTheKeyboardWithTheirFirstEntryActive) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->actions().constFirst()->text() == "印刷…", background);
+        // Even an empty box's menu opens on an entry that can be used.
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_TRUE(menu->activeAction()->isEnabled())
+            << menu->activeAction()->text().toStdString();
         if (background) {
           EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
           if (roomBelow) {

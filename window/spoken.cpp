@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -354,7 +355,7 @@ class DayGridAccessible : public QAccessibleWidget {
   }
 };
 
-// The window's own line edits and explanation boxes, as Form1 made them.
+// The window's own explanation boxes, as Form1 made them.
 bool InWindow(const QObject* object) {
   return object->parent() && qobject_cast<const Form1*>(object->parent());
 }
@@ -369,7 +370,8 @@ QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object)
   if (auto* form = qobject_cast<Form1*>(object)) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
-  if (auto* line = qobject_cast<QLineEdit*>(object); line && InWindow(line)) {
+  // Every line edit, the dialogs' too (a file name is read whole as well).
+  if (auto* line = qobject_cast<QLineEdit*>(object)) {
     return new LineEditAccessible(line);
   }
   if (auto* edit = qobject_cast<QPlainTextEdit*>(object); edit && InWindow(edit)) {
@@ -390,6 +392,15 @@ void InstallAccessibleRoles() {
     return true;
   }();
   (void)installed;
+}
+
+void PopUpWithFirstEntryActive(QMenu* menu, const QPoint& at) {
+  menu->popup(at);
+  const QList<QAction*> entries = menu->actions();
+  const auto first = std::find_if(entries.cbegin(), entries.cend(), [](const QAction* a) {
+    return a->isEnabled() && a->isVisible() && !a->isSeparator();
+  });
+  if (first != entries.cend()) menu->setActiveAction(*first);
 }
 
 QWidget* MakeAnnouncement(QWidget* parent) {

@@ -14,7 +14,11 @@
 //   QWidget* announcement = MakeAnnouncement(window);
 //   Announce(announcement, "平成1年(1989年）01月08日(日曜日)");
 //
-// The window's text boxes have an interface of their own. Qt's for a line
+// A menu pops up with its first enabled entry active, so that a screen
+// reader says an entry at once; a menu whose entries are all off would be
+// heard as nothing.
+//
+// The program's line edits have an interface of their own. Qt's for a line
 // edit answers every offset's text attributes with an empty run, and Orca,
 // which builds the line it speaks from those runs, leaves out the box's last
 // character; here a box's whole text is one run, in the box's font. An
@@ -33,6 +37,8 @@
 #include <string_view>
 
 class QCalendarWidget;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace pelundra {
@@ -45,6 +51,8 @@ void InstallAccessibleRoles();
 QWidget* MakeAnnouncement(QWidget* parent);
 // Spoken at once; an empty text only takes the last announcement away.
 void Announce(QWidget* announcement, const QString& text);
+
+void PopUpWithFirstEntryActive(QMenu* menu, const QPoint& at);
 
 // `caption` and `box` are line edits of the same window.
 void SetCaptionOf(QWidget* caption, QWidget* box);
