@@ -225,6 +225,8 @@ std::string GoodPartNote(CalendarDate day) {
   return std::string{*rokuyo} + "：" + std::string{part.empty() ? "よい時間はない" : part};
 }
 
+bool IsMarkedInMonth(const GoodDay& day) { return day.dayOff || day.rokuyo == "大安"; }
+
 bool IsGoodDay(std::span<const GoodDay> goodDays, CalendarDate day) {
   return std::any_of(goodDays.begin(), goodDays.end(),
                      [&](const GoodDay& g) { return g.day == day; });

@@ -96,6 +96,10 @@ std::string_view GoodPartOf(std::string_view rokuyo);
 // 「大安：一日中よい」, 「仏滅：よい時間はない」; empty outside 1926–2100.
 std::string GoodPartNote(CalendarDate day);
 
+// Of the suggestions, a month view marks the ones a family looks for first:
+// its days off, and any 大安. (Two days in three have a 六曜 worth
+// suggesting; marking them all would mark nothing.)
+bool IsMarkedInMonth(const GoodDay& day);
 // Whether `day` is among the suggestions, for marking days in a month.
 bool IsGoodDay(std::span<const GoodDay> goodDays, CalendarDate day);
 

@@ -358,11 +358,8 @@ MonthView Month(const Inputs& in, const std::string& box, int year, int month) {
   v.hasNext = YearOf(first) < kLastSupportedYear || month < 12;
 
   const std::vector<GoodDay> goodDays = GoodDaysOfBox(in, *key, box);
-  // As the window's chooser: of the suggestions, the month marks what a
-  // family looks for first, its days off and any 大安.
   std::vector<GoodDay> marked;
-  std::copy_if(goodDays.begin(), goodDays.end(), std::back_inserter(marked),
-               [](const GoodDay& d) { return d.dayOff || d.rokuyo == "大安"; });
+  std::copy_if(goodDays.begin(), goodDays.end(), std::back_inserter(marked), IsMarkedInMonth);
 
   const sys_days firstDay{first.ymd()};
   const sys_days start = firstDay - days{weekday{firstDay}.c_encoding()};

@@ -1,6 +1,5 @@
 #include "window/date_box.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -79,10 +78,6 @@ QMenu* DateBox::MakeMenu() {
   choose->setEnabled(day().has_value());
   connect(choose, &QAction::triggered, this, &DateBox::chooseDayRequested);
   return menu;
-}
-
-void DateBox::contextMenuEvent(QContextMenuEvent* event) {
-  PopUpWithFirstEntryActive(MakeMenu(), event->globalPos());
 }
 
 }  // namespace pelundra

@@ -40,8 +40,8 @@ class DateBox : public QLineEdit {
   void SetBirthday(std::optional<CalendarDate> birthday);
   // The note of the day it holds, as tool tip and description, again.
   void UpdateNote();
-  // Its menu: the editing entries and 「日を選ぶ…」, to be popped up and
-  // deleted on close by the caller.
+  // Its menu: the editing entries and 「日を選ぶ…」, to be popped up (the
+  // window adds its own entries) and deleted on close.
   QMenu* MakeMenu();
 
  signals:
@@ -50,7 +50,6 @@ class DateBox : public QLineEdit {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   MilestoneKey key_;

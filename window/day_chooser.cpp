@@ -49,10 +49,8 @@ RokuyoCalendar::RokuyoCalendar(QWidget* parent) : QCalendarWidget(parent) {
 
 void RokuyoCalendar::SetGoodDays(const std::vector<GoodDay>& days) {
   goodDays_.clear();
-  // Two days in three have a 六曜 worth suggesting; the month marks the
-  // ones a family looks for first: its days off, and any 大安.
   for (const GoodDay& d : days) {
-    if (d.dayOff || d.rokuyo == "大安") goodDays_.insert(ToQDate(d.day));
+    if (IsMarkedInMonth(d)) goodDays_.insert(ToQDate(d.day));
   }
   updateCells();
 }

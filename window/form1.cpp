@@ -299,8 +299,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
       });
     });
   }
-  menu_->popup(at);
-  menu_->setActiveAction(menu_->actions().constFirst());
+  PopUpWithFirstEntryActive(menu_.get(), at);
 }
 
 QLineEdit* Form1::Box(const char* name) const { return boxes_.value(QLatin1String(name)); }
