@@ -16,18 +16,18 @@
 
 import { chromium } from 'playwright-core';
 
+import { CHROMIUM_FLAGS } from '../../web/tests/chromium_flags.mjs';
+
 const [url, runsText = '7'] = process.argv.slice(2);
 if (!url) {
   console.error('usage: node bench/web/latency.mjs URL [RUNS]');
   process.exit(2);
 }
 const runs = Number(runsText);
-const FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
 
 // A fresh profile, removed when the browser closes.
 const browser = await chromium.launch({
-  executablePath: process.env.CHROME_PATH ?? '/usr/bin/chromium', headless: true, args: FLAGS,
+  executablePath: process.env.CHROME_PATH ?? '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS,
 });
 
 async function freshPage() {
