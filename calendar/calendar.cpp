@@ -48,6 +48,11 @@ std::string_view WeekdayName(CalendarDate date) noexcept {
   return kWeekdayNames[std::chrono::weekday{sys_days{date.ymd()}}.c_encoding()];
 }
 
+std::string_view ShortWeekdayName(CalendarDate date) noexcept {
+  // Every name is one character and 曜日, three octets each in UTF-8.
+  return WeekdayName(date).substr(0, 3);
+}
+
 std::string FormatDate(CalendarDate date, std::string_view pattern) {
   std::string out;
   out.reserve(pattern.size() + 16);

@@ -131,6 +131,8 @@ std::optional<CalendarDate> AddYears(CalendarDate date, int count) noexcept;
 
 // 日曜日, 月曜日, 火曜日, 水曜日, 木曜日, 金曜日 or 土曜日.
 std::string_view WeekdayName(CalendarDate date) noexcept;
+// 日, 月, … 土: the weekday's first character, as calendars write it.
+std::string_view ShortWeekdayName(CalendarDate date) noexcept;
 std::string FormatDate(CalendarDate date, std::string_view pattern);
 
 // Why a text names no day.

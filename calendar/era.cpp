@@ -33,6 +33,11 @@ std::optional<EraYear> ReigningEraOf(CalendarDate date) {
   return std::nullopt;
 }
 
+std::string ReigningYearText(const EraYear& year) {
+  return std::string{year.era} + (year.year == 1 ? std::string{"元"} : std::to_string(year.year)) +
+         "年";
+}
+
 std::optional<std::string> EraDatedText(CalendarDate date, std::string_view pattern) {
   const auto era = EraOf(date);
   if (!era) return std::nullopt;

@@ -22,6 +22,7 @@
 //   ReigningEraOf(MakeDate(2026, 3, 22))  -> {"令和", 8}
 //   ReigningEraOf(MakeDate(1926, 12, 24)) -> {"大正", 15}
 //   ReigningEraOf(MakeDate(1912, 7, 29))  -> empty (明治, not named here)
+//   ReigningYearText({"令和", 1})           -> "令和元年"
 
 #ifndef PELUNDRA_CALENDAR_ERA_H_
 #define PELUNDRA_CALENDAR_ERA_H_
@@ -63,6 +64,9 @@ std::optional<EraYear> EraOf(CalendarDate date);
 std::optional<std::string> EraDatedText(CalendarDate date, std::string_view pattern);
 
 std::optional<EraYear> ReigningEraOf(CalendarDate date);
+// A reigning era's year as Japanese calendars write it, the first year as
+// 元年: "令和元年", "令和8年".
+std::string ReigningYearText(const EraYear& year);
 
 }  // namespace pelundra
 

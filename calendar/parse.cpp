@@ -10,6 +10,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/era.h"
+#include "calendar/utf8.h"
 
 namespace pelundra {
 
@@ -17,46 +18,12 @@ namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
-// Decodes one strict UTF-8 sequence at text[i] and advances i; an invalid
-// sequence gives kInvalid and advances by one byte.
+// The character at text[i], advancing i past it; an ill-formed sequence
+// gives kInvalid.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  int length = 0;
-  char32_t cp = 0;
-  char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return kInvalid;
-  }
-  if (i + length > text.size()) {
-    ++i;
-    return kInvalid;
-  }
-  for (int k = 1; k < length; ++k) {
-    const unsigned char c = byte(i + k);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return kInvalid;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kInvalid;
-  }
-  i += length;
-  return cp;
+  const Utf8Sequence s = FirstUtf8Sequence(text.substr(i));
+  i += s.size;
+  return s.valid ? s.codePoint : kInvalid;
 }
 
 // Full-width ASCII forms (１, ／, Ｈ, …) read as their ASCII letters, the

@@ -52,6 +52,13 @@ constexpr std::string_view DefaultExplanation(MilestoneKey key) {
   return {};
 }
 
+// The explanation on one line, without the line break two of them end in.
+constexpr std::string_view OneLineExplanation(MilestoneKey key) {
+  std::string_view text = DefaultExplanation(key);
+  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace pelundra
 
 #endif  // PELUNDRA_MILESTONES_EXPLANATIONS_H_

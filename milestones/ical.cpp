@@ -1,44 +1,10 @@
 #include "milestones/ical.h"
 
+#include "calendar/utf8.h"
+
 namespace pelundra {
 namespace {
 
-// The UTF-8 character at the front of `bytes` (not empty): its octets, or,
-// when it is ill formed, the longest start of a well-formed one (at least one
-// octet), which becomes a single U+FFFD as Unicode recommends. Well formed are
-// the shortest forms of U+0000..U+10FFFF without the surrogates.
-struct Sequence {
-  std::size_t size;
-  bool valid;
-};
-Sequence FirstSequence(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) return {1, true};
-  std::size_t size = 0;
-  unsigned char low = 0x80;  // the range of the second octet; the others are 0x80..0xBF
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    if (lead == 0xF0) low = 0x90;   // no overlong forms
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return {1, false};  // a continuation octet, C0, C1 or F5..FF
-  }
-  for (std::size_t i = 1; i < size; ++i) {
-    if (i >= bytes.size()) return {i, false};
-    const auto octet = static_cast<unsigned char>(bytes[i]);
-    if (octet < low || octet > high) return {i, false};
-    low = 0x80;
-    high = 0xBF;
-  }
-  return {size, true};
-}
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -48,7 +14,7 @@ std::string EscapeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const Sequence s = FirstSequence(text.substr(i));
+    const Utf8Sequence s = FirstUtf8Sequence(text.substr(i));
     if (!s.valid) {
       out += kReplacementCharacter;
     } else if (s.size > 1) {
@@ -76,7 +42,7 @@ std::string FoldLine(std::string_view line) {
   while (!line.empty()) {
     // A character moves whole to the next line; an ill-formed octet is cut
     // anywhere. Either is at most four octets, so every line takes some.
-    const Sequence s = FirstSequence(line);
+    const Utf8Sequence s = FirstUtf8Sequence(line);
     const std::size_t size = s.valid ? s.size : 1;
     if (used + size > room) {
       out += "\r\n ";

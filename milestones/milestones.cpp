@@ -152,6 +152,21 @@ std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem) {
   return std::nullopt;
 }
 
+std::optional<MilestoneKey> MilestoneKeyOfBox(std::string_view box) {
+  for (const auto& m : kMilestones) {
+    for (std::string_view name : m.outputBoxes()) {
+      if (name == box) return m.key;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string PlainCaption(MilestoneKey key) {
+  std::string text{MilestoneOf(key).caption};
+  std::erase(text, ' ');
+  return text;
+}
+
 MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& inputs) {
   const auto reading = ReadDateText(inputs.birthdayText);
   if (const auto* fault = std::get_if<DateTextFault>(&reading)) {

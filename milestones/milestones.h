@@ -144,6 +144,11 @@ constexpr const Milestone& MilestoneOf(MilestoneKey key) {
   return kMilestones[static_cast<std::size_t>(key)];
 }
 std::optional<MilestoneKey> MilestoneKeyFromStem(std::string_view stem);
+// The row an output box belongs to: "txtsan2" -> san.
+std::optional<MilestoneKey> MilestoneKeyOfBox(std::string_view box);
+// The caption as read and printed, without the blanks that space its
+// letters out on the button: "成     人" -> "成人".
+std::string PlainCaption(MilestoneKey key);
 
 }  // namespace pelundra
 

@@ -11,13 +11,6 @@ namespace pelundra {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kShortWeekdays = {"日", "月", "火", "水",
-                                                            "木", "金", "土"};
-
-std::string_view ShortWeekday(CalendarDate date) {
-  return kShortWeekdays[std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding()];
-}
-
 bool IsSchoolRow(MilestoneKey key) {
   return key == MilestoneKey::you || key == MilestoneKey::scl || key == MilestoneKey::jun ||
          key == MilestoneKey::hig || key == MilestoneKey::col;
@@ -40,12 +33,12 @@ std::string ClosedBecause(CalendarDate day) {
 std::string ReigningEraText(CalendarDate date) {
   std::string text;
   if (const auto era = ReigningEraOf(date)) {
-    text = std::string{era->era} + std::to_string(era->year);
+    text = ReigningYearText(*era);
   } else {
-    text = std::to_string(YearOf(date));
+    text = std::to_string(YearOf(date)) + "年";
   }
-  text += "年" + std::to_string(MonthOf(date)) + "月" + std::to_string(DayOf(date)) + "日(";
-  text += ShortWeekday(date);
+  text += std::to_string(MonthOf(date)) + "月" + std::to_string(DayOf(date)) + "日(";
+  text += ShortWeekdayName(date);
   return text + ")";
 }
 

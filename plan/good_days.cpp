@@ -68,18 +68,14 @@ class EraTexts {
 
   std::string operator()(CalendarDate day) const {
     if (!era_) return ReigningEraText(day);
-    constexpr std::array<std::string_view, 7> kWeekdays = {"日", "月", "火", "水",
-                                                           "木", "金", "土"};
     std::string text;
     text.reserve(80);
-    text.append(era_->era);
-    AppendNumber(text, era_->year + YearOf(day) - YearOf(first_));
-    text += "年";
+    text += ReigningYearText({era_->era, era_->year + YearOf(day) - YearOf(first_)});
     AppendNumber(text, MonthOf(day));
     text += "月";
     AppendNumber(text, DayOf(day));
     text += "日(";
-    text.append(kWeekdays[std::chrono::weekday{sys_days{day.ymd()}}.c_encoding()]);
+    text.append(ShortWeekdayName(day));
     text += ")";
     return text;
   }
@@ -135,7 +131,13 @@ std::optional<GoodDayWindow> GoodDayWindowOf(MilestoneKey key, CalendarDate birt
     default:
       return std::nullopt;
   }
-  if (!first || !last || *last < *first) return std::nullopt;
+  if (!first || !last) return std::nullopt;
+  // Never before the birth, nor on the day itself: a family celebrates a
+  // child that is there.
+  if (const auto dayAfterBirth = AddDays(birthday, 1); dayAfterBirth && *first < *dayAfterBirth) {
+    first = dayAfterBirth;
+  }
+  if (*last < *first) return std::nullopt;
   return GoodDayWindow{*first, *last, ruleDay, daysOffOnly};
 }
 

@@ -14,6 +14,10 @@
 //   七五三    1 October to 30 November of each visit's year, box by box
 //   十三参り  13 March to 13 May of the rule's year
 //
+// No window starts before the day after the birth (a day count of −30 or
+// none gives お宮参り's rule a day the family cannot celebrate), and a
+// window whose end the calendar cannot reach is none.
+//
 // お七夜 keeps its own day; 出生届, the school entries and 成人 have no
 // window. The window follows the day the row's button gives for the inputs
 // as they stand, never the box's text, and there is none when the rule
@@ -63,6 +67,12 @@ struct GoodDayWindow {
   bool daysOffOnly = false;
   friend bool operator==(const GoodDayWindow&, const GoodDayWindow&) = default;
 };
+
+// How many suggestions each surface lists: the day chooser, a row of the
+// phone page, a day still to choose on the printed plan.
+inline constexpr std::size_t kChooserGoodDays = 5;
+inline constexpr std::size_t kRowGoodDays = 3;
+inline constexpr std::size_t kPrintedGoodDays = 2;
 
 // The window of a row whose rule gives `ruleDay` (for 七五三, the visit's
 // day) for a child born on `birthday`.

@@ -1,6 +1,7 @@
 #include "plan/messages.h"
 
 #include <type_traits>
+#include <variant>
 
 #include "calendar/era.h"
 
@@ -69,6 +70,24 @@ std::string BoxAtFault(const MilestoneResult& result) {
         }
       },
       result);
+}
+
+std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {
+  const Milestone& m = MilestoneOf(key);
+  if (m.countBox.empty() ||
+      !std::holds_alternative<Writes>(EvaluateMilestone(key, inputs))) {
+    return {};
+  }
+  const std::string& count =
+      m.countBox == "txtomiya2" ? inputs.omiyaDaysText : inputs.eatDaysText;
+  // Blank, ASCII or ideographic (U+3000, E3 80 80).
+  if (count.find_first_not_of(" \t\r\n\v\f\xE3\x80\x80") == std::string::npos) {
+    return "生後日数が空なので生年月日の日です";
+  }
+  const double days = LeadingNumber(count);
+  if (days < 0) return "生後日数が負の数なので生まれる前の日です";
+  if (days > kMostCountDays) return "生後日数が3年（1096日）を超えています";
+  return {};
 }
 
 std::string BirthdayFaultLine(const DateTextFault& fault) {

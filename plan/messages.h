@@ -25,6 +25,14 @@ std::string MessageOf(const MilestoneResult& result);
 // The input box a failed press names ("txthappy"); empty for Writes.
 std::string BoxAtFault(const MilestoneResult& result);
 
+// A day count the family would not mean, for a row that reads one:
+// 「生後日数が空なので生年月日の日です」, 「生後日数が負の数なので生まれる前の日です」,
+// 「生後日数が3年（1096日）を超えています」; empty for 0 to 1096 days, for a
+// row without a count, and when the row writes nothing.
+std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs);
+// The most days a family means by a day count: three years.
+inline constexpr double kMostCountDays = 1096;
+
 // Under the birthday on a plan whose birthday names no day:
 // 「今の生年月日では日付を出せません：2026年2月30日はありません。」
 std::string BirthdayFaultLine(const DateTextFault& fault);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calendar/holidays.h"
+#include "calendar/utf8.h"
 #include "milestones/notes.h"
 #include "plan/messages.h"
 
@@ -43,12 +44,6 @@ std::string RuleTextFor(const MilestoneResult& now, std::string_view box) {
     }
   }
   return {};
-}
-
-std::string WithoutBlanks(std::string_view caption) {
-  std::string text{caption};
-  std::erase(text, ' ');
-  return text;
 }
 
 // Where the text came from, when the reader should know it.
@@ -169,12 +164,17 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
         date.text = it->second.text;
         date.origin = it->second.origin;
         forBirthday = it->second.forBirthday;
-        date.forAnotherBirthday = !date.text.empty() && date.origin != BoxOrigin::typed &&
-                                  it->second.forBirthday != plan.birthday;
       }
       date.day = ParseDateText(date.text);
       date.ruleText = RuleTextFor(row.now, box);
       date.asTheRuleSays = std::holds_alternative<Writes>(row.now) && date.text == date.ruleText;
+      date.forAnotherBirthday = !date.text.empty() && date.origin != BoxOrigin::typed &&
+                                forBirthday != plan.birthday && !date.asTheRuleSays;
+      if (date.asTheRuleSays && !date.text.empty()) {
+        if (const std::string note = CountNote(m.key, inputs.inputs); !note.empty()) {
+          date.countNote = std::string{m.name} + "の" + note;
+        }
+      }
       date.goodDays = GoodDaysOf(m.key, row.now, box, plan.birthday);
       if (date.day) {
         // An older birthday's visit is that birthday's age.
@@ -245,18 +245,10 @@ std::string PlanFileName(std::string_view name, std::string_view extension) {
         // A hidden file only by accident of the name.
         piece = (c == '.' && shown.empty()) ? std::string{"．"} : std::string(1, trimmed[i]);
     }
-    if (shown.size() + piece.size() + suffix.size() > kMostBytes) break;
     shown += piece;
   }
-  // Never end inside a character: drop a cut lead byte and its continuations.
-  std::size_t end = shown.size();
-  std::size_t start = end;
-  while (start > 0 && (static_cast<unsigned char>(shown[start - 1]) & 0xC0) == 0x80) --start;
-  if (start > 0) {
-    const auto lead = static_cast<unsigned char>(shown[start - 1]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length > 1 && end - (start - 1) < length) shown.resize(start - 1);
-  }
+  // Cut between characters, never inside one.
+  shown = std::string{Utf8Prefix(shown, kMostBytes - suffix.size())};
   if (Trimmed(shown).empty()) return "赤ちゃんの行事予定" + std::string{extension};
   return shown + suffix;
 }
@@ -268,6 +260,56 @@ std::string EventSummary(std::string_view what, std::string_view name, std::stri
     about += age;
   }
   return std::string{what} + (about.empty() ? std::string{} : "（" + about + "）");
+}
+
+std::string ProductId() { return "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA"; }
+
+PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
+                      std::span<const std::string> explanations) {
+  PlanExport out;
+  out.fileName = PlanFileName(plan.name, ".ics");
+  if (plan.birthdayFault && plan.anyDate()) {
+    out.message = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
+    return out;
+  }
+  const PlanCalendarFile calendar = PlanCalendar(plan, ProductId(), stamp, explanations);
+  if (!calendar.leftOut.empty()) {
+    // The window's buttons write over any day; the page writes every row
+    // as its inputs change, so only a chosen day can be left out there.
+    out.leftOutLine = LeftOutLine(calendar.leftOut) +
+                      (surface == Surface::window ? "ボタンを押し直すと書き出せます。"
+                                                  : "日を選び直すか決まりの日に戻すと書き出せます。");
+  }
+  if (calendar.file.events.empty()) {
+    out.message = std::string{kNothingToExport} + out.leftOutLine;
+    return out;
+  }
+  out.text = CalendarText(calendar.file);
+  out.events = calendar.file.events;
+  return out;
+}
+
+std::string RowSaid(const Plan& plan, MilestoneKey key) {
+  const PlanRow& row = plan.rows[static_cast<std::size_t>(key)];
+  std::string said;
+  for (const PlannedDate& date : row.dates) {
+    if (date.text.empty()) continue;
+    if (!said.empty()) said += "、";
+    said += date.text;
+    if (!date.ageText.empty()) said += "（" + date.ageText + "）";
+  }
+  if (said.empty()) return said;
+  // The rule's day may fall on a closed day; the law's deadline is what counts.
+  if (key == MilestoneKey::todoke && plan.birthday) {
+    if (const auto deadline = RegistrationDeadlineLine(*plan.birthday)) said += "。" + *deadline;
+  }
+  return said;
+}
+
+std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {
+  std::string note = DateNote(key, day, birthday);
+  if (const std::string part = GoodPartNote(day); !part.empty()) note += "\n" + part;
+  return note;
 }
 
 PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
@@ -318,10 +360,10 @@ PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::s
                                    ? std::string{m.stem} + "-" + VisitOf(plan, date, i)
                                    : std::string{m.stem};
       events.push_back({uid(what), *date.day,
-                        EventSummary(WithoutBlanks(m.caption), plan.name, date.ageText),
+                        EventSummary(PlainCaption(m.key), plan.name, date.ageText),
                         description(date)});
     }
-    if (leftOut) out.leftOut.push_back(WithoutBlanks(m.caption));
+    if (leftOut) out.leftOut.push_back(PlainCaption(m.key));
   }
   return out;
 }

@@ -84,8 +84,12 @@ struct PlannedDate {
   std::string ruleText;
   bool asTheRuleSays = false;  // text == ruleText
   // Written, computed or chosen, for a birthday other than the one the
-  // birthday box names now.
+  // birthday box names now, and not what the rule gives now: a text that
+  // is what the rule gives belongs to this plan, whoever wrote it when.
   bool forAnotherBirthday = false;
+  // A day count the family would not mean, when the box holds the day the
+  // rule gives from it: 「お宮参りの生後日数が空なので生年月日の日です」.
+  std::string countNote;
   // A 七五三 visit: the age the child reaches in the visit's year, by the
   // rule's own counting (the visit's year less the birth year, of the
   // birthday the date was written for); 0 elsewhere.
@@ -115,6 +119,10 @@ struct Plan {
   std::vector<PlanRow> rows;  // the fourteen, in the window's order
 
   bool anyDate() const;
+  // Whether a surface that follows the inputs as they are typed shows the
+  // rows: a birthday that names no day shows no dates made from another
+  // text (nor days to choose from); they come back when it names one.
+  bool showsDates() const { return !birthdayFault && anyDate(); }
 };
 
 // The output boxes' texts by control name ("txtseven"); a box not given is
@@ -134,6 +142,9 @@ std::string PlanHeading(std::string_view name);
 // the whole stays within 255 bytes.
 std::string PlanFileName(std::string_view name, std::string_view extension);
 
+// The product the calendar file names: "-//Pelundra//Pelundra 1.0.0//JA".
+std::string ProductId();
+
 // The plan's calendar file; `stamp` is the DTSTAMP ("20261213T020000Z").
 struct PlanCalendarFile {
   CalendarFile file;
@@ -143,6 +154,29 @@ struct PlanCalendarFile {
 };
 PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
                               std::span<const std::string> explanations = {});
+
+// The plan exported, as every surface offers it: the file's name and text,
+// or why nothing is written (the text is then empty); and the rows left out
+// with how the family brings them back on that surface, when some were.
+enum class Surface { window, page };
+struct PlanExport {
+  std::string fileName;  // 「はなこちゃんの行事予定.ics」
+  std::string text;
+  std::vector<CalendarEvent> events;
+  std::string message;      // why nothing is written
+  std::string leftOutLine;  // the rows left out, and how to bring them back
+};
+PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
+                      std::span<const std::string> explanations);
+
+// What a row's boxes hold, as said after its press: the dates with
+// 七五三's ages, and the 出生届's legal deadline; empty when the boxes are.
+//   「平成38年(2026年）03月29日(日曜日)。届出の期限（戸籍法）：令和8年3月30日(月)（…）」
+std::string RowSaid(const Plan& plan, MilestoneKey key);
+
+// What the day chooser says of a day: its note (notes.h's DateNote) and the
+// part of the day its 六曜 is good for.
+std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
 
 // 「出生届の期限（はなこ）」: a summary with its brackets, which hold the name
 // and the 七五三 age when there are any.

@@ -215,10 +215,9 @@ TEST(Plan, EachDaySaysWhereItCameFrom) {
   EXPECT_EQ(EventNamed(file.file, "初誕生日（はなこ）"), nullptr);
   EXPECT_NE(EventNamed(file.file, "お七夜/命名（はなこ）"), nullptr);
   EXPECT_NE(EventNamed(file.file, "初節句（はなこ）"), nullptr);
-  // Every row pressed for the older birthday but the ones pressed again.
-  const std::vector<std::string> leftOut{
-      "お宮参り",     "お食初め",     "初誕生日",       "十三参り",   "幼稚園入園",
-      "小学校に入学", "中学校に入学", "高等学校に入学", "大学に入学", "成人"};
+  // Every row pressed for the older birthday but the ones pressed again and
+  // the ones whose rule gives the same day for both (十三参り, the schools).
+  const std::vector<std::string> leftOut{"お宮参り", "お食初め", "初誕生日", "成人"};
   EXPECT_EQ(file.leftOut, leftOut);
 }
 

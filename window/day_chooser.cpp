@@ -118,7 +118,7 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   goodDaysLabel->setBuddy(goodDayList_);
   goodDayList_->setObjectName(QStringLiteral("goodDays"));
   goodDayList_->setAccessibleName(QStringLiteral("おすすめの日"));
-  for (std::size_t i = 0; i < goodDays.size() && i < kListedGoodDays; ++i) {
+  for (std::size_t i = 0; i < goodDays.size() && i < kChooserGoodDays; ++i) {
     auto* item = new QListWidgetItem(Qt8(goodDays[i].text), goodDayList_);
     item->setData(Qt::UserRole, ToQDate(goodDays[i].day));
   }

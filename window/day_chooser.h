@@ -58,7 +58,7 @@ class DayChooser : public QDialog {
              const std::vector<GoodDay>& goodDays = {}, QWidget* parent = nullptr);
 
   // The most suggestions the list shows.
-  static constexpr int kListedGoodDays = 5;
+  static constexpr int kListedGoodDays = static_cast<int>(kChooserGoodDays);
 
   CalendarDate chosen() const;
   QCalendarWidget* calendar() const { return calendar_; }

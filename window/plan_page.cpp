@@ -67,7 +67,7 @@ PrintedDate Printed(const PlannedDate& date) {
   // A day still to choose: the best two of its window, a line each.
   if (!date.goodDays.empty() && (date.text.empty() || date.asTheRuleSays)) {
     const QString label = QStringLiteral("おすすめの日：");
-    for (std::size_t i = 0; i < date.goodDays.size() && i < 2; ++i) {
+    for (std::size_t i = 0; i < date.goodDays.size() && i < kPrintedGoodDays; ++i) {
       printed.small << (i == 0 ? label : QString(label.size(), QChar(0x3000))) +
                            Qt8(date.goodDays[i].text);
     }
