@@ -13,6 +13,10 @@ TEST(Notes, TheReigningEra) {
   EXPECT_EQ(ReigningEraText(MakeDate(1989, 1, 7)), "昭和64年1月7日(土)");
   EXPECT_EQ(ReigningEraText(MakeDate(1926, 12, 24)), "大正15年12月24日(金)");
   EXPECT_EQ(ReigningEraText(MakeDate(1900, 1, 1)), "1900年1月1日(月)");
+  // The first year of an era as calendars write it.
+  EXPECT_EQ(ReigningEraText(MakeDate(2019, 5, 1)), "令和元年5月1日(水)");
+  EXPECT_EQ(ReigningEraText(MakeDate(1989, 12, 31)), "平成元年12月31日(日)");
+  EXPECT_EQ(ReigningEraText(MakeDate(1926, 12, 25)), "昭和元年12月25日(土)");
 }
 
 // Each kind of note, for the day as it stands in its box.

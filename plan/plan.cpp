@@ -269,7 +269,9 @@ PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
   PlanExport out;
   out.fileName = PlanFileName(plan.name, ".ics");
   if (plan.birthdayFault && plan.anyDate()) {
-    out.message = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
+    const BirthdayUnreadable fault{*plan.birthdayFault};
+    out.message = MessageOf(fault);
+    out.messageBox = fault.box;
     return out;
   }
   const PlanCalendarFile calendar = PlanCalendar(plan, ProductId(), stamp, explanations);

@@ -164,6 +164,7 @@ struct PlanExport {
   std::string text;
   std::vector<CalendarEvent> events;
   std::string message;      // why nothing is written
+  std::string messageBox;   // the input it names: "txthappy", or empty
   std::string leftOutLine;  // the rows left out, and how to bring them back
 };
 PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,

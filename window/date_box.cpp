@@ -16,28 +16,10 @@ DateBox::DateBox(MilestoneKey key, QWidget* parent) : QLineEdit(parent), key_(ke
   // the box.
   setCursorPosition(0);
   connect(this, &QLineEdit::textChanged, this, &DateBox::UpdateNote);
-  connect(this, &QLineEdit::textEdited, this, [this] {
-    origin_ = BoxOrigin::typed;
-    forBirthday_.reset();
-  });
   UpdateNote();
 }
 
-BoxText DateBox::boxText() const { return {text().toStdString(), origin_, forBirthday_}; }
-
 std::optional<CalendarDate> DateBox::day() const { return ParseDateText(text().toStdString()); }
-
-void DateBox::SetComputed(const QString& text, std::optional<CalendarDate> birthday) {
-  setText(text);
-  origin_ = BoxOrigin::computed;
-  forBirthday_ = birthday;
-}
-
-void DateBox::SetChosen(const QString& text, std::optional<CalendarDate> birthday) {
-  setText(text);
-  origin_ = BoxOrigin::chosen;
-  forBirthday_ = birthday;
-}
 
 void DateBox::SetBirthday(std::optional<CalendarDate> birthday) {
   if (birthday == birthday_) return;
@@ -77,6 +59,9 @@ QMenu* DateBox::MakeMenu() {
   choose->setObjectName(QStringLiteral("chooseDay"));
   choose->setEnabled(day().has_value());
   connect(choose, &QAction::triggered, this, &DateBox::chooseDayRequested);
+  QAction* back = menu->addAction(QStringLiteral("決まりの日に戻す"));
+  back->setObjectName(QStringLiteral("backToRule"));
+  connect(back, &QAction::triggered, this, &DateBox::backToRuleRequested);
   return menu;
 }
 

@@ -5,10 +5,10 @@
 // the 出生届 deadline) as tool tip and accessible description; without one
 // the box describes its row. A double click, Alt+Down or the menu's
 // 「日を選ぶ…」 asks for the day chooser (`chooseDayRequested`); Alt+Down
-// asks without a date too, so that the window can say why none opens.
-//
-// The box keeps how its text came there, for the plan: written by the
-// row's button (`SetComputed`), chosen (`SetChosen`), or typed by the user.
+// asks without a date too, so that the window can say why none opens. Its
+// menu's 「決まりの日に戻す」 asks for the row's own day again
+// (`backToRuleRequested`). How its text came there is the window's session's
+// to keep (plan/session.h).
 
 #ifndef PELUNDRA_WINDOW_DATE_BOX_H_
 #define PELUNDRA_WINDOW_DATE_BOX_H_
@@ -30,12 +30,8 @@ class DateBox : public QLineEdit {
   DateBox(MilestoneKey key, QWidget* parent);
 
   MilestoneKey key() const { return key_; }
-  // The text with how it came there.
-  BoxText boxText() const;
   std::optional<CalendarDate> day() const;
 
-  void SetComputed(const QString& text, std::optional<CalendarDate> birthday);
-  void SetChosen(const QString& text, std::optional<CalendarDate> birthday);
   // The birthday the note is of (the 出生届 deadline, a school year).
   void SetBirthday(std::optional<CalendarDate> birthday);
   // The note of the day it holds, as tool tip and description, again.
@@ -46,6 +42,7 @@ class DateBox : public QLineEdit {
 
  signals:
   void chooseDayRequested();
+  void backToRuleRequested();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -53,8 +50,6 @@ class DateBox : public QLineEdit {
 
  private:
   MilestoneKey key_;
-  BoxOrigin origin_ = BoxOrigin::typed;
-  std::optional<CalendarDate> forBirthday_;
   std::optional<CalendarDate> birthday_;
 };
 

@@ -1,5 +1,7 @@
 #include "window/day_chooser.h"
 
+#include "plan/plan.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -166,8 +168,7 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 CalendarDate DayChooser::chosen() const { return FromQDate(calendar_->selectedDate()); }
 
 void DayChooser::ShowNote() {
-  QString note = Qt8(DateNote(key_, chosen(), birthday_));
-  if (const std::string part = GoodPartNote(chosen()); !part.empty()) note += u'\n' + Qt8(part);
+  const QString note = Qt8(ChooserNote(key_, chosen(), birthday_));
   note_->setText(note);
   // Read out with the day a screen reader lands on.
   calendar_->setAccessibleDescription(note);

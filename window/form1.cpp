@@ -99,15 +99,14 @@ Box* MakeLineBox(QWidget* parent, const QString& name, QRect place, Colours colo
   return box;
 }
 
-// A screen reader and voice control name a button by its caption; blanks
-// that only space the letters out ("成     人") are not spoken.
-QString SpokenCaption(const QString& caption) { return QString(caption).remove(u' '); }
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place) {
+// A screen reader and voice control name a button by its caption as read,
+// without the blanks that only space its letters out ("成人", "終了").
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                        const QString& spoken) {
   auto* button = new FaceButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
-  button->setAccessibleName(SpokenCaption(caption));
+  button->setAccessibleName(spoken);
   // Enter presses a focused button too, not only Space.
   button->setAutoDefault(true);
   return button;
@@ -167,7 +166,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   // What a press wrote, for a screen reader to speak where the user is.
   announcement_ = MakeAnnouncement(this);
   for (QLineEdit* box : std::as_const(boxes_)) {
-    connect(box, &QLineEdit::textEdited, message_, &MessagePopup::Dismiss);
+    connect(box, &QLineEdit::textChanged, this, [this, box] { Edited(box); });
   }
   // A date's note depends on the birthday too (the 出生届 deadline, a
   // school year).
@@ -355,9 +354,10 @@ void Form1::BuildRows() {
     const Explanation& e = ExplanationOf(m.key);
 
     QPushButton* button =
-        MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375));
+        MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375),
+                   Qt8(PlainCaption(m.key)));
     button->setAccessibleDescription(PresetExplanation(m.key));
-    connect(button, &QPushButton::clicked, this, [this, key = m.key] { Press(key); });
+    connect(button, &QPushButton::clicked, this, [this, key = m.key] { Dispatch(PressRow{key}); });
 
     MakeExplanationBox(this, e, Twips(6700, top, 7500, e.heightTwips), spoken);
 
@@ -384,11 +384,8 @@ void Form1::BuildRows() {
                    QStringLiteral("日付がないので日を選べません。先にボタンで日付を出して下さい"));
         }
       });
-      // The button describes the boxes as they stand, however they changed.
-      connect(box, &QLineEdit::textChanged, this, [this, key = m.key] {
-        rowFaults_[static_cast<std::size_t>(key)].clear();
-        DescribeRow(key);
-      });
+      connect(box, &DateBox::backToRuleRequested, this,
+              [this, box] { Dispatch(BackToRule{box->objectName().toStdString()}); });
       top += kRowPitch;
     }
   }
@@ -396,7 +393,7 @@ void Form1::BuildRows() {
 
 void Form1::BuildFooter() {
   QPushButton* end = MakeButton(this, QStringLiteral("cmdend"), QString::fromUtf8(kEndCaption),
-                                Twips(10320, 8400, 1500, 375));
+                                Twips(10320, 8400, 1500, 375), QStringLiteral("終了"));
   connect(end, &QPushButton::clicked, this, &QWidget::close);
 
   QLabel* banner = MakePicture(this, "Image1", Twips(12480, 8400, 1740, 375),
@@ -415,103 +412,83 @@ void Form1::SetTabOrder() {
   for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-std::optional<MilestoneResult> Form1::Apply(MilestoneKey key) {
-  MilestoneResult result = EvaluateMilestone(key, Inputs());
-  QString& fault = rowFaults_[static_cast<std::size_t>(key)];
-  const auto* writes = std::get_if<Writes>(&result);
-  if (!writes) {
-    fault = Qt8(MessageOf(result));
-    DescribeRow(key);
-    return result;
-  }
-  const auto birthday = Birthday();
-  for (const BoxWrite& w : writes->writes) {
-    if (auto* box = qobject_cast<DateBox*>(boxes_.value(QString::fromStdString(w.box)))) {
-      box->SetComputed(QString::fromStdString(w.text), birthday);
-    }
-  }
-  fault.clear();
-  DescribeRow(key);
-  return std::nullopt;
-}
-
-QString Form1::RowResult(MilestoneKey key) const {
-  const Milestone& m = MilestoneOf(key);
-  // 七五三's ages, by the plan's own counting.
-  std::optional<Plan> plan;
-  if (key == MilestoneKey::san) plan = CurrentPlan();
-  QStringList dates;
-  const auto boxes = m.outputBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    QString date = boxes_.value(Qt8(boxes[i]))->text();
-    if (date.isEmpty()) continue;
-    if (plan) {
-      const std::string& age = plan->rows[static_cast<std::size_t>(key)].dates[i].ageText;
-      if (!age.empty()) date += QStringLiteral("（%1）").arg(Qt8(age));
-    }
-    dates << date;
-  }
-  if (dates.isEmpty()) return {};
-  QString result = dates.join(QStringLiteral("、"));
-  // The rule's day may fall on a closed day; the law's deadline is what counts.
-  if (const auto birthday = Birthday(); key == MilestoneKey::todoke && birthday) {
-    if (const auto deadline = RegistrationDeadlineLine(*birthday)) {
-      result += QStringLiteral("。") + Qt8(*deadline);
-    }
-  }
-  return result;
-}
-
-void Form1::DescribeRow(MilestoneKey key) {
-  auto* button = findChild<QPushButton*>(Qt8(MilestoneOf(key).button), Qt::FindDirectChildrenOnly);
-  if (!button) return;
-  const QString& fault = rowFaults_[static_cast<std::size_t>(key)];
-  const QString latest = fault.isEmpty() ? RowResult(key) : fault;
-  const QString explanation = PresetExplanation(key);
-  button->setAccessibleDescription(latest.isEmpty() ? explanation
-                                                    : explanation + QStringLiteral("　") + latest);
-}
-
-void Form1::Press(MilestoneKey key) {
-  message_->Dismiss();
-  ForgetMessage();
-  Announce(announcement_, {});
-  if (const auto failed = Apply(key)) {
-    // The result names the input at fault; the message says what to fix.
-    if (QLineEdit* atFault = boxes_.value(Qt8(BoxAtFault(*failed)))) {
-      ShowMessage(atFault, Qt8(MessageOf(*failed)));
-    }
+void Form1::Edited(QLineEdit* box) {
+  if (rendering_) return;
+  const std::string name = box->objectName().toStdString();
+  const std::string text = box->text().toStdString();
+  if (IsInputBox(name)) {
+    if (InputText(session_, name) != text) Dispatch(EditInput{name, text});
     return;
   }
-  QString said = RowResult(key);
-  // A day count left empty counts no days: the date is the birthday.
-  if (const std::string_view count = MilestoneOf(key).countBox;
-      !count.empty() && boxes_.value(Qt8(count))->text().trimmed().isEmpty()) {
-    said += QStringLiteral("（生後日数が空なので生年月日の日です）");
+  const auto it = session_.boxes.find(name);
+  if ((it == session_.boxes.end() ? std::string{} : it->second.text) != text) {
+    Dispatch(EditDateBox{name, text});
   }
-  Announce(announcement_, said);
 }
 
-void Form1::PressAll() {
+void Form1::Dispatch(const Action& action) {
+  const bool edit =
+      std::holds_alternative<EditInput>(action) || std::holds_alternative<EditDateBox>(action);
+  if (edit) {
+    // A message stays while what it says of its input holds.
+    const auto standing = messageBox_ ? FaultAt(session_, messageBox_->objectName().toStdString())
+                                      : std::nullopt;
+    Step step = Apply(std::move(session_), action);
+    session_ = std::move(step.session);
+    const auto still =
+        standing ? FaultAt(session_, messageBox_->objectName().toStdString()) : std::nullopt;
+    if (still) {
+      messageBox_->setAccessibleDescription(Qt8(*still));
+    } else {
+      message_->Dismiss();
+      ForgetMessage();
+    }
+    Render();
+    return;
+  }
   message_->Dismiss();
   ForgetMessage();
   Announce(announcement_, {});
-  std::optional<MilestoneResult> firstFailure;
-  int rowsWritten = 0;
-  for (const Milestone& m : kMilestones) {
-    const auto failed = Apply(m.key);
-    if (!failed) ++rowsWritten;
-    if (failed && !firstFailure) firstFailure = failed;
-  }
-  if (firstFailure) {
-    if (QLineEdit* atFault = boxes_.value(Qt8(BoxAtFault(*firstFailure)))) {
-      ShowMessage(atFault, Qt8(MessageOf(*firstFailure)));
-    }
-  }
-  if (rowsWritten > 0) {
-    Announce(announcement_, QStringLiteral("%1行の日付を出しました").arg(rowsWritten));
+  Step step = Apply(std::move(session_), action);
+  session_ = std::move(step.session);
+  Render();
+  if (!step.message) return;
+  const Message& said = *step.message;
+  // A message that names an input at fault is shown there; the rest is
+  // said where the family is.
+  if (QLineEdit* atFault = IsInputBox(said.box) && FaultAt(session_, said.box)
+                               ? boxes_.value(Qt8(said.box))
+                               : nullptr) {
+    ShowMessage(atFault, Qt8(said.text));
+  } else {
+    Announce(announcement_, Qt8(said.text));
   }
 }
+
+void Form1::Render() {
+  rendering_ = true;
+  for (DateBox* box : std::as_const(dateBoxes_)) {
+    const auto it = session_.boxes.find(box->objectName().toStdString());
+    const QString text = it == session_.boxes.end() ? QString() : Qt8(it->second.text);
+    if (box->text() != text) box->setText(text);
+  }
+  rendering_ = false;
+  const Plan plan = CurrentPlan();
+  for (const Milestone& m : kMilestones) {
+    auto* button = findChild<QPushButton*>(Qt8(m.button), Qt::FindDirectChildrenOnly);
+    if (!button) continue;
+    const auto& fault = session_.faults[static_cast<std::size_t>(m.key)];
+    const QString latest = Qt8(fault ? fault->text : RowSaid(plan, m.key));
+    const QString explanation = PresetExplanation(m.key);
+    const QString description =
+        latest.isEmpty() ? explanation : explanation + QStringLiteral("　") + latest;
+    if (button->accessibleDescription() != description) {
+      button->setAccessibleDescription(description);
+    }
+  }
+}
+
+void Form1::PressAll() { Dispatch(pelundra::PressAll{}); }
 
 void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   ForgetMessage();
@@ -523,9 +500,8 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   box->setAccessibleDescription(text);
   box->setFocus();
   box->selectAll();
-  // It says so until the box is edited or the next press, however often
-  // the user reads the box again.
-  messageEdited_ = connect(box, &QLineEdit::textChanged, this, &Form1::ForgetMessage);
+  // It says so until the box is fixed or the next press, however often the
+  // user reads the box again.
 }
 
 void Form1::ShowMessageAt(const QRect& place, const QString& text) {
@@ -534,7 +510,6 @@ void Form1::ShowMessageAt(const QRect& place, const QString& text) {
 }
 
 void Form1::ForgetMessage() {
-  disconnect(messageEdited_);
   if (!messageBox_) return;
   // Back to what the box always says of itself.
   if (auto* box = qobject_cast<DateBox*>(messageBox_)) {
@@ -551,20 +526,11 @@ QString Form1::ExplanationText(MilestoneKey key) const {
       ->toPlainText();
 }
 
-MilestoneInputs Form1::Inputs() const {
-  return {txthappy_->text().toStdString(), txtseku2_->text().toStdString(),
-          txtomiya2_->text().toStdString(), txteat2_->text().toStdString()};
-}
-
 std::optional<CalendarDate> Form1::Birthday() const {
-  return ParseDateText(txthappy_->text().toStdString());
+  return ParseDateText(session_.inputs.inputs.birthdayText);
 }
 
-Plan Form1::CurrentPlan() const {
-  std::map<std::string, BoxText, std::less<>> boxes;
-  for (const DateBox* box : dateBoxes_) boxes[box->objectName().toStdString()] = box->boxText();
-  return MakePlan({txtname_->text().toStdString(), Inputs()}, boxes);
-}
+Plan Form1::CurrentPlan() const { return PlanOf(session_); }
 
 bool Form1::PrintPlan(QPrinter* printer) {
   QStringList explanations;
@@ -606,11 +572,8 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   }
   auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
-  connect(chooser, &QDialog::accepted, this, [this, dateBox, chooser, key] {
-    // The user's edit of the box, in its row's own pattern.
-    if (const auto text = EraDatedText(chooser->chosen(), DayPatternOf(key))) {
-      dateBox->SetChosen(QString::fromStdString(*text), Birthday());
-    }
+  connect(chooser, &QDialog::accepted, this, [this, dateBox, chooser] {
+    Dispatch(pelundra::ChooseDay{dateBox->objectName().toStdString(), chooser->chosen()});
   });
   chooser->open();
   return chooser;
@@ -625,40 +588,34 @@ bool Form1::ExportCalendar(const QString& path) {
       ShowMessage(txtname_, text, false);
     }
   };
-  const Plan plan = CurrentPlan();
-  if (plan.birthdayFault && plan.anyDate()) {
-    ShowMessage(txthappy_, Qt8(MessageOf(BirthdayUnreadable{*plan.birthdayFault})));
-    return false;
-  }
   std::vector<std::string> texts;
   texts.reserve(kMilestones.size());
   for (const Milestone& m : kMilestones) texts.push_back(ExplanationText(m.key).toStdString());
-  const PlanCalendarFile calendar =
-      PlanCalendar(plan, "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA",
-                   QDateTime::currentDateTimeUtc()
-                       .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
-                       .toStdString(),
-                   texts);
-  const QString leftOutLine =
-      calendar.leftOut.empty()
-          ? QString()
-          : Qt8(LeftOutLine(calendar.leftOut)) + QStringLiteral("ボタンを押し直すと書き出せます。");
-  if (calendar.file.events.empty()) {
-    say(Qt8(kNothingToExport) + leftOutLine);
+  const PlanExport out = ExportPlan(
+      CurrentPlan(), Surface::window,
+      QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString(),
+      texts);
+  if (out.text.empty()) {
+    // A birthday that names no day is fixed in its box.
+    if (QLineEdit* atFault = boxes_.value(Qt8(out.messageBox))) {
+      ShowMessage(atFault, Qt8(out.message));
+    } else {
+      say(Qt8(out.message));
+    }
     return false;
   }
-  const std::string text = CalendarText(calendar.file);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(text.data(), static_cast<qint64>(text.size())) !=
+  const std::string& text = out.text;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
           static_cast<qint64>(text.size()) ||
-      !out.commit()) {
-    say(QStringLiteral("カレンダーに書き出せませんでした。") + out.errorString());
+      !file.commit()) {
+    say(QStringLiteral("カレンダーに書き出せませんでした。") + file.errorString());
     return false;
   }
   Announce(announcement_,
            QStringLiteral("カレンダーに書き出しました：%1").arg(QFileInfo(path).fileName()));
-  if (!leftOutLine.isEmpty()) say(leftOutLine);
+  if (!out.leftOutLine.empty()) say(Qt8(out.leftOutLine));
   return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include "milestones/milestones.h"
 #include "plan/plan.h"
+#include "plan/session.h"
 
 #include <array>
 #include <memory>
@@ -82,15 +83,16 @@ class Form1 : public QWidget {
   void BuildFooter();
   void BuildActions();
   void SetTabOrder();
-  // Applies a press's result; gives the failed result, if any, unshown.
-  std::optional<MilestoneResult> Apply(MilestoneKey key);
-  void Press(MilestoneKey key);
-  // What a row's boxes hold, as spoken: the dates, 七五三's ages, the 出生届
-  // legal deadline; empty when the boxes are.
-  QString RowResult(MilestoneKey key) const;
-  // The row's button describes its explanation, then the row's result or
-  // why its last press wrote nothing.
-  void DescribeRow(MilestoneKey key);
+  // The family's action: the session after it, drawn, and its message
+  // shown (at the input it names) or announced.
+  void Dispatch(const Action& action);
+  // The output boxes as the session holds them, and each row's button's
+  // description: its explanation, then the row's dates or why its last
+  // press wrote nothing.
+  void Render();
+  // An input or output box's text changed: an edit, unless the window
+  // wrote it.
+  void Edited(QLineEdit* box);
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
   void ShowMessageAt(const QRect& place, const QString& text);
   void ForgetMessage();
@@ -99,7 +101,6 @@ class Form1 : public QWidget {
   void PopUpBoxMenu(QLineEdit* box, const QPoint& at);
   // Opens the menu of `at` when `event` lets Shift+F10 up there.
   bool MenuKeyReleased(QObject* at, QKeyEvent* event);
-  MilestoneInputs Inputs() const;
   std::optional<CalendarDate> Birthday() const;
   QString ExplanationText(MilestoneKey key) const;
   QLineEdit* Box(const char* name) const;
@@ -114,9 +115,10 @@ class Form1 : public QWidget {
   MessagePopup* message_ = nullptr;
   QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
-  QMetaObject::Connection messageEdited_;
-  // Why each row's last press wrote nothing, until its boxes change.
-  std::array<QString, kMilestones.size()> rowFaults_;
+  // What the family has done: the inputs, the boxes with their origins,
+  // each row's fault.
+  Session session_;
+  bool rendering_ = false;  // the window, not the family, is writing the boxes
   std::optional<QPoint> menuAt_;  // where the open background menu was asked for
   QPointer<QWidget> menuKeyAt_;   // where Shift+F10 went down
   // The background's menu, made at its first opening. Not a child: the

@@ -70,7 +70,9 @@ TEST_F(WindowTest, AllDatesAtOnceWithOneMessageAtTheFirstFault) {
   EXPECT_EQ(Box("txtseku")->text(), "") << "no sex code";
   EXPECT_EQ(Box("txtsan1")->text(), "");
   EXPECT_TRUE(Message()->isVisible());
-  EXPECT_EQ(Message()->text(), "性別の欄に、男の子は１、女の子は２を入力して下さい。");
+  EXPECT_EQ(Message()->text(),
+            "12行の日付を出しました。お食初めの生後日数が空なので生年月日の日です。"
+            "性別の欄に、男の子は１、女の子は２を入力して下さい。");
   EXPECT_EQ(form->focusWidget(), Box("txtseku2"));
 
   // The same as pressing each button; an unreadable birthday is said once.

@@ -1,6 +1,8 @@
 // The window as a screen reader finds it, headless: every control's name,
 // and the presses and messages spoken where the user is.
 
+#include "plan/messages.h"
+#include "window/spoken.h"
 #include "window/testing/window_fixture.h"
 
 #include "window/layout.h"
@@ -116,7 +118,9 @@ TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
   QAccessibleInterface* birthday = QAccessible::queryAccessibleInterface(Box("txthappy"));
   EXPECT_EQ(birthday->text(QAccessible::Description), Message()->text());
   QTest::keyClick(Box("txthappy"), Qt::Key_1);
-  EXPECT_TRUE(birthday->text(QAccessible::Description).isEmpty()) << "gone with the message";
+  EXPECT_EQ(birthday->text(QAccessible::Description), Message()->text()) << "still no day";
+  Type("txthappy", "2026/3/15");
+  EXPECT_TRUE(birthday->text(QAccessible::Description).isEmpty()) << "gone once fixed";
 }
 
 // Every text box answers its text's attributes with one run over the whole
@@ -259,8 +263,9 @@ TEST_F(WindowTest, AButtonDescribesItsExplanationThenItsBoxesAsTheyStand) {
 
 // A message stays as the box's description while the user reads the box
 // again (End, the arrows take the message's box away, not what it said);
-// it goes when the box is edited or at the next press.
-TEST_F(WindowTest, AMessageStaysOnItsBoxUntilTheBoxIsEditedOrTheNextPress) {
+// an edit that leaves the box at fault says what is wrong now; it goes when
+// the box is fixed or at the next press.
+TEST_F(WindowTest, AMessageStaysOnItsBoxUntilTheBoxIsFixedOrTheNextPress) {
   const auto described = [&](const char* box) {
     return QAccessible::queryAccessibleInterface(Box(box))->text(QAccessible::Description);
   };
@@ -274,8 +279,13 @@ TEST_F(WindowTest, AMessageStaysOnItsBoxUntilTheBoxIsEditedOrTheNextPress) {
     EXPECT_FALSE(Message()->isVisible()) << "the message's box goes at a key, as it always did";
     EXPECT_EQ(described("txthappy"), why) << key;
   }
-  QTest::keyClick(Box("txthappy"), Qt::Key_Delete);
-  EXPECT_TRUE(described("txthappy").isEmpty()) << "edited";
+  QTest::keyClick(Box("txthappy"), Qt::Key_End);
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);
+  EXPECT_EQ(described("txthappy"), Qt8(MessageOf(BirthdayUnreadable{}))) << "still at fault";
+  QTest::keyClick(Box("txthappy"), Qt::Key_Backspace);
+  EXPECT_EQ(described("txthappy"), why);
+  QTest::keyClick(Box("txthappy"), Qt::Key_Backspace);
+  EXPECT_TRUE(described("txthappy").isEmpty()) << "fixed: 2026/2/3";
 
   Type("txthappy", "2026/3/15");
   Type("txtomiya2", "99999999");

@@ -258,7 +258,15 @@ class LineEditAccessible : public TextBoxAccessible {
     return Line()->cursorPositionAt(Line()->mapFromGlobal(global));
   }
   void Replace(int start, int end, const QString& text) override {
-    Line()->setText(Line()->text().replace(start, end - start, text));
+    // Through the box's own editing, as keys would: the edit is the
+    // family's (textEdited), and can be undone.
+    QLineEdit* line = Line();
+    if (end > start) {
+      line->setSelection(start, end - start);
+    } else {
+      line->setCursorPosition(start);
+    }
+    line->insert(text);
   }
 
  private:
