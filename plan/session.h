@@ -24,7 +24,10 @@
 //                 the family's days included (a button always writes). Says
 //                 the row's dates, or why nothing was written.
 //   PressAll      every row's button, but a day the family chose or typed
-//                 stays; rows written for other inputs are written again.
+//                 stays; rows written for other inputs are written again,
+//                 and a row that cannot be written now (no sex code, a
+//                 count out of range) keeps none of the program's older
+//                 dates. A birthday that names no day leaves every box.
 //                 Says how many rows it wrote, the days it kept, each empty
 //                 or unusual day count, and the first input at fault, in
 //                 one message naming that input.

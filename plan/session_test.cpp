@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/messages.h"
+#include "plan/testing/family_scripts.h"
 
 namespace pelundra {
 namespace {
@@ -79,6 +80,10 @@ TEST(SessionTest, ScriptsLeaveTheBoxesAndSayOneMessage) {
       {"press all with no sex code writes the rest and names the sex box",
        Then(Hanako(), {EditInput{"txtseku2", ""}, PressAll{}}), "txtomiya",
        "平成38年(2026年）04月15日(水曜日)", BoxOrigin::computed, "txtseku2",
+       "12行の日付を出しました。性別の欄に、男の子は１、女の子は２を入力して下さい。"},
+      {"press all with no sex code any more keeps no older date of its rows",
+       Then(Hanako(), {PressAll{}, EditInput{"txtseku2", "3"}, PressAll{}}), "txtsan2", "",
+       BoxOrigin::typed, "txtseku2",
        "12行の日付を出しました。性別の欄に、男の子は１、女の子は２を入力して下さい。"},
       {"a birthday that names no day: nothing written, the birthday named",
        Then(Hanako(), {EditInput{"txthappy", "2026/2/30"}, PressRow{MilestoneKey::seven}}),
@@ -216,6 +221,28 @@ TEST(SessionTest, AnEditToADateBoxIsTheFamilysAndClearsItsRowsFault) {
   EXPECT_EQ(InputText(none.session, "txthappy"), "2026/3/15");
   EXPECT_TRUE(IsInputBox("txteat2"));
   EXPECT_FALSE(IsInputBox("txteat"));
+}
+
+// The scripts every surface plays: each step that is not typing says
+// something, and each day chosen lies in the month the chooser opens on.
+TEST(SessionTest, TheFamilysScriptsAreTheirOwnSurfacesTests) {
+  using testing_support::ScriptStep;
+  for (const auto& script : testing_support::FamilyScripts()) {
+    SCOPED_TRACE(std::string{script.name});
+    Step step;
+    for (const ScriptStep& s : script.steps) {
+      if (s.kind == ScriptStep::Kind::choose) {
+        const auto shown = ParseDateText(step.session.boxes[std::string{s.box}].text);
+        const auto day = ParseDateText(s.text);
+        ASSERT_TRUE(shown && day);
+        EXPECT_EQ(FormatDate(*shown, "yyyymm"), FormatDate(*day, "yyyymm"));
+      }
+      step = Apply(std::move(step.session), testing_support::ActionOf(s));
+      if (s.kind != ScriptStep::Kind::type) {
+        EXPECT_TRUE(step.message);
+      }
+    }
+  }
 }
 
 }  // namespace

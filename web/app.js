@@ -2,9 +2,10 @@
 // choose a day, and the ways to take the plan along (the phone's calendar,
 // a link, paper).
 //
-// What the page keeps is the inputs as typed and each date box with how its
-// text came there, as the window does; every rule, date, note and message
-// comes from the core (pelundra.js). The inputs and the days chosen live in
+// What the page keeps is the family's session (the inputs as typed, each
+// date box with how its text came there, each row's fault), as the window
+// does; the page turns its events into the core's actions (pelundra.js),
+// and every rule, date, note and message comes from the core. The inputs and the days chosen live in
 // the address's fragment ("#b=2026/3/15&s=2&c=txtomiya.2026-04-19.2026-03-15"),
 // which a browser never sends anywhere: a link sent to the family opens the
 // same plan on their phones.
@@ -21,17 +22,13 @@ const INPUTS = [
   { field: 'eatDays', box: 'txteat2', key: 'e' },
 ];
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
-// Suggestions under a row; the month view lists all the core gives.
-const ROW_GOOD_DAYS = 3;
-const FIRST_DAY = '1926-01-01';
-const LAST_DAY = '9999-12-31';
 
 const $ = (id) => document.getElementById(id);
 
 let core = null;
 let plan = null;
-// The date boxes as the core left them: { box, text, origin, forBirthday }.
-let boxes = [];
+// What the family has done, as the core left it.
+let session = null;
 
 // ---------------------------------------------------------------------------
 // Inputs and the fragment
@@ -66,7 +63,7 @@ function writeFragment() {
   for (const row of plan?.rows ?? []) {
     for (const date of row.dates) {
       if (date.origin !== 'chosen' || !date.day) continue;
-      const box = boxes.find((b) => b.box === date.box);
+      const box = session.boxes.find((b) => b.box === date.box);
       params.append('c', [date.box, date.day, box?.forBirthday ?? ''].join('.'));
     }
   }
@@ -99,31 +96,43 @@ function kept() {
   }
 }
 
-// The days chosen in a link, each as the day chooser would have left it
-// for the birthday it was chosen under.
-function chosenBoxes(chosen) {
-  const out = [];
+// The days chosen in a link, each chosen as it was, for the birthday it
+// was chosen under (ISO text, which the birthday box reads too).
+function chosenActions(chosen) {
+  const actions = [];
   for (const { box, day, forBirthday } of chosen) {
-    const made = core.choose({ ...inputs(), birthday: forBirthday }, box, day);
-    if (made.origin === 'chosen') out.push({ ...made, forBirthday });
+    actions.push({ kind: 'edit', box: 'txthappy', text: forBirthday }, { kind: 'choose', box, day });
   }
-  return out;
+  return actions;
+}
+
+// The inputs as they stand, each an edit.
+function editActions() {
+  const now = inputs();
+  return INPUTS.map(({ field, box }) => ({ kind: 'edit', box, text: now[field] }));
 }
 
 // ---------------------------------------------------------------------------
 // The plan
 
+// The family's actions, and what the page shows after them.
+function act(actions) {
+  const step = core.apply(session, actions);
+  session = step.session;
+  plan = step.plan;
+  renderPlan();
+  afterPaint();
+  return step;
+}
+
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
-function refresh({ tell = false } = {}) {
+function refresh({ tell = false, before = [] } = {}) {
   if (!core) return;
-  plan = core.update(inputs(), boxes);
-  boxes = plan.boxes;
-  renderPlan();
+  const step = act([...before, ...editActions(), { kind: 'pressAll' }]);
   showMessages(tell);
-  if (tell && plan.rowsWritten > 0) announce(`${plan.rowsWritten}行の日付を出しました`);
-  afterPaint();
+  if (tell && step.said) announce(step.message.text);
 }
 
 function showMessages(tell) {
@@ -176,6 +185,7 @@ function dateElement(li, date, row, index) {
   said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', '（選んだ日）'));
   const notes = element('ul', 'notes');
   const origins = element('p', 'origins');
+  const countNote = element('p', 'count-note');
   const good = element('div', 'good');
   good.append(element('p', 'good-label', 'おすすめの日'), element('ol', 'good-days'));
   const actions = element('div', 'date-actions');
@@ -192,7 +202,7 @@ function dateElement(li, date, row, index) {
   reset.addEventListener('click', () => resetBox(date.box, choose));
   actions.append(choose, reset);
   meta.append(said, actions);
-  div.append(line, meta, notes, origins, good);
+  div.append(line, meta, notes, origins, countNote, good);
   li.append(div);
   return div;
 }
@@ -220,14 +230,15 @@ function renderPlan() {
     birthdayLine.append(element('span', 'fault', plan.birthdayFaultLine));
   }
   $('plan-empty').hidden = plan.anyDate;
-  $('rows').hidden = !plan.anyDate;
+  // A birthday that names no day shows no dates of another.
+  $('rows').hidden = !plan.showsDates;
   // The rows are made with the first plan, an empty one when the core has
   // just loaded, so that the key that completes a birthday only fills them.
   const made = plan.rows.map((row) => {
     const li = rowElement(row);
     return row.dates.map((date, index) => dateElement(li, date, row, index));
   });
-  if (!plan.anyDate) return;
+  if (!plan.showsDates) return;
   plan.rows.forEach((row, r) => {
     row.dates.forEach((date, index) => {
       const div = made[r][index];
@@ -240,7 +251,8 @@ function renderPlan() {
       div.querySelector('.chosen-mark').hidden = !date.chosen;
       fillList(div.querySelector('.notes'), date.notes);
       setText(div, '.origins', date.origins);
-      const good = date.goodDays.slice(0, ROW_GOOD_DAYS).map((g) => g.text);
+      setText(div, '.count-note', date.countNote);
+      const good = date.rowGoodDays;
       fillList(div.querySelector('.good-days'), good);
       div.querySelector('.good').hidden = good.length === 0;
       // A day still to choose: empty, or the rule's own day.
@@ -252,10 +264,8 @@ function renderPlan() {
 }
 
 function resetBox(box, focusAfter) {
-  boxes = boxes.map((b) => (b.box === box ? { box, text: '', origin: 'computed', forBirthday: '' } : b));
-  refresh();
-  const date = findDate(box);
-  announce(date?.text ? `${date.text}に戻しました` : '日付を消しました');
+  const step = act([{ kind: 'back', box }]);
+  if (step.said) announce(step.message.text);
   focusAfter.focus();
 }
 
@@ -293,7 +303,7 @@ function afterPaint() {
 }
 
 function calendarView() {
-  return core.calendar(inputs(), boxes, calendarStamp());
+  return core.calendar(session, calendarStamp());
 }
 
 function googleLink(event) {
@@ -305,7 +315,7 @@ function googleLink(event) {
 
 function renderTake() {
   const view = calendarView();
-  $('take').hidden = !plan.anyDate;
+  $('take').hidden = !plan.showsDates;
   $('calendar-message').textContent = view.message || view.leftOutLine;
   const canWrite = view.text !== '';
   for (const id of ['share-ics', 'download-ics']) $(id).disabled = !canWrite;
@@ -390,45 +400,14 @@ function status(text) {
 
 const chooser = { box: '', year: 0, month: 0, selected: '', opener: null };
 
-function isoParts(day) {
-  const [y, m, d] = day.split('-').map(Number);
-  return { y, m, d };
-}
-
-// Day arithmetic for moving around the month view only; every day shown is
-// the core's.
-function addDays(day, count) {
-  const { y, m, d } = isoParts(day);
-  const t = new Date(0);
-  t.setUTCFullYear(y, m - 1, d + count);
-  return isoOf(t);
-}
-
-function addMonths(day, count) {
-  const { y, m, d } = isoParts(day);
-  const t = new Date(0);
-  t.setUTCFullYear(y, m - 1 + count, 1);
-  const last = new Date(0);
-  last.setUTCFullYear(t.getUTCFullYear(), t.getUTCMonth() + 1, 0);
-  t.setUTCDate(Math.min(d, last.getUTCDate()));
-  return isoOf(t);
-}
-
-function isoOf(t) {
-  const y = String(t.getUTCFullYear()).padStart(4, '0');
-  const m = String(t.getUTCMonth() + 1).padStart(2, '0');
-  const d = String(t.getUTCDate()).padStart(2, '0');
-  return `${y}-${m}-${d}`;
-}
-
-function clampDay(day) {
-  if (day < FIRST_DAY) return FIRST_DAY;
-  if (day > LAST_DAY || day.length > 10) return LAST_DAY;
-  return day;
+// The year and month of an ISO day, "2026-04-19".
+function monthOf(day) {
+  const [y, m] = day.split('-').map(Number);
+  return { y, m };
 }
 
 function openChooser(box, opener) {
-  const found = findDate(box);
+  const found = plan.showsDates ? findDate(box) : null;
   if (!found?.date.day) return;
   const { row, date } = found;
   chooser.box = box;
@@ -453,7 +432,7 @@ function openChooser(box, opener) {
 }
 
 function renderMonth() {
-  const view = core.month(inputs(), chooser.box, chooser.year, chooser.month);
+  const view = core.month(session, chooser.box, chooser.year, chooser.month);
   $('month-title').textContent = view.title;
   $('previous-month').disabled = !view.hasPrevious;
   $('next-month').disabled = !view.hasNext;
@@ -486,8 +465,7 @@ function renderMonth() {
 }
 
 function select(day, { focus }) {
-  day = clampDay(day);
-  const { y, m } = isoParts(day);
+  const { y, m } = monthOf(day);
   if (y !== chooser.year || m !== chooser.month) {
     chooser.year = y;
     chooser.month = m;
@@ -500,7 +478,7 @@ function select(day, { focus }) {
     td.tabIndex = on ? 0 : -1;
     td.classList.toggle('selected', on);
   }
-  $('day-note').textContent = core.dayNote(inputs(), chooser.box, day);
+  $('day-note').textContent = core.dayNote(session, chooser.box, day);
   const cell = $('month-days').querySelector(`td[data-day="${day}"]`);
   if (cell) {
     cell.setAttribute('aria-describedby', 'day-note');
@@ -509,13 +487,8 @@ function select(day, { focus }) {
 }
 
 function accept() {
-  const box = chooser.box;
-  const made = core.choose(inputs(), box, chooser.selected);
-  if (made.origin === 'chosen') {
-    boxes = boxes.filter((b) => b.box !== box).concat([made]);
-    refresh();
-    announce(`${made.text}にしました`);
-  }
+  const step = act([{ kind: 'choose', box: chooser.box, day: chooser.selected }]);
+  if (step.said) announce(step.message.text);
   closeChooser();
 }
 
@@ -526,14 +499,14 @@ function closeChooser() {
 
 function onGridKey(event) {
   const moves = {
-    ArrowLeft: () => addDays(chooser.selected, -1),
-    ArrowRight: () => addDays(chooser.selected, 1),
-    ArrowUp: () => addDays(chooser.selected, -7),
-    ArrowDown: () => addDays(chooser.selected, 7),
-    Home: () => addDays(chooser.selected, -isoWeekday(chooser.selected)),
-    End: () => addDays(chooser.selected, 6 - isoWeekday(chooser.selected)),
-    PageUp: () => addMonths(chooser.selected, event.shiftKey ? -12 : -1),
-    PageDown: () => addMonths(chooser.selected, event.shiftKey ? 12 : 1),
+    ArrowLeft: 'previousDay',
+    ArrowRight: 'nextDay',
+    ArrowUp: 'previousWeek',
+    ArrowDown: 'nextWeek',
+    Home: 'weekStart',
+    End: 'weekEnd',
+    PageUp: event.shiftKey ? 'previousYear' : 'previousMonth',
+    PageDown: event.shiftKey ? 'nextYear' : 'nextMonth',
   };
   if (event.key === 'Enter' || event.key === ' ') {
     event.preventDefault();
@@ -543,14 +516,7 @@ function onGridKey(event) {
   const move = moves[event.key];
   if (!move) return;
   event.preventDefault();
-  select(move(), { focus: true });
-}
-
-function isoWeekday(day) {
-  const { y, m, d } = isoParts(day);
-  const t = new Date(0);
-  t.setUTCFullYear(y, m - 1, d);
-  return t.getUTCDay();
+  select(core.moveDay(chooser.selected, move), { focus: true });
 }
 
 function wireChooser() {
@@ -563,8 +529,8 @@ function wireChooser() {
   $('month-days').addEventListener('dblclick', (event) => {
     if (event.target.closest('td[data-day]')) accept();
   });
-  $('previous-month').addEventListener('click', () => select(addMonths(chooser.selected, -1), { focus: false }));
-  $('next-month').addEventListener('click', () => select(addMonths(chooser.selected, 1), { focus: false }));
+  $('previous-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false }));
+  $('next-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false }));
   $('choose-ok').addEventListener('click', accept);
   $('choose-cancel').addEventListener('click', closeChooser);
   dialog.addEventListener('close', () => chooser.opener?.focus());
@@ -621,8 +587,8 @@ let settled = false;
 function startCore() {
   coreLoading ??= loadCore().then((loaded) => {
     core = loaded;
-    boxes = chosenBoxes(pending);
-    refresh({ tell: location.hash.length > 1 || settled });
+    session = core.start();
+    refresh({ tell: location.hash.length > 1 || settled, before: chosenActions(pending) });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, () => {
@@ -666,8 +632,8 @@ async function start() {
       startCore();
       return;
     }
-    boxes = chosenBoxes(pending);
-    refresh({ tell: true });
+    session = core.start();
+    refresh({ tell: true, before: chosenActions(pending) });
   });
   // Leaving the page (another app, the tab closed) keeps the plan as it stands.
   document.addEventListener('visibilitychange', () => {

@@ -1,23 +1,24 @@
 // The page's way into the core: plain values in, plain values out, built
-// with emscripten's embind. The page keeps its own state (the inputs and each
-// date box with how its text came there) and hands it over whole on every
-// call; nothing here remembers anything between calls.
+// with emscripten's embind. The page keeps the session (plan/session.h) as a
+// plain value and hands it over whole with each call; nothing here
+// remembers anything between calls.
 //
-//   update(inputs, boxes)          every row's button pressed, as the window's
-//                                  「すべての日付を出す」 does, and the plan
-//   choose(inputs, box, "2026-04-19")
-//                                  the box as the day chooser leaves it
-//   month(inputs, box, 2026, 4)    the month view's days: 六曜, holiday, day
+//   apply(session, [{kind: "edit", box: "txthappy", text: "2026/3/15"},
+//                   {kind: "pressAll"}])
+//                                  the family's actions: the session after
+//                                  them, the last one's message, the plan
+//   month(session, box, 2026, 4)   the month view's days: 六曜, holiday, day
 //                                  off, suggested
-//   dayNote(inputs, box, "2026-04-19")
+//   moveDay("2026-01-31", "nextMonth")
+//                                  where a key moves the month view's day
+//   dayNote(session, box, "2026-04-19")
 //                                  what the day chooser says of a day
-//   calendar(inputs, boxes, "20261213T020000Z")
+//   calendar(session, "20261213T020000Z")
 //                                  the calendar file, its events, and what to
 //                                  tell when nothing can be written
 //
-// Days cross as ISO text ("2026-04-19"), the empty text for none. Every text
-// the page shows of a rule, a date, a note or a message is made here from
-// the core, as the window makes it.
+// Days cross as ISO text ("2026-04-19"), the empty text for none. Every
+// rule, text and message the page shows is the core's.
 
 #include <emscripten/bind.h>
 
@@ -39,7 +40,9 @@
 #include "milestones/notes.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
+#include "plan/month.h"
 #include "plan/plan.h"
+#include "plan/session.h"
 
 namespace pelundra::web {
 
@@ -59,8 +62,28 @@ struct Box {
 };
 
 struct FieldMessage {
-  std::string box;  // the input box at fault: "txthappy", "txtseku2", …
+  std::string box;  // the box it speaks of: an input at fault, a date box, or ""
   std::string text;
+};
+
+// Why a row's latest press wrote nothing.
+struct Fault {
+  std::string row;  // the stem: "seku"
+  std::string box;
+  std::string text;
+};
+
+struct SessionValue {
+  Inputs inputs;
+  std::vector<Box> boxes;
+  std::vector<Fault> faults;
+};
+
+// One action: kind "edit" (an input box's text), "pressAll", "press" (the
+// row's stem in box), "choose" (box, day), "back" (box) or "editBox" (box,
+// text).
+struct ActionValue {
+  std::string kind, box, text, day;
 };
 
 struct Suggestion {
@@ -83,7 +106,9 @@ struct DateView {
   std::string rokuyoAndHoliday;
   std::vector<std::string> notes;
   std::string origins;
-  std::vector<Suggestion> goodDays;  // the best, as many as the day chooser lists
+  std::string countNote;               // 「お宮参りの生後日数が空なので生年月日の日です」
+  std::vector<Suggestion> goodDays;    // the best, as many as the day chooser lists
+  std::vector<std::string> rowGoodDays;  // the best, as many as a row lists
 };
 
 struct RowView {
@@ -103,10 +128,16 @@ struct PlanView {
   std::string birthdayFaultLine;  // the same as the printed plan says it under the birthday
   std::string deadline;           // the 出生届's
   bool anyDate = false;
-  int rowsWritten = 0;
+  bool showsDates = false;  // a birthday that names no day shows none
   std::vector<RowView> rows;
-  std::vector<Box> boxes;              // the boxes after the presses
-  std::vector<FieldMessage> messages;  // the first for each input box at fault
+  std::vector<FieldMessage> messages;  // what stands at each input box at fault
+};
+
+struct StepView {
+  SessionValue session;
+  bool said = false;  // whether the last action says something
+  FieldMessage message;
+  PlanView plan;
 };
 
 struct DayCell {
@@ -141,10 +172,6 @@ struct CalendarView {
   std::string message;      // why nothing is written
   std::string leftOutLine;  // the rows left out, when some were
 };
-
-constexpr std::string_view kProduct = "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA";
-// The day chooser's list of suggestions.
-constexpr std::size_t kListedGoodDays = 5;
 
 std::string IsoText(std::optional<CalendarDate> day) {
   return day ? FormatDate(*day, "yyyy-mm-dd") : std::string{};
@@ -185,80 +212,49 @@ BoxOrigin OriginOf(std::string_view name) {
   return BoxOrigin::typed;
 }
 
-MilestoneInputs MilestoneInputsOf(const Inputs& in) {
-  return {in.birthday, in.sex, in.omiyaDays, in.eatDays};
-}
-
-// The row a date box belongs to.
-std::optional<MilestoneKey> KeyOfBox(std::string_view box) {
-  for (const Milestone& m : kMilestones) {
-    for (std::string_view name : m.outputBoxes()) {
-      if (name == box) return m.key;
+Session SessionOf(const SessionValue& v) {
+  Session session;
+  session.inputs = {v.inputs.name,
+                    {v.inputs.birthday, v.inputs.sex, v.inputs.omiyaDays, v.inputs.eatDays}};
+  for (const Box& b : v.boxes) {
+    if (!MilestoneKeyOfBox(b.box)) continue;
+    session.boxes[b.box] = {b.text, OriginOf(b.origin), FromIso(b.forBirthday)};
+  }
+  for (const Fault& f : v.faults) {
+    if (const auto key = MilestoneKeyFromStem(f.row)) {
+      session.faults[static_cast<std::size_t>(*key)] = Message{f.box, f.text};
     }
   }
+  return session;
+}
+
+SessionValue ValueOf(const Session& session) {
+  SessionValue v;
+  const MilestoneInputs& in = session.inputs.inputs;
+  v.inputs = {session.inputs.name, in.birthdayText, in.sexText, in.omiyaDaysText, in.eatDaysText};
+  for (const auto& [name, b] : session.boxes) {
+    v.boxes.push_back({name, b.text, std::string{OriginName(b.origin)}, IsoText(b.forBirthday)});
+  }
+  for (const Milestone& m : kMilestones) {
+    if (const auto& fault = session.faults[static_cast<std::size_t>(m.key)]) {
+      v.faults.push_back({std::string{m.stem}, fault->box, fault->text});
+    }
+  }
+  return v;
+}
+
+std::optional<Action> ActionOf(const ActionValue& a) {
+  if (a.kind == "edit") return EditInput{a.box, a.text};
+  if (a.kind == "pressAll") return PressAll{};
+  if (a.kind == "press") {
+    if (const auto key = MilestoneKeyFromStem(a.box)) return PressRow{*key};
+  }
+  if (a.kind == "choose") {
+    if (const auto day = FromIso(a.day)) return ChooseDay{a.box, *day};
+  }
+  if (a.kind == "back") return BackToRule{a.box};
+  if (a.kind == "editBox") return EditDateBox{a.box, a.text};
   return std::nullopt;
-}
-
-std::string WithoutBlanks(std::string_view caption) {
-  std::string text{caption};
-  std::erase(text, ' ');
-  return text;
-}
-
-// The explanation without the line break two of them end in.
-std::string OneLineExplanation(MilestoneKey key) {
-  std::string_view text = DefaultExplanation(key);
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-  return std::string{text};
-}
-
-PlanBoxes BoxesOf(const std::vector<Box>& boxes) {
-  PlanBoxes out;
-  for (const Box& b : boxes) {
-    if (!KeyOfBox(b.box)) continue;
-    out[b.box] = {b.text, OriginOf(b.origin), FromIso(b.forBirthday)};
-  }
-  return out;
-}
-
-std::vector<Box> BoxListOf(const PlanBoxes& boxes) {
-  std::vector<Box> out;
-  for (const auto& [name, b] : boxes) {
-    out.push_back({name, b.text, std::string{OriginName(b.origin)}, IsoText(b.forBirthday)});
-  }
-  return out;
-}
-
-// Every row's button, in the window's order, as Ctrl+Return presses them: a
-// row that can be written is written whole, one that cannot keeps its boxes
-// and gives its message. A day the family chose stays theirs: the page never
-// writes over it (the plan then says what the rule would give).
-struct Pressed {
-  PlanBoxes boxes;
-  std::vector<FieldMessage> messages;
-  int rowsWritten = 0;
-};
-
-Pressed PressAll(const MilestoneInputs& inputs, PlanBoxes boxes) {
-  Pressed out;
-  for (auto& [name, pressed] : AllPressed(inputs)) {
-    BoxText& box = boxes[name];
-    if (box.origin == BoxOrigin::chosen && !box.text.empty()) continue;
-    box = std::move(pressed);
-  }
-  for (const Milestone& m : kMilestones) {
-    const MilestoneResult result = EvaluateMilestone(m.key, inputs);
-    if (std::holds_alternative<Writes>(result)) {
-      ++out.rowsWritten;
-      continue;
-    }
-    const std::string atFault = BoxAtFault(result);
-    const bool told = std::any_of(out.messages.begin(), out.messages.end(),
-                                  [&](const FieldMessage& f) { return f.box == atFault; });
-    if (!told) out.messages.push_back({atFault, MessageOf(result)});
-  }
-  out.boxes = std::move(boxes);
-  return out;
 }
 
 Suggestion SuggestionOf(const GoodDay& d) {
@@ -284,16 +280,18 @@ DateView DateViewOf(const PlannedDate& date) {
   v.rokuyoAndHoliday = date.rokuyoAndHoliday;
   v.notes = date.notes;
   v.origins = date.origins;
-  for (std::size_t i = 0; i < date.goodDays.size() && i < kListedGoodDays; ++i) {
+  v.countNote = date.countNote;
+  for (std::size_t i = 0; i < date.goodDays.size() && i < kChooserGoodDays; ++i) {
     v.goodDays.push_back(SuggestionOf(date.goodDays[i]));
+    if (i < kRowGoodDays) v.rowGoodDays.push_back(date.goodDays[i].text);
   }
   return v;
 }
 
-PlanView ViewOf(const Inputs& in, const Pressed& pressed) {
-  const Plan plan = MakePlan({in.name, MilestoneInputsOf(in)}, pressed.boxes);
+PlanView ViewOf(const Session& session) {
+  const Plan plan = PlanOf(session);
   PlanView v;
-  v.heading = PlanHeading(in.name);
+  v.heading = PlanHeading(plan.name);
   v.name = plan.name;
   v.birthdayText = plan.birthdayText;
   v.birthday = IsoText(plan.birthday);
@@ -303,127 +301,113 @@ PlanView ViewOf(const Inputs& in, const Pressed& pressed) {
   }
   v.deadline = IsoText(plan.registrationDeadline);
   v.anyDate = plan.anyDate();
-  v.rowsWritten = pressed.rowsWritten;
+  v.showsDates = plan.showsDates();
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
-    RowView r{std::string{m.stem},
-              WithoutBlanks(m.caption),
-              std::string{m.name},
-              OneLineExplanation(row.key),
-              {}};
+    RowView r{std::string{m.stem}, PlainCaption(row.key), std::string{m.name},
+              std::string{OneLineExplanation(row.key)}, {}};
     for (const PlannedDate& date : row.dates) r.dates.push_back(DateViewOf(date));
     v.rows.push_back(std::move(r));
   }
-  v.boxes = BoxListOf(pressed.boxes);
-  v.messages = pressed.messages;
+  for (std::string_view box : {"txthappy", "txtseku2", "txtomiya2", "txteat2"}) {
+    if (const auto fault = FaultAt(session, box)) v.messages.push_back({std::string{box}, *fault});
+  }
   return v;
 }
 
-PlanView Update(const Inputs& in, const std::vector<Box>& boxes) {
-  return ViewOf(in, PressAll(MilestoneInputsOf(in), BoxesOf(boxes)));
-}
-
-// The box as the day chooser leaves it: the day in its row's own pattern,
-// chosen for the birthday the inputs name. A day no era-dated text can name
-// leaves the box as it is (the page offers none).
-Box Choose(const Inputs& in, const std::string& box, const std::string& day) {
-  const auto key = KeyOfBox(box);
-  const auto date = FromIso(day);
-  if (!key || !date) return {box, "", "typed", ""};
-  const auto text = EraDatedText(*date, DayPatternOf(*key));
-  if (!text) return {box, "", "typed", ""};
-  return {box, *text, "chosen", IsoText(ParseDateText(in.birthday))};
-}
-
-std::vector<GoodDay> GoodDaysOfBox(const Inputs& in, MilestoneKey key, std::string_view box) {
-  const MilestoneInputs inputs = MilestoneInputsOf(in);
-  return GoodDaysOf(key, EvaluateMilestone(key, inputs), box, ParseDateText(in.birthday));
-}
-
-MonthView Month(const Inputs& in, const std::string& box, int year, int month) {
-  using namespace std::chrono;
-  MonthView v;
-  const auto key = KeyOfBox(box);
-  const CalendarDate first = MakeDate(year, month, 1);
-  if (!key || month < 1 || month > 12 || !first.ok()) return v;
-  v.year = year;
-  v.month = month;
-  v.title = std::to_string(year) + "年";
-  if (const auto era = ReigningEraOf(first)) {
-    v.title +=
-        "（" + std::string{era->era} + (era->year == 1 ? "元" : std::to_string(era->year)) + "年）";
+StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions) {
+  Step step{SessionOf(value), std::nullopt};
+  for (const ActionValue& a : actions) {
+    if (const auto action = ActionOf(a)) step = Apply(std::move(step.session), *action);
   }
-  v.title += std::to_string(month) + "月";
-  v.hasPrevious = kFirstEraDate < first;
-  v.hasNext = YearOf(first) < kLastSupportedYear || month < 12;
+  StepView v;
+  v.session = ValueOf(step.session);
+  if (step.message) {
+    v.said = true;
+    v.message = {step.message->box, step.message->text};
+  }
+  v.plan = ViewOf(step.session);
+  return v;
+}
 
-  const std::vector<GoodDay> goodDays = GoodDaysOfBox(in, *key, box);
-  std::vector<GoodDay> marked;
-  std::copy_if(goodDays.begin(), goodDays.end(), std::back_inserter(marked), IsMarkedInMonth);
+// The suggestions of a box for the session's inputs: none while the
+// birthday names no day.
+std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box) {
+  const MilestoneInputs& inputs = session.inputs.inputs;
+  return GoodDaysOf(key, EvaluateMilestone(key, inputs), box, ParseDateText(inputs.birthdayText));
+}
 
-  const sys_days firstDay{first.ymd()};
-  const sys_days start = firstDay - days{weekday{firstDay}.c_encoding()};
-  const sys_days end =
-      sys_days{year_month_day_last{first.ymd().year(), month_day_last{first.ymd().month()}}};
-  for (sys_days d = start; d <= end || weekday{d}.c_encoding() != 0; d += days{1}) {
-    const CalendarDate day{year_month_day{d}};
+MonthView Month(const SessionValue& value, const std::string& box, int year, int month) {
+  MonthView v;
+  const Session session = SessionOf(value);
+  const auto key = MilestoneKeyOfBox(box);
+  // No month to choose from while the birthday names no day.
+  if (!key || !ParseDateText(session.inputs.inputs.birthdayText)) return v;
+  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box);
+  for (const MonthDay& d : MonthDays(year, month, goodDays)) {
     DayCell c;
-    c.day = IsoText(day);
-    c.number = DayOf(day);
-    c.weekday = static_cast<int>(weekday{d}.c_encoding());
-    c.inMonth = MonthOf(day) == month;
-    c.inRange = day.ok() && !(day < kFirstEraDate);
-    if (c.inRange) {
-      c.rokuyo = std::string{RokuyoOf(day).value_or("")};
-      c.holiday = std::string{HolidayNameOf(day).value_or("")};
-      c.dayOff = c.weekday == 0 || c.weekday == 6 || !c.holiday.empty();
-      c.marked = IsGoodDay(marked, day);
-      c.label = ReigningEraText(day);
-      if (const std::string extra = RokuyoAndHoliday(day); !extra.empty()) c.label += "・" + extra;
-      if (c.marked) c.label += "・おすすめの日";
-    }
+    c.day = IsoText(d.day);
+    c.number = DayOf(d.day);
+    c.weekday = d.weekday;
+    c.inMonth = d.inMonth;
+    c.inRange = d.inRange;
+    c.rokuyo = std::string{d.rokuyo};
+    c.holiday = std::string{d.holiday};
+    c.dayOff = d.dayOff;
+    c.marked = d.marked;
+    c.label = d.label;
     v.cells.push_back(std::move(c));
   }
+  if (v.cells.empty()) return v;
+  v.year = year;
+  v.month = month;
+  v.title = MonthTitle(year, month);
+  v.hasPrevious = HasMonthBefore(year, month);
+  v.hasNext = HasMonthAfter(year, month);
   return v;
+}
+
+// Where a key moves the month view's day; the day itself for a move or
+// day that is none.
+std::string MoveDayTo(const std::string& day, const std::string& move) {
+  const auto from = FromIso(day);
+  if (!from) return day;
+  constexpr std::pair<std::string_view, DayMove> kMoves[] = {
+      {"previousDay", DayMove::previousDay},     {"nextDay", DayMove::nextDay},
+      {"previousWeek", DayMove::previousWeek},   {"nextWeek", DayMove::nextWeek},
+      {"weekStart", DayMove::weekStart},         {"weekEnd", DayMove::weekEnd},
+      {"previousMonth", DayMove::previousMonth}, {"nextMonth", DayMove::nextMonth},
+      {"previousYear", DayMove::previousYear},   {"nextYear", DayMove::nextYear},
+  };
+  for (const auto& [name, how] : kMoves) {
+    if (name == move) return IsoText(MoveDay(*from, how));
+  }
+  return day;
 }
 
 // What the day chooser says under the calendar of the day it is on.
-std::string DayNote(const Inputs& in, const std::string& box, const std::string& day) {
-  const auto key = KeyOfBox(box);
+std::string DayNote(const SessionValue& value, const std::string& box, const std::string& day) {
+  const auto key = MilestoneKeyOfBox(box);
   const auto date = FromIso(day);
   if (!key || !date) return {};
-  std::string note = DateNote(*key, *date, ParseDateText(in.birthday));
-  if (const std::string part = GoodPartNote(*date); !part.empty()) note += "\n" + part;
-  return note;
+  return ChooserNote(*key, *date, ParseDateText(value.inputs.birthday));
 }
 
-CalendarView Calendar(const Inputs& in, const std::vector<Box>& boxes, const std::string& stamp) {
-  CalendarView v;
-  v.fileName = PlanFileName(in.name, ".ics");
-  const Plan plan = MakePlan({in.name, MilestoneInputsOf(in)}, BoxesOf(boxes));
-  if (plan.birthdayFault && plan.anyDate()) {
-    v.message = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
-    return v;
-  }
+CalendarView Calendar(const SessionValue& value, const std::string& stamp) {
   std::vector<std::string> explanations;
-  for (const Milestone& m : kMilestones) explanations.push_back(OneLineExplanation(m.key));
-  const PlanCalendarFile calendar = PlanCalendar(plan, kProduct, stamp, explanations);
-  if (!calendar.leftOut.empty()) {
-    // On the page only a chosen day can belong to another birthday.
-    v.leftOutLine =
-        LeftOutLine(calendar.leftOut) + "日を選び直すか決まりの日に戻すと書き出せます。";
-  }
-  if (calendar.file.events.empty()) {
-    v.message = std::string{kNothingToExport} + v.leftOutLine;
-    return v;
-  }
-  v.text = CalendarText(calendar.file);
-  for (const CalendarEvent& e : calendar.file.events) {
+  for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
+  const PlanExport out =
+      ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations);
+  CalendarView v;
+  v.fileName = out.fileName;
+  v.text = out.text;
+  v.message = out.message;
+  v.leftOutLine = out.leftOutLine;
+  for (const CalendarEvent& e : out.events) {
     const auto next = AddDays(e.day, 1);
     v.events.push_back(
         {e.uid, IsoText(e.day), e.summary, e.description, ReigningEraText(e.day),
-         FormatDate(e.day, "yyyymmdd") + "/" +
-             (next ? FormatDate(*next, "yyyymmdd") : FormatDate(e.day, "yyyymmdd"))});
+         FormatDate(e.day, "yyyymmdd") + "/" + FormatDate(next.value_or(e.day), "yyyymmdd")});
   }
   return v;
 }
@@ -455,6 +439,19 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   value_object<FieldMessage>("FieldMessage")
       .field("box", &FieldMessage::box)
       .field("text", &FieldMessage::text);
+  value_object<Fault>("Fault")
+      .field("row", &Fault::row)
+      .field("box", &Fault::box)
+      .field("text", &Fault::text);
+  value_object<SessionValue>("Session")
+      .field("inputs", &SessionValue::inputs)
+      .field("boxes", &SessionValue::boxes)
+      .field("faults", &SessionValue::faults);
+  value_object<ActionValue>("Action")
+      .field("kind", &ActionValue::kind)
+      .field("box", &ActionValue::box)
+      .field("text", &ActionValue::text)
+      .field("day", &ActionValue::day);
   value_object<Suggestion>("Suggestion")
       .field("day", &Suggestion::day)
       .field("rokuyo", &Suggestion::rokuyo)
@@ -475,7 +472,9 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("rokuyoAndHoliday", &DateView::rokuyoAndHoliday)
       .field("notes", &DateView::notes)
       .field("origins", &DateView::origins)
-      .field("goodDays", &DateView::goodDays);
+      .field("countNote", &DateView::countNote)
+      .field("goodDays", &DateView::goodDays)
+      .field("rowGoodDays", &DateView::rowGoodDays);
   value_object<RowView>("RowView")
       .field("key", &RowView::key)
       .field("caption", &RowView::caption)
@@ -491,10 +490,14 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("birthdayFaultLine", &PlanView::birthdayFaultLine)
       .field("deadline", &PlanView::deadline)
       .field("anyDate", &PlanView::anyDate)
-      .field("rowsWritten", &PlanView::rowsWritten)
+      .field("showsDates", &PlanView::showsDates)
       .field("rows", &PlanView::rows)
-      .field("boxes", &PlanView::boxes)
       .field("messages", &PlanView::messages);
+  value_object<StepView>("Step")
+      .field("session", &StepView::session)
+      .field("said", &StepView::said)
+      .field("message", &StepView::message)
+      .field("plan", &StepView::plan);
   value_object<DayCell>("DayCell")
       .field("day", &DayCell::day)
       .field("number", &DayCell::number)
@@ -530,15 +533,17 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   register_vector<std::string>("StringList");
   register_vector<Box>("BoxList");
   register_vector<FieldMessage>("FieldMessageList");
+  register_vector<Fault>("FaultList");
+  register_vector<ActionValue>("ActionList");
   register_vector<Suggestion>("SuggestionList");
   register_vector<DateView>("DateViewList");
   register_vector<RowView>("RowViewList");
   register_vector<DayCell>("DayCellList");
   register_vector<EventView>("EventViewList");
 
-  function("update", &Update);
-  function("choose", &Choose);
+  function("apply", &ApplyActions);
   function("month", &Month);
+  function("moveDay", &MoveDayTo);
   function("dayNote", &DayNote);
   function("calendar", &Calendar);
   function("fileName", &FileName);

@@ -20,9 +20,34 @@ export interface Box {
 }
 
 export interface FieldMessage {
-  /** The input box at fault: "txthappy", "txtseku2", "txtomiya2" or "txteat2". */
+  /** The box it speaks of: an input at fault ("txthappy"), a date box, or "". */
   box: string;
   text: string;
+}
+
+/** Why a row's latest press wrote nothing. */
+export interface Fault {
+  /** The row's stem: "seku". */
+  row: string;
+  box: string;
+  text: string;
+}
+
+/** What the family has done: the page's state, handed back with each call. */
+export interface Session {
+  inputs: Inputs;
+  boxes: Box[];
+  faults: Fault[];
+}
+
+/** One thing the family does. */
+export interface Action {
+  kind: 'edit' | 'pressAll' | 'press' | 'choose' | 'back' | 'editBox';
+  /** The input box (edit), the date box (choose, back, editBox) or the row's stem (press). */
+  box?: string;
+  text?: string;
+  /** choose: "2026-04-19" */
+  day?: string;
 }
 
 export interface Suggestion {
@@ -53,8 +78,12 @@ export interface DateView {
   notes: string[];
   /** 「決まりどおりの日：…」, 「今の入力では …」 */
   origins: string;
+  /** 「お宮参りの生後日数が空なので生年月日の日です」 */
+  countNote: string;
   /** The best suggestions, as many as the day chooser lists. */
   goodDays: Suggestion[];
+  /** The best suggestions' texts, as many as a row lists. */
+  rowGoodDays: string[];
 }
 
 export interface RowView {
@@ -76,11 +105,19 @@ export interface PlanView {
   birthdayFaultLine: string;
   deadline: string;
   anyDate: boolean;
-  rowsWritten: number;
+  /** False while the birthday names no day: no dates of another are shown. */
+  showsDates: boolean;
   rows: RowView[];
-  /** The boxes after every row's button was pressed: the page's next state. */
-  boxes: Box[];
+  /** What stands at each input box at fault. */
   messages: FieldMessage[];
+}
+
+export interface Step {
+  session: Session;
+  /** Whether the last action says something. */
+  said: boolean;
+  message: FieldMessage;
+  plan: PlanView;
 }
 
 export interface DayCell {
@@ -128,13 +165,19 @@ export interface CalendarView {
   leftOutLine: string;
 }
 
+export type DayMove = 'previousDay' | 'nextDay' | 'previousWeek' | 'nextWeek' | 'weekStart' |
+  'weekEnd' | 'previousMonth' | 'nextMonth' | 'previousYear' | 'nextYear';
+
+export const INPUT_BOXES: Record<keyof Inputs, string>;
+
 export class Core {
   version(): string;
-  update(inputs: Partial<Inputs>, boxes: Box[]): PlanView;
-  choose(inputs: Partial<Inputs>, box: string, day: string): Box;
-  month(inputs: Partial<Inputs>, box: string, year: number, month: number): MonthView;
-  dayNote(inputs: Partial<Inputs>, box: string, day: string): string;
-  calendar(inputs: Partial<Inputs>, boxes: Box[], stamp: string): CalendarView;
+  start(): Session;
+  apply(session: Session, actions: Action[]): Step;
+  month(session: Session, box: string, year: number, month: number): MonthView;
+  moveDay(day: string, move: DayMove): string;
+  dayNote(session: Session, box: string, day: string): string;
+  calendar(session: Session, stamp: string): CalendarView;
   prepare(): void;
   fileName(name: string, extension: string): string;
 }

@@ -1,13 +1,16 @@
 // The core, as the page uses it: plain objects and arrays in and out.
 //
 //   const core = await loadCore();
-//   const plan = core.update({ birthday: '2026/3/15', sex: '2' }, []);
-//   plan.rows[2].dates[0].text   // 「平成38年(2026年）03月15日(日曜日)」
+//   const step = core.apply(core.start(), [
+//     { kind: 'edit', box: 'txthappy', text: '2026/3/15' }, { kind: 'pressAll' }]);
+//   step.plan.rows[2].dates[0].text   // 「平成38年(2026年）03月15日(日曜日)」
+//   step.message.text                 // 「14行の日付を出しました。…」
+//   let session = step.session;       // handed back with the next actions
 //
 // The core (pelundra-core.mjs and its .wasm) keeps nothing between calls:
-// the page hands over its inputs and boxes each time. Vectors and objects
-// that embind hands back are copied into plain arrays here and freed at once,
-// so nothing of the core's memory outlives a call.
+// the page holds the session and hands it over each time. Vectors and
+// objects that embind hands back are copied into plain arrays here and
+// freed at once, so nothing of the core's memory outlives a call.
 
 import createCore from './pelundra-core.mjs';
 
@@ -40,6 +43,8 @@ function plain(value) {
   return value;
 }
 
+export const INPUT_BOXES = { name: 'txtname', birthday: 'txthappy', sex: 'txtseku2', omiyaDays: 'txtomiya2', eatDays: 'txteat2' };
+
 export class Core {
   /** @param {any} module the instantiated emscripten module */
   constructor(module) {
@@ -51,46 +56,64 @@ export class Core {
     return this.module.version();
   }
 
-  // A BoxList for the core, freed after `use`.
-  withBoxes(boxes, use) {
-    const list = new this.module.BoxList();
+  /** The session before the family has done anything. */
+  start() {
+    return { inputs: fullInputs({}), boxes: [], faults: [] };
+  }
+
+  // An embind vector of `type` holding `items`, freed after `use`.
+  withVector(type, items, use) {
+    const vector = new this.module[type]();
     try {
-      for (const b of boxes ?? []) {
-        list.push_back({
-          box: String(b.box), text: String(b.text ?? ''), origin: String(b.origin ?? 'typed'),
-          forBirthday: String(b.forBirthday ?? ''),
-        });
-      }
-      return use(list);
+      for (const item of items ?? []) vector.push_back(item);
+      return use(vector);
     } finally {
-      list.delete();
+      vector.delete();
     }
   }
 
-  /**
-   * Every row's button pressed for the inputs; the days chosen stay.
-   * @returns {import('./pelundra').PlanView}
-   */
-  update(inputs, boxes) {
-    return plain(this.withBoxes(boxes, (list) => this.module.update(fullInputs(inputs), list)));
+  // The session as the core takes it, for `use`.
+  withSession(session, use) {
+    const boxes = (session?.boxes ?? []).map((b) => ({
+      box: String(b.box), text: String(b.text ?? ''), origin: String(b.origin ?? 'typed'),
+      forBirthday: String(b.forBirthday ?? ''),
+    }));
+    const faults = (session?.faults ?? []).map((f) => ({
+      row: String(f.row), box: String(f.box), text: String(f.text),
+    }));
+    return this.withVector('BoxList', boxes, (boxList) => this.withVector('FaultList', faults,
+      (faultList) => use({ inputs: fullInputs(session?.inputs), boxes: boxList, faults: faultList })));
   }
 
   /**
-   * The box as the day chooser leaves it, for `day` ("2026-04-19").
-   * @returns {import('./pelundra').Box}
+   * The family's actions, in order: the session after them, whether the
+   * last one says something and what, and the plan.
+   * @returns {import('./pelundra').Step}
    */
-  choose(inputs, box, day) {
-    return plain(this.module.choose(fullInputs(inputs), String(box), String(day)));
+  apply(session, actions) {
+    const list = actions.map((a) => ({
+      kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
+    }));
+    return plain(this.withSession(session, (s) => this.withVector('ActionList', list,
+      (actionList) => this.module.apply(s, actionList))));
   }
 
   /** @returns {import('./pelundra').MonthView} */
-  month(inputs, box, year, month) {
-    return plain(this.module.month(fullInputs(inputs), String(box), year | 0, month | 0));
+  month(session, box, year, month) {
+    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0)));
+  }
+
+  /**
+   * Where a move takes the month view's day ("2026-01-31", "nextMonth").
+   * @returns {string}
+   */
+  moveDay(day, move) {
+    return this.module.moveDay(String(day), String(move));
   }
 
   /** @returns {string} */
-  dayNote(inputs, box, day) {
-    return this.module.dayNote(fullInputs(inputs), String(box), String(day));
+  dayNote(session, box, day) {
+    return this.withSession(session, (s) => this.module.dayNote(s, String(box), String(day)));
   }
 
   /**
@@ -98,9 +121,8 @@ export class Core {
    * ("20261213T020000Z").
    * @returns {import('./pelundra').CalendarView}
    */
-  calendar(inputs, boxes, stamp) {
-    return plain(this.withBoxes(boxes,
-      (list) => this.module.calendar(fullInputs(inputs), list, String(stamp))));
+  calendar(session, stamp) {
+    return plain(this.withSession(session, (s) => this.module.calendar(s, String(stamp))));
   }
 
   /**
@@ -111,10 +133,11 @@ export class Core {
    */
   prepare() {
     const sample = { birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
-    const plan = this.update(sample, []);
-    this.month(sample, 'txtomiya', 2026, 4);
-    this.dayNote(sample, 'txtomiya', '2026-04-19');
-    this.calendar(sample, plan.boxes, calendarStamp(new Date(0)));
+    const edits = Object.entries(sample).map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
+    const { session } = this.apply(this.start(), [...edits, { kind: 'pressAll' }]);
+    this.month(session, 'txtomiya', 2026, 4);
+    this.dayNote(session, 'txtomiya', '2026-04-19');
+    this.calendar(session, calendarStamp(new Date(0)));
   }
 
   /** @returns {string} */

@@ -76,15 +76,18 @@ async function core() {
     const { loadCore } = await import('./pelundra.js');
     const fresh = await loadCore();
     const other = await loadCore();
+    const { INPUT_BOXES } = await import('./pelundra.js');
     const inputs = { name: 'はなこ', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
+    const typed = (values) => [...Object.entries(values).map(([field, text]) =>
+      ({ kind: 'edit', box: INPUT_BOXES[field], text })), { kind: 'pressAll' }];
     let t = performance.now();
-    fresh.update(inputs, []);
+    fresh.apply(fresh.start(), typed(inputs));
     const firstPlan = performance.now() - t;
     t = performance.now();
     other.prepare();
     const lunisolar = performance.now() - t;
     t = performance.now();
-    other.update({ ...inputs, birthday: '2026/3/16' }, []);
+    other.apply(other.start(), typed({ ...inputs, birthday: '2026/3/16' }));
     const warmPlan = performance.now() - t;
     return { firstPlan, lunisolar, warmPlan };
   });

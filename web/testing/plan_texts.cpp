@@ -1,9 +1,15 @@
-// Prints, as JSON, what the core says of a table of inputs: for each, every
-// row's boxes as the window fills them (each row's button pressed for the
-// inputs, then the days chosen in the day chooser written in the row's own
-// pattern) and the plan's texts of each box, with the message of each row
-// that writes nothing. The web page's tests compare what the page shows with
-// this, so that the page and the window cannot drift apart.
+// Prints, as JSON, what the core's session says (plan/session.h):
+//
+//   cases    for a table of inputs, as a link opens them (each day chosen
+//            for the birthday it was chosen under, then the inputs typed and
+//            every row pressed), the plan's texts of each box and what stands
+//            at each input box;
+//   scripts  the family's scripts (plan/testing/family_scripts.h), with the
+//            boxes, the message and the faults after each step that is not
+//            typing.
+//
+// The web page's tests compare what the page shows with this, as the
+// window's tests compare the window, so that the two cannot drift apart.
 //
 //   web_plan_texts > texts.json
 
@@ -19,8 +25,11 @@
 #include "calendar/era.h"
 #include "milestones/explanations.h"
 #include "milestones/milestones.h"
+#include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/plan.h"
+#include "plan/session.h"
+#include "plan/testing/family_scripts.h"
 
 namespace {
 
@@ -131,18 +140,9 @@ std::string Iso(std::optional<CalendarDate> day) {
   return day ? FormatDate(*day, "yyyy-mm-dd") : std::string{};
 }
 
-std::optional<MilestoneKey> KeyOfBox(std::string_view box) {
-  for (const Milestone& m : kMilestones) {
-    for (std::string_view name : m.outputBoxes()) {
-      if (name == box) return m.key;
-    }
-  }
-  return std::nullopt;
-}
-
 // The text the row's button writes into `box` for `inputs`, if any.
 std::optional<std::string> RuleText(std::string_view box, const MilestoneInputs& inputs) {
-  const auto key = KeyOfBox(box);
+  const auto key = MilestoneKeyOfBox(box);
   if (!key) return std::nullopt;
   const MilestoneResult result = EvaluateMilestone(*key, inputs);
   if (const auto* writes = std::get_if<Writes>(&result)) {
@@ -153,16 +153,25 @@ std::optional<std::string> RuleText(std::string_view box, const MilestoneInputs&
   return std::nullopt;
 }
 
-void Print(const Case& c, bool last) {
+constexpr std::string_view kMessageBoxes[] = {"txthappy", "txtseku2", "txtomiya2", "txteat2"};
+
+// What stands at each input box.
+std::string FaultsJson(const Session& session) {
+  std::string json;
+  for (std::string_view box : kMessageBoxes) {
+    AppendItem(json, Json(box) + ":" + Json(FaultAt(session, box).value_or("")));
+  }
+  return "{" + json + "}";
+}
+
+std::string CaseJson(const Case& c) {
   const MilestoneInputs inputs{std::string{c.birthday}, std::string{c.sex},
                                std::string{c.omiyaDays}, std::string{c.eatDays}};
   const auto birthday = ParseDateText(inputs.birthdayText);
 
-  // Every row's button, as Ctrl+Return presses them.
-  PlanBoxes boxes = AllPressed(inputs);
-  std::string rowsJson;
-  // Then the days chosen, each in its row's pattern, for the birthday it was
-  // chosen under.
+  // As a link opens the plan: each day chosen for the birthday it was
+  // chosen under, then the inputs typed and every row pressed.
+  std::vector<Action> actions;
   std::string chosenJson;
   for (const Chosen& chosen : c.chosen) {
     const auto forBirthday =
@@ -172,53 +181,107 @@ void Print(const Case& c, bool last) {
     const auto rule = RuleText(chosen.box, then);
     const auto ruleDay = rule ? ParseDateText(*rule) : std::nullopt;
     const auto day = ruleDay ? AddDays(*ruleDay, chosen.daysAfterRule) : std::nullopt;
-    const auto key = KeyOfBox(chosen.box);
-    const auto text = day && key ? EraDatedText(*day, DayPatternOf(*key)) : std::nullopt;
-    if (!text) {
+    if (!day) {
       std::fprintf(stderr, "No day to choose for %.*s\n", static_cast<int>(chosen.box.size()),
                    chosen.box.data());
       std::exit(1);
     }
-    boxes[std::string{chosen.box}] = {*text, BoxOrigin::chosen, forBirthday};
-    if (!chosenJson.empty()) chosenJson += ",";
-    chosenJson += "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
-                  ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}";
+    actions.emplace_back(EditInput{"txthappy", Iso(forBirthday)});
+    actions.emplace_back(ChooseDay{std::string{chosen.box}, *day});
+    AppendItem(chosenJson, "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
+                               ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}");
   }
+  actions.emplace_back(EditInput{"txtname", std::string{c.name}});
+  actions.emplace_back(EditInput{"txthappy", inputs.birthdayText});
+  actions.emplace_back(EditInput{"txtseku2", inputs.sexText});
+  actions.emplace_back(EditInput{"txtomiya2", inputs.omiyaDaysText});
+  actions.emplace_back(EditInput{"txteat2", inputs.eatDaysText});
+  actions.emplace_back(PressAll{});
+  const Session session = ApplyEach({}, actions).session;
 
-  const Plan plan = MakePlan({std::string{c.name}, inputs}, boxes);
+  const Plan plan = PlanOf(session);
+  std::string rowsJson;
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
     std::string dates;
     for (const PlannedDate& d : row.dates) {
       std::string notes, goodDays;
       for (const std::string& line : d.notes) AppendItem(notes, Json(line));
-      for (const GoodDay& g : d.goodDays) AppendItem(goodDays, Json(g.text));
-      if (!dates.empty()) dates += ",";
-      dates += "{\"box\":" + Json(d.box) + ",\"text\":" + Json(d.text) +
-               ",\"ageText\":" + Json(d.ageText) +
-               ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) + ",\"notes\":[" + notes +
-               "],\"origins\":" + Json(d.origins) + ",\"goodDays\":[" + goodDays + "]}";
+      for (std::size_t i = 0; i < d.goodDays.size() && i < kRowGoodDays; ++i) {
+        AppendItem(goodDays, Json(d.goodDays[i].text));
+      }
+      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(d.text) +
+                            ",\"ageText\":" + Json(d.ageText) +
+                            ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
+                            ",\"notes\":[" + notes + "],\"origins\":" + Json(d.origins) +
+                            ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" +
+                            goodDays + "]}");
     }
     if (!rowsJson.empty()) rowsJson += ",\n   ";
-    rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(m.caption) +
-                ",\"explanation\":" + Json(DefaultExplanation(m.key)) +
-                ",\"message\":" + Json(MessageOf(row.now)) +
-                ",\"boxAtFault\":" + Json(BoxAtFault(row.now)) + ",\"dates\":[" + dates + "]}";
+    rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(PlainCaption(m.key)) +
+                ",\"explanation\":" + Json(OneLineExplanation(m.key)) + ",\"dates\":[" +
+                dates + "]}";
   }
-  std::printf(
-      " {\"inputs\":{\"name\":%s,\"birthday\":%s,\"sex\":%s,\"omiyaDays\":%s,\"eatDays\":%s},\n"
-      "  \"heading\":%s,\"chosen\":[%s],\n  \"rows\":[%s]}%s\n",
-      Json(c.name).c_str(), Json(c.birthday).c_str(), Json(c.sex).c_str(),
-      Json(c.omiyaDays).c_str(), Json(c.eatDays).c_str(), Json(PlanHeading(c.name)).c_str(),
-      chosenJson.c_str(), rowsJson.c_str(), last ? "" : ",");
+  return " {\"inputs\":{\"name\":" + Json(c.name) + ",\"birthday\":" + Json(c.birthday) +
+         ",\"sex\":" + Json(c.sex) + ",\"omiyaDays\":" + Json(c.omiyaDays) +
+         ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"heading\":" + Json(PlanHeading(c.name)) +
+         ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
+         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" +
+         rowsJson + "]}";
+}
+
+std::string_view KindName(testing_support::ScriptStep::Kind kind) {
+  using K = testing_support::ScriptStep::Kind;
+  switch (kind) {
+    case K::type:
+      return "type";
+    case K::pressAll:
+      return "pressAll";
+    case K::choose:
+      return "choose";
+    case K::back:
+      break;
+  }
+  return "back";
+}
+
+std::string ScriptJson(const testing_support::FamilyScript& script) {
+  std::vector<Action> actions;
+  std::string steps;
+  for (const testing_support::ScriptStep& step : script.steps) {
+    actions.push_back(testing_support::ActionOf(step));
+    std::string after = "null";
+    if (step.kind != testing_support::ScriptStep::Kind::type) {
+      const Step core = ApplyEach({}, actions);
+      std::string boxes;
+      for (const Milestone& m : kMilestones) {
+        for (std::string_view box : m.outputBoxes()) {
+          const auto it = core.session.boxes.find(box);
+          AppendItem(boxes, Json(box) + ":" +
+                                Json(it == core.session.boxes.end() ? "" : it->second.text));
+        }
+      }
+      after = "{\"boxes\":{" + boxes + "},\"message\":" +
+              Json(core.message ? core.message->text : "") + ",\"messageBox\":" +
+              Json(core.message ? core.message->box : "") +
+              ",\"faults\":" + FaultsJson(core.session) + ",\"showsDates\":" +
+              (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
+    }
+    AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" +
+                          Json(step.box) + ",\"text\":" + Json(step.text) +
+                          ",\"after\":" + after + "}");
+  }
+  return " {\"name\":" + Json(script.name) + ",\"steps\":[" + steps + "]}";
 }
 
 }  // namespace
 
 int main() {
-  std::printf("[\n");
-  const auto& cases = Cases();
-  for (std::size_t i = 0; i < cases.size(); ++i) Print(cases[i], i + 1 == cases.size());
-  std::printf("]\n");
+  std::string cases, scripts;
+  for (const Case& c : Cases()) cases += (cases.empty() ? "" : ",\n") + CaseJson(c);
+  for (const auto& script : testing_support::FamilyScripts()) {
+    scripts += (scripts.empty() ? "" : ",\n") + ScriptJson(script);
+  }
+  std::printf("{\"cases\":[\n%s],\n\"scripts\":[\n%s]}\n", cases.c_str(), scripts.c_str());
   return 0;
 }

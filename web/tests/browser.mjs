@@ -157,6 +157,7 @@ export async function shownPlan(page) {
         rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
         notes: [...d.querySelectorAll('.notes li')].map((li) => li.textContent),
         origins: text(d.querySelector('.origins')),
+        countNote: text(d.querySelector('.count-note')),
         goodDays: visible(d.querySelector('.good'))
           ? [...d.querySelectorAll('.good-days li')].map((li) => li.textContent) : [],
       })),

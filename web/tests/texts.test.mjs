@@ -9,7 +9,6 @@ import test from 'node:test';
 
 import { coreReady, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan } from './browser.mjs';
 
-const ROW_GOOD_DAYS = 3;
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
 
 function coreTexts() {
@@ -17,32 +16,20 @@ function coreTexts() {
   assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
   const run = spawnSync(program, { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
-  return JSON.parse(run.stdout);
+  return JSON.parse(run.stdout).cases;
 }
 
-// What the page should show of a case: the core's texts, the suggestions
-// it lists under a row, and the first message of the rows for each input.
+// What the page should show of a case: the core's texts and what stands at
+// each input, but nothing at a birthday not typed yet.
 function expected(c) {
-  const rows = c.rows.map((row) => ({
-    key: row.key,
-    caption: row.caption.replaceAll(' ', ''),
-    // On one line: without the line break the window's box keeps.
-    explanation: row.explanation.trim(),
-    dates: row.dates.map((d) => ({ ...d, goodDays: d.goodDays.slice(0, ROW_GOOD_DAYS) })),
-  }));
-  const messages = Object.fromEntries(MESSAGE_BOXES.map((box) => [box, '']));
-  for (const row of c.rows) {
-    if (row.boxAtFault && !messages[row.boxAtFault]) messages[row.boxAtFault] = row.message;
-  }
-  // An empty birthday is nothing to tell yet.
+  const messages = { ...c.messages };
   if (!c.inputs.birthday.trim()) messages.txthappy = '';
-  return { rows, messages };
+  return { rows: c.rows, messages };
 }
 
 async function compare(page, c) {
   const want = expected(c);
-  const anyDate = want.rows.some((row) => row.dates.some((d) => d.text));
-  if (anyDate) {
+  if (c.showsDates) {
     assert.deepEqual(await shownPlan(page), want.rows);
   } else {
     assert.equal(await page.locator('#rows').isHidden(), true, 'no dates, no rows');
@@ -53,13 +40,12 @@ async function compare(page, c) {
 
 const cases = coreTexts();
 
-test('the table covers dates, chosen days and every message', () => {
+test('the table covers dates, chosen days, every message and a plan with no dates', () => {
   assert.ok(cases.length >= 20);
-  const rowsPerCase = new Set(cases.map((c) => c.rows.length));
-  assert.deepEqual([...rowsPerCase], [14]);
-  const messages = new Set(cases.flatMap((c) => c.rows.map((r) => r.boxAtFault)).filter(Boolean));
-  assert.deepEqual([...messages].sort(), MESSAGE_BOXES.slice().sort());
+  assert.deepEqual([...new Set(cases.map((c) => c.rows.length))], [14]);
+  for (const box of MESSAGE_BOXES) assert.ok(cases.some((c) => c.messages[box]), box);
   assert.ok(cases.some((c) => c.chosen.some((d) => d.forBirthday && d.forBirthday !== c.inputs.birthday)));
+  assert.ok(cases.some((c) => !c.showsDates && c.inputs.birthday));
 });
 
 test('a link shows the core\'s texts for every row', { timeout: 180_000 }, async (t) => {
@@ -77,12 +63,9 @@ test('a link shows the core\'s texts for every row', { timeout: 180_000 }, async
 });
 
 test('typing the inputs shows the same texts', { timeout: 120_000 }, async (t) => {
-  // Birthdays that read when whole: one that does not keeps, as in the
-  // window, the dates its readable beginning gave ("2026/12/24" of
-  // "2026/12/24(金)"), which a link opened afresh never had.
-  const typed = cases.filter((c) => c.chosen.length === 0)
-    .filter((c) => !c.rows.some((row) => row.boxAtFault === 'txthappy'))
-    .filter((_, i) => i % 2 === 0);
+  // A birthday that names no day when whole shows none of the dates its
+  // readable beginning gave on the way ("2026/12/24" of "2026/12/24(金)").
+  const typed = cases.filter((c) => c.chosen.length === 0).filter((_, i) => i % 2 === 0);
   assert.ok(typed.length >= 6);
   for (const c of typed) {
     await t.test(c.inputs.birthday, async (t) => {

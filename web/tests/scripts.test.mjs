@@ -1,0 +1,78 @@
+// The family's scripts played on the page as a family would: keys into the
+// boxes, Enter, the month view's day and 「この日にする」, 「決まりの日に戻す」.
+// After each step that is not typing, the dates, what the page said and
+// what stands at each input are the core's session's for the same actions,
+// as the native core prints them in this same run; the window's tests play
+// the same scripts (window/family_scripts_test.cpp).
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import test from 'node:test';
+
+import { openPlan, openSite, settledText, shownMessages } from './browser.mjs';
+
+function coreScripts() {
+  const program = process.env.PELUNDRA_PLAN_TEXTS;
+  assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
+  const run = spawnSync(program, { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return JSON.parse(run.stdout).scripts;
+}
+
+async function play(page, step) {
+  const date = page.locator(`#rows .date[data-box="${step.box}"]`);
+  switch (step.kind) {
+    case 'type':
+      await page.locator(`#${step.box}`).fill('');
+      await page.locator(`#${step.box}`).pressSequentially(step.text);
+      return;
+    case 'pressAll':
+      await page.locator('#txtname').press('Enter');
+      return;
+    case 'choose':
+      await date.locator('.choose').click();
+      await page.locator(`#month-days td[data-day="${step.text}"]`).click();
+      await page.locator('#choose-ok').click();
+      return;
+    case 'back':
+      await date.locator('.reset').click();
+      return;
+    default:
+      throw new Error(`no such step: ${step.kind}`);
+  }
+}
+
+// The dates as shown, by box; a boy's hidden second 七五三 line is empty.
+async function shownBoxes(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#rows .date')].map((d) => {
+    const text = d.querySelector('.text');
+    return [d.dataset.box, d.hidden || text.classList.contains('empty') ? '' : text.textContent];
+  })));
+}
+
+const scripts = coreScripts();
+
+test('the scripts have steps to compare', () => {
+  assert.ok(scripts.length >= 4);
+  for (const script of scripts) assert.ok(script.steps.some((s) => s.after), script.name);
+});
+
+for (const script of scripts) {
+  test(`the page does what the core says: ${script.name}`, { timeout: 60_000 }, async (t) => {
+    const page = await openSite(t);
+    await openPlan(page);
+    for (const [i, step] of script.steps.entries()) {
+      await play(page, step);
+      if (!step.after) continue;
+      const where = `after step ${i + 1} (${step.kind} ${step.box})`;
+      const want = step.after;
+      assert.equal(await settledText(page, '#announce', want.message), want.message, where);
+      if (want.showsDates) {
+        assert.deepEqual(await shownBoxes(page), want.boxes, where);
+      } else {
+        assert.equal(await page.locator('#rows').isHidden(), true, `${where}: no dates`);
+      }
+      assert.deepEqual(await shownMessages(page), want.faults, where);
+    }
+  });
+}

@@ -1,0 +1,85 @@
+// pelundra.d.ts says what the core hands the page: every value the bound
+// core gives back has exactly the fields its interface declares, of the
+// declared kinds, and every method the class declares is there.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+
+import { ROOT, openPlan, openSite } from './browser.mjs';
+
+// The interfaces of the declaration file: name -> { field: { type, optional } }.
+function interfaces() {
+  const text = readFileSync(join(ROOT, 'web/pelundra.d.ts'), 'utf8').replace(/\/\*\*[\s\S]*?\*\//g, '');
+  const out = {};
+  for (const [, name, body] of text.matchAll(/export interface (\w+) \{([\s\S]*?)\n\}/g)) {
+    out[name] = {};
+    for (const [, field, optional, type] of body.matchAll(/^\s+(\w+)(\??): ([^;]+);/gm)) {
+      out[name][field] = { type: type.trim(), optional: optional === '?' };
+    }
+  }
+  return out;
+}
+
+const declared = interfaces();
+
+// Whether `value` is of the declared `type`; a mismatch is thrown with its path.
+function check(value, type, path) {
+  if (type.endsWith('[]')) {
+    assert.ok(Array.isArray(value), `${path} is an array`);
+    value.forEach((item, i) => check(item, type.slice(0, -2), `${path}[${i}]`));
+  } else if (type === 'string' || /^'[^']*'( \| '[^']*')*$/.test(type) || /\['\w+'\]$/.test(type)) {
+    assert.equal(typeof value, 'string', `${path} is a string`);
+    const literals = [...type.matchAll(/'([^']*)'/g)].map((m) => m[1]);
+    if (/^'/.test(type)) assert.ok(literals.includes(value), `${path}: ${value} is one of ${type}`);
+  } else if (type === 'number' || type === 'boolean') {
+    assert.equal(typeof value, type, `${path} is a ${type}`);
+  } else {
+    const fields = declared[type];
+    assert.ok(fields, `${path}: ${type} is declared`);
+    assert.equal(typeof value, 'object', `${path} is an object`);
+    for (const key of Object.keys(value)) assert.ok(key in fields, `${path}.${key} is declared in ${type}`);
+    for (const [field, { type: fieldType, optional }] of Object.entries(fields)) {
+      if (optional && value[field] === undefined) continue;
+      assert.ok(field in value, `${path}.${field} is there`);
+      check(value[field], fieldType, `${path}.${field}`);
+    }
+  }
+}
+
+test('what the core gives is what pelundra.d.ts declares', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page);
+  const got = await page.evaluate(async () => {
+    const { loadCore, INPUT_BOXES } = await import('./pelundra.js');
+    const core = await loadCore();
+    const edits = Object.entries({ name: 'はな', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '' })
+      .map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
+    const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
+    const chosen = core.apply(step.session, [{ kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
+      { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }]);
+    const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(core));
+    return {
+      start: core.start(),
+      step,
+      chosen,
+      month: core.month(step.session, 'txtomiya', 2026, 4),
+      moved: core.moveDay('2026-01-31', 'nextMonth'),
+      note: core.dayNote(step.session, 'txtomiya', '2026-04-19'),
+      calendar: core.calendar(step.session, '20261213T020000Z'),
+      methods,
+    };
+  });
+  check(got.start, 'Session', 'start()');
+  check(got.step, 'Step', 'apply()');
+  check(got.chosen, 'Step', 'apply() with a fault');
+  assert.ok(got.chosen.session.faults.length > 0, 'a fault to check');
+  check(got.month, 'MonthView', 'month()');
+  check(got.calendar, 'CalendarView', 'calendar()');
+  assert.equal(got.moved, '2026-02-28');
+  assert.equal(typeof got.note, 'string');
+  const declaredMethods = [...readFileSync(join(ROOT, 'web/pelundra.d.ts'), 'utf8')
+    .match(/export class Core \{([\s\S]*?)\n\}/)[1].matchAll(/^\s+(\w+)\(/gm)].map((m) => m[1]);
+  for (const method of declaredMethods) assert.ok(got.methods.includes(method), `Core.${method}`);
+});
