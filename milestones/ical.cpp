@@ -5,7 +5,6 @@
 namespace pelundra {
 namespace {
 
-
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
 }  // namespace

@@ -74,12 +74,10 @@ std::string BoxAtFault(const MilestoneResult& result) {
 
 std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {
   const Milestone& m = MilestoneOf(key);
-  if (m.countBox.empty() ||
-      !std::holds_alternative<Writes>(EvaluateMilestone(key, inputs))) {
+  if (m.countBox.empty() || !std::holds_alternative<Writes>(EvaluateMilestone(key, inputs))) {
     return {};
   }
-  const std::string& count =
-      m.countBox == "txtomiya2" ? inputs.omiyaDaysText : inputs.eatDaysText;
+  const std::string& count = m.countBox == "txtomiya2" ? inputs.omiyaDaysText : inputs.eatDaysText;
   // Blank, ASCII or ideographic (U+3000, E3 80 80).
   if (count.find_first_not_of(" \t\r\n\v\f\xE3\x80\x80") == std::string::npos) {
     return "生後日数が空なので生年月日の日です";

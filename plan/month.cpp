@@ -31,8 +31,10 @@ bool Shown(CalendarDate day) { return day.ok() && !(day < kFirstShown) && !(kLas
 // The same day of the month `months` later, or that month's last day.
 CalendarDate MonthsLater(CalendarDate day, int months) {
   using namespace std::chrono;
-  const year_month ym = year_month{day.ymd().year(), day.ymd().month()} + std::chrono::months{months};
-  const unsigned last = static_cast<unsigned>(year_month_day_last{ym.year(), month_day_last{ym.month()}}.day());
+  const year_month ym =
+      year_month{day.ymd().year(), day.ymd().month()} + std::chrono::months{months};
+  const unsigned last =
+      static_cast<unsigned>(year_month_day_last{ym.year(), month_day_last{ym.month()}}.day());
   const unsigned d = std::min(static_cast<unsigned>(day.ymd().day()), last);
   return Clamped(sys_days{year_month_day{ym.year(), ym.month(), std::chrono::day{d}}});
 }

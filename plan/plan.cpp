@@ -170,6 +170,8 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
       date.asTheRuleSays = std::holds_alternative<Writes>(row.now) && date.text == date.ruleText;
       date.forAnotherBirthday = !date.text.empty() && date.origin != BoxOrigin::typed &&
                                 forBirthday != plan.birthday && !date.asTheRuleSays;
+      date.chosen = date.origin == BoxOrigin::chosen && !date.text.empty() && !date.asTheRuleSays &&
+                    !date.forAnotherBirthday;
       if (date.asTheRuleSays && !date.text.empty()) {
         if (const std::string note = CountNote(m.key, inputs.inputs); !note.empty()) {
           date.countNote = std::string{m.name} + "の" + note;
@@ -278,9 +280,10 @@ PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
   if (!calendar.leftOut.empty()) {
     // The window's buttons write over any day; the page writes every row
     // as its inputs change, so only a chosen day can be left out there.
-    out.leftOutLine = LeftOutLine(calendar.leftOut) +
-                      (surface == Surface::window ? "ボタンを押し直すと書き出せます。"
-                                                  : "日を選び直すか決まりの日に戻すと書き出せます。");
+    out.leftOutLine =
+        LeftOutLine(calendar.leftOut) + (surface == Surface::window
+                                             ? "ボタンを押し直すと書き出せます。"
+                                             : "日を選び直すか決まりの日に戻すと書き出せます。");
   }
   if (calendar.file.events.empty()) {
     out.message = std::string{kNothingToExport} + out.leftOutLine;

@@ -87,6 +87,9 @@ struct PlannedDate {
   // birthday box names now, and not what the rule gives now: a text that
   // is what the rule gives belongs to this plan, whoever wrote it when.
   bool forAnotherBirthday = false;
+  // A day the family chose for this birthday, not the rule's own: shown
+  // with 「（選んだ日）」.
+  bool chosen = false;
   // A day count the family would not mean, when the box holds the day the
   // rule gives from it: 「お宮参りの生後日数が空なので生年月日の日です」.
   std::string countNote;

@@ -92,8 +92,8 @@ Step PressEvery(Session session) {
       if (!firstFault) firstFault = fault;
       // A row that cannot be written for these inputs keeps no date the
       // program wrote for others (a count typed on the way, a sex code
-      // since changed, a birthday whose dates leave the calendar). A birthday that names no day fails every row: the
-      // boxes stay for when it is fixed, and no surface shows them meanwhile.
+      // since changed, a birthday whose dates leave the calendar). A birthday that names no day
+      // fails every row: the boxes stay for when it is fixed, and no surface shows them meanwhile.
       if (!std::holds_alternative<BirthdayUnreadable>(result)) {
         for (std::string_view box : m.outputBoxes()) {
           const auto it = session.boxes.find(box);

@@ -53,7 +53,8 @@ TEST(SessionTest, ScriptsLeaveTheBoxesAndSayOneMessage) {
        "14行の日付を出しました。選んだ日はそのままです：お宮参り。"},
       {"a day typed stays through press all",
        Then(Hanako(), {PressAll{}, EditDateBox{"txteat", "6/30 お店で"}, PressAll{}}), "txteat",
-       "6/30 お店で", BoxOrigin::typed, "", "14行の日付を出しました。入力した日はそのままです：お食初め。"},
+       "6/30 お店で", BoxOrigin::typed, "",
+       "14行の日付を出しました。入力した日はそのままです：お食初め。"},
       {"the row's own button writes over a chosen day",
        Then(Hanako(), {PressAll{}, ChooseDay{"txtomiya", april19}, PressRow{MilestoneKey::omiya}}),
        "txtomiya", "平成38年(2026年）04月15日(水曜日)", BoxOrigin::computed, "",
@@ -107,7 +108,7 @@ TEST(SessionTest, BirthdayTypedKeyByKeyShowsNoOtherDays) {
   // plans that day on the way, and the last key leaves no date of it.
   Step step = Play({EditInput{"txtseku2", "2"}, EditInput{"txtomiya2", "31"}});
   step = Play({PressAll{}, ChooseDay{"txtomiya", MakeDate(2026, 3, 8)}},
-             Play({EditInput{"txthappy", "2026/2/3"}, PressAll{}}, step.session).session);
+              Play({EditInput{"txthappy", "2026/2/3"}, PressAll{}}, step.session).session);
   const std::string typed = "2026/2/30";
   for (std::size_t n = 1; n <= typed.size(); ++n) {
     step = Play({EditInput{"txthappy", typed.substr(0, n)}, PressAll{}}, step.session);
@@ -152,8 +153,7 @@ TEST(SessionTest, ARuleTextBelongsToThePlanWhateverBirthdayItWasWrittenFor) {
   // Written for 3/15, the birthday then changed to 3/16 without a press: the
   // school rows, 初節句, 七五三 and 十三参り give the same days and are exported;
   // the rows that moved are left out by name.
-  const Step step =
-      Play(Then(Hanako(), {PressAll{}, EditInput{"txthappy", "2026/3/16"}}));
+  const Step step = Play(Then(Hanako(), {PressAll{}, EditInput{"txthappy", "2026/3/16"}}));
   const Plan plan = PlanOf(step.session);
   for (const PlanRow& row : plan.rows) {
     const bool moved = row.key == MilestoneKey::seven || row.key == MilestoneKey::todoke ||

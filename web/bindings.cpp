@@ -106,8 +106,8 @@ struct DateView {
   std::string rokuyoAndHoliday;
   std::vector<std::string> notes;
   std::string origins;
-  std::string countNote;               // 「お宮参りの生後日数が空なので生年月日の日です」
-  std::vector<Suggestion> goodDays;    // the best, as many as the day chooser lists
+  std::string countNote;  // 「お宮参りの生後日数が空なので生年月日の日です」
+  std::vector<Suggestion> goodDays;      // the best, as many as the day chooser lists
   std::vector<std::string> rowGoodDays;  // the best, as many as a row lists
 };
 
@@ -275,7 +275,7 @@ DateView DateViewOf(const PlannedDate& date) {
   v.ruleText = date.ruleText;
   v.asTheRuleSays = date.asTheRuleSays;
   v.forAnotherBirthday = date.forAnotherBirthday;
-  v.chosen = date.origin == BoxOrigin::chosen && !date.asTheRuleSays && !date.forAnotherBirthday;
+  v.chosen = date.chosen;
   v.ageText = date.ageText;
   v.rokuyoAndHoliday = date.rokuyoAndHoliday;
   v.notes = date.notes;
@@ -304,8 +304,11 @@ PlanView ViewOf(const Session& session) {
   v.showsDates = plan.showsDates();
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
-    RowView r{std::string{m.stem}, PlainCaption(row.key), std::string{m.name},
-              std::string{OneLineExplanation(row.key)}, {}};
+    RowView r{std::string{m.stem},
+              PlainCaption(row.key),
+              std::string{m.name},
+              std::string{OneLineExplanation(row.key)},
+              {}};
     for (const PlannedDate& date : row.dates) r.dates.push_back(DateViewOf(date));
     v.rows.push_back(std::move(r));
   }
@@ -396,8 +399,7 @@ std::string DayNote(const SessionValue& value, const std::string& box, const std
 CalendarView Calendar(const SessionValue& value, const std::string& stamp) {
   std::vector<std::string> explanations;
   for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
-  const PlanExport out =
-      ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations);
+  const PlanExport out = ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations);
   CalendarView v;
   v.fileName = out.fileName;
   v.text = out.text;

@@ -35,8 +35,8 @@ class FamilyScriptTest : public WindowTest {
     const QString box = QString::fromUtf8(step.box.data(), static_cast<qsizetype>(step.box.size()));
     switch (step.kind) {
       case K::type:
-        Type(box.toLatin1().constData(), QString::fromUtf8(step.text.data(),
-                                                           static_cast<qsizetype>(step.text.size())));
+        Type(box.toLatin1().constData(),
+             QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())));
         return;
       case K::pressAll:
         QTest::keyClick(Box("txtname"), Qt::Key_Return, Qt::ControlModifier);

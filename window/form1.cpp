@@ -353,9 +353,8 @@ void Form1::BuildRows() {
     const QString spoken = Qt8(m.name);
     const Explanation& e = ExplanationOf(m.key);
 
-    QPushButton* button =
-        MakeButton(this, Qt8(m.button), Qt8(m.caption), Twips(400, top, 1500, 375),
-                   Qt8(PlainCaption(m.key)));
+    QPushButton* button = MakeButton(this, Qt8(m.button), Qt8(m.caption),
+                                     Twips(400, top, 1500, 375), Qt8(PlainCaption(m.key)));
     button->setAccessibleDescription(PresetExplanation(m.key));
     connect(button, &QPushButton::clicked, this, [this, key = m.key] { Dispatch(PressRow{key}); });
 
@@ -431,8 +430,8 @@ void Form1::Dispatch(const Action& action) {
       std::holds_alternative<EditInput>(action) || std::holds_alternative<EditDateBox>(action);
   if (edit) {
     // A message stays while what it says of its input holds.
-    const auto standing = messageBox_ ? FaultAt(session_, messageBox_->objectName().toStdString())
-                                      : std::nullopt;
+    const auto standing =
+        messageBox_ ? FaultAt(session_, messageBox_->objectName().toStdString()) : std::nullopt;
     Step step = Apply(std::move(session_), action);
     session_ = std::move(step.session);
     const auto still =
@@ -591,10 +590,11 @@ bool Form1::ExportCalendar(const QString& path) {
   std::vector<std::string> texts;
   texts.reserve(kMilestones.size());
   for (const Milestone& m : kMilestones) texts.push_back(ExplanationText(m.key).toStdString());
-  const PlanExport out = ExportPlan(
-      CurrentPlan(), Surface::window,
-      QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString(),
-      texts);
+  const PlanExport out = ExportPlan(CurrentPlan(), Surface::window,
+                                    QDateTime::currentDateTimeUtc()
+                                        .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                                        .toStdString(),
+                                    texts);
   if (out.text.empty()) {
     // A birthday that names no day is fixed in its box.
     if (QLineEdit* atFault = boxes_.value(Qt8(out.messageBox))) {

@@ -118,7 +118,7 @@ class Form1 : public QWidget {
   // What the family has done: the inputs, the boxes with their origins,
   // each row's fault.
   Session session_;
-  bool rendering_ = false;  // the window, not the family, is writing the boxes
+  bool rendering_ = false;        // the window, not the family, is writing the boxes
   std::optional<QPoint> menuAt_;  // where the open background menu was asked for
   QPointer<QWidget> menuKeyAt_;   // where Shift+F10 went down
   // The background's menu, made at its first opening. Not a child: the

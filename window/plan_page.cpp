@@ -59,11 +59,10 @@ PrintedDate Printed(const PlannedDate& date) {
   if (!date.rokuyoAndHoliday.empty()) {
     printed.line += QStringLiteral("　") + Qt8(date.rokuyoAndHoliday);
   }
-  if (date.origin == BoxOrigin::chosen && !date.asTheRuleSays && !date.forAnotherBirthday) {
-    printed.line += QStringLiteral("（選んだ日）");
-  }
+  if (date.chosen) printed.line += QStringLiteral("（選んだ日）");
   for (const std::string& note : date.notes) printed.small << Qt8(note);
   if (!date.origins.empty()) printed.small << Qt8(date.origins);
+  if (!date.countNote.empty()) printed.small << Qt8(date.countNote);
   // A day still to choose: the best two of its window, a line each.
   if (!date.goodDays.empty() && (date.text.empty() || date.asTheRuleSays)) {
     const QString label = QStringLiteral("おすすめの日：");

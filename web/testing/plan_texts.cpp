@@ -210,24 +210,23 @@ std::string CaseJson(const Case& c) {
       for (std::size_t i = 0; i < d.goodDays.size() && i < kRowGoodDays; ++i) {
         AppendItem(goodDays, Json(d.goodDays[i].text));
       }
-      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(d.text) +
-                            ",\"ageText\":" + Json(d.ageText) +
-                            ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
+      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(d.text) + ",\"ageText\":" +
+                            Json(d.ageText) + ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
                             ",\"notes\":[" + notes + "],\"origins\":" + Json(d.origins) +
-                            ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" +
-                            goodDays + "]}");
+                            ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" + goodDays +
+                            "]}");
     }
     if (!rowsJson.empty()) rowsJson += ",\n   ";
     rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(PlainCaption(m.key)) +
-                ",\"explanation\":" + Json(OneLineExplanation(m.key)) + ",\"dates\":[" +
-                dates + "]}";
+                ",\"explanation\":" + Json(OneLineExplanation(m.key)) + ",\"dates\":[" + dates +
+                "]}";
   }
   return " {\"inputs\":{\"name\":" + Json(c.name) + ",\"birthday\":" + Json(c.birthday) +
          ",\"sex\":" + Json(c.sex) + ",\"omiyaDays\":" + Json(c.omiyaDays) +
          ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" +
-         rowsJson + "]}";
+         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
+         "]}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {
@@ -257,19 +256,18 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
       for (const Milestone& m : kMilestones) {
         for (std::string_view box : m.outputBoxes()) {
           const auto it = core.session.boxes.find(box);
-          AppendItem(boxes, Json(box) + ":" +
-                                Json(it == core.session.boxes.end() ? "" : it->second.text));
+          AppendItem(boxes,
+                     Json(box) + ":" + Json(it == core.session.boxes.end() ? "" : it->second.text));
         }
       }
-      after = "{\"boxes\":{" + boxes + "},\"message\":" +
-              Json(core.message ? core.message->text : "") + ",\"messageBox\":" +
-              Json(core.message ? core.message->box : "") +
-              ",\"faults\":" + FaultsJson(core.session) + ",\"showsDates\":" +
-              (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
+      after = "{\"boxes\":{" + boxes +
+              "},\"message\":" + Json(core.message ? core.message->text : "") +
+              ",\"messageBox\":" + Json(core.message ? core.message->box : "") +
+              ",\"faults\":" + FaultsJson(core.session) +
+              ",\"showsDates\":" + (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
     }
-    AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" +
-                          Json(step.box) + ",\"text\":" + Json(step.text) +
-                          ",\"after\":" + after + "}");
+    AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" + Json(step.box) +
+                          ",\"text\":" + Json(step.text) + ",\"after\":" + after + "}");
   }
   return " {\"name\":" + Json(script.name) + ",\"steps\":[" + steps + "]}";
 }
