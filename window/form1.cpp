@@ -239,6 +239,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::PopUpBoxMenu(QLineEdit* box, const QPoint& at) {
   auto* dateBox = qobject_cast<DateBox*>(box);
   QMenu* menu = dateBox ? dateBox->MakeMenu() : box->createStandardContextMenu();
+  if (QAction* back = dateBox ? menu->findChild<QAction*>(QStringLiteral("backToRule")) : nullptr) {
+    // Back from a day of the family's, or of other inputs, to the rule's.
+    bool away = false;
+    for (const PlanRow& row : CurrentPlan().rows) {
+      for (const PlannedDate& date : row.dates) {
+        if (Qt8(date.box) == box->objectName()) away = !date.text.empty() && !date.asTheRuleSays;
+      }
+    }
+    back->setEnabled(away);
+  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
   // Entries of this menu's own that trigger the window's actions: an action

@@ -468,3 +468,36 @@ TEST_F(WindowTest, TheDayChoosersPartsAreNamedAndItsGridDescribesTheDay) {
 
 }  // namespace
 }  // namespace pelundra
+
+namespace pelundra::testing_support {
+namespace {
+
+// A screen reader or voice control edits a box through its accessible text
+// interface: that is the family's edit, as keys are, and can be undone.
+TEST_F(WindowTest, AnEditThroughTheAccessibleTextIsTheFamilys) {
+  Type("txthappy", "2026/3/15");
+  Type("txtomiya2", "31");
+  Press("cmdomiya");
+  const auto originOf = [&] {
+    return form->CurrentPlan().rows[static_cast<std::size_t>(MilestoneKey::omiya)].dates[0].origin;
+  };
+  ASSERT_EQ(originOf(), BoxOrigin::computed);
+  QAccessibleInterface* omiya = QAccessible::queryAccessibleInterface(Box("txtomiya"));
+  ASSERT_NE(omiya->editableTextInterface(), nullptr);
+  omiya->editableTextInterface()->replaceText(0, omiya->textInterface()->characterCount(),
+                                              QStringLiteral("4/19 神社で"));
+  EXPECT_EQ(Box("txtomiya")->text(), "4/19 神社で");
+  EXPECT_EQ(originOf(), BoxOrigin::typed);
+  // The birthday too: the message it had goes once it is fixed this way.
+  Type("txthappy", "2026/2/30");
+  Press("cmdseven");
+  QAccessibleInterface* birthday = QAccessible::queryAccessibleInterface(Box("txthappy"));
+  birthday->editableTextInterface()->replaceText(8, 9, QString());
+  EXPECT_EQ(Box("txthappy")->text(), "2026/2/3");
+  EXPECT_TRUE(birthday->text(QAccessible::Description).isEmpty());
+  Box("txthappy")->undo();
+  EXPECT_EQ(Box("txthappy")->text(), "2026/2/30") << "an edit that can be undone";
+}
+
+}  // namespace
+}  // namespace pelundra::testing_support
