@@ -17,8 +17,10 @@ using namespace std::string_view_literals;
 using testing_support::Day;
 using testing_support::FoldProblems;
 using testing_support::IsUtf8;
+#if PELUNDRA_LIBICAL
 using testing_support::LibicalProblems;
 using testing_support::LibicalRead;
+#endif
 using testing_support::TextValueProblems;
 using testing_support::UnescapeText;
 
@@ -162,10 +164,6 @@ TEST(ICalendar, AnyOctetsFoldAround75) {
   }
 }
 
-std::string Show(Day d) {
-  return std::to_string(d.y) + "-" + std::to_string(d.m) + "-" + std::to_string(d.d);
-}
-
 CalendarFile OnePlan() {
   return {"はなこちゃんの行事予定",
           "-//Pelundra//Pelundra 1.0.0//JA",
@@ -190,6 +188,11 @@ TEST(ICalendar, OneAllDayEventWithAReminderPerDate) {
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
     ASSERT_EQ(text[at - 1], '\r');
   }
+}
+
+#if PELUNDRA_LIBICAL
+std::string Show(Day d) {
+  return std::to_string(d.y) + "-" + std::to_string(d.m) + "-" + std::to_string(d.d);
 }
 
 // A family's plan as libical reads it: no problems, and every value as it
@@ -319,6 +322,8 @@ TEST(ICalendar, LibicalCheckFindsFaults) {
     })) << testing::PrintToString(problems);
   }
 }
+
+#endif  // PELUNDRA_LIBICAL
 
 }  // namespace
 }  // namespace pelundra

@@ -128,6 +128,7 @@ TEST(Plan, UidsHoldThroughNamingAndChoosing) {
   }
 }
 
+#if PELUNDRA_LIBICAL
 // Every file a family may export, as libical reads it: no problem found by
 // its parser or its restriction check, every event all day with its
 // reminder at 9:00 a week before.
@@ -157,6 +158,7 @@ TEST(Plan, EveryExportIsACalendarLibicalAccepts) {
     }
   }
 }
+#endif  // PELUNDRA_LIBICAL
 
 // The 七五三 age comes from the visit's year, never from which boxes are
 // filled, and says how it is counted.

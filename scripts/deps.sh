@@ -43,5 +43,12 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 WEB_PACKAGES=(cmake make emscripten nodejs)
 WEB_TEST_PACKAGES=(chromium fonts-ipafont-gothic python3-icalendar)
 
+# What the Windows build needs (scripts/windows, and the core's tests under
+# wine in scripts/test): Debian's MinGW-w64 compilers with POSIX threads,
+# wine to run what they build, and for Qt for Windows from Debian's own
+# source: dpkg-dev to unpack it, ninja to build it, zip for the package.
+WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
+  dpkg-dev ninja-build xz-utils zip googletest)
+
 # The project's root and its build folder.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -8,6 +8,8 @@
 //
 // The site is build-web/site (scripts/web --build-only), or PELUNDRA_SITE.
 
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -170,4 +172,16 @@ export async function shownMessages(page) {
     ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'].map((box) =>
       [box, document.getElementById(`${box}-message`).textContent]),
   ));
+}
+
+/**
+ * What the core's session says, as the native build prints it in this same
+ * run (web/testing/plan_texts.cpp): { cases, scripts }.
+ */
+export function coreTexts() {
+  const program = process.env.PELUNDRA_PLAN_TEXTS;
+  assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
+  const run = spawnSync(program, { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return JSON.parse(run.stdout);
 }

@@ -6,18 +6,9 @@
 // the same scripts (window/family_scripts_test.cpp).
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import test from 'node:test';
 
-import { openPlan, openSite, settledText, shownMessages } from './browser.mjs';
-
-function coreScripts() {
-  const program = process.env.PELUNDRA_PLAN_TEXTS;
-  assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
-  const run = spawnSync(program, { encoding: 'utf8' });
-  assert.equal(run.status, 0, run.stderr);
-  return JSON.parse(run.stdout).scripts;
-}
+import { coreTexts, openPlan, openSite, settledText, shownMessages } from './browser.mjs';
 
 async function play(page, step) {
   const date = page.locator(`#rows .date[data-box="${step.box}"]`);
@@ -50,7 +41,7 @@ async function shownBoxes(page) {
   })));
 }
 
-const scripts = coreScripts();
+const scripts = coreTexts().scripts;
 
 test('the scripts have steps to compare', () => {
   assert.ok(scripts.length >= 4);

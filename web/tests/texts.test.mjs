@@ -4,20 +4,13 @@
 // prints them in this same run (web/testing/plan_texts.cpp).
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import test from 'node:test';
 
-import { coreReady, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan } from './browser.mjs';
+import {
+  coreReady, coreTexts, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan,
+} from './browser.mjs';
 
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
-
-function coreTexts() {
-  const program = process.env.PELUNDRA_PLAN_TEXTS;
-  assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
-  const run = spawnSync(program, { encoding: 'utf8' });
-  assert.equal(run.status, 0, run.stderr);
-  return JSON.parse(run.stdout).cases;
-}
 
 // What the page should show of a case: the core's texts and what stands at
 // each input, but nothing at a birthday not typed yet.
@@ -38,7 +31,7 @@ async function compare(page, c) {
   assert.equal(await page.locator('#heading').textContent(), c.heading);
 }
 
-const cases = coreTexts();
+const cases = coreTexts().cases;
 
 test('the table covers dates, chosen days, every message and a plan with no dates', () => {
   assert.ok(cases.length >= 20);
