@@ -1,5 +1,6 @@
 #include "window/japanese_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace pelundra {
@@ -8,7 +9,8 @@ void RegisterFaceSubstitutes() {
   QFont::insertSubstitutions(QString::fromUtf8(kJapaneseFace),
                              {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                               QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                              QStringLiteral("TakaoPGothic")});
+                              QStringLiteral("TakaoPGothic"), QStringLiteral("Yu Gothic UI"),
+                              QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")});
 }
 
 QFont JapaneseFont(FontSpec wanted) {
@@ -18,5 +20,7 @@ QFont JapaneseFont(FontSpec wanted) {
   font.setItalic(wanted.italic);
   return font;
 }
+
+bool HasJapaneseFont() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
 
 }  // namespace pelundra
