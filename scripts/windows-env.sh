@@ -10,3 +10,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver --wait || true
 fi
+# One wine server for the whole run: each test starts a program of its own,
+# and one that starts while an idle server is closing loses its connection.
+# Wine's own services start with it here, on no terminal: started by a test,
+# they would hold its output open and the test would never end. The caller
+# ends them all (wineserver -k) when done.
+wineserver -p
+wineboot >/dev/null 2>&1 </dev/null || true
