@@ -172,6 +172,7 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
                                 forBirthday != plan.birthday && !date.asTheRuleSays;
       date.chosen = date.origin == BoxOrigin::chosen && !date.text.empty() && !date.asTheRuleSays &&
                     !date.forAnotherBirthday;
+      date.canGoBackToRule = !date.text.empty() && !date.asTheRuleSays;
       if (date.asTheRuleSays && !date.text.empty()) {
         if (const std::string note = CountNote(m.key, inputs.inputs); !note.empty()) {
           date.countNote = std::string{m.name} + "の" + note;

@@ -90,6 +90,9 @@ struct PlannedDate {
   // A day the family chose for this birthday, not the rule's own: shown
   // with 「（選んだ日）」.
   bool chosen = false;
+  // Whether 「決まりの日に戻す」 changes anything: the box holds a day that is
+  // not the one its row's button writes now.
+  bool canGoBackToRule = false;
   // A day count the family would not mean, when the box holds the day the
   // rule gives from it: 「お宮参りの生後日数が空なので生年月日の日です」.
   std::string countNote;

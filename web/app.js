@@ -258,7 +258,7 @@ function renderPlan() {
       // A day still to choose: empty, or the rule's own day.
       div.classList.toggle('to-choose', !date.text || date.asTheRuleSays);
       div.querySelector('.choose').disabled = !date.day;
-      div.querySelector('.reset').hidden = date.origin !== 'chosen';
+      div.querySelector('.reset').hidden = !date.canGoBackToRule;
     });
   });
 }

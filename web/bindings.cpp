@@ -102,6 +102,7 @@ struct DateView {
   bool asTheRuleSays = false;
   bool forAnotherBirthday = false;
   bool chosen = false;  // chosen, not the rule's day, for this birthday
+  bool canGoBackToRule = false;
   std::string ageText;
   std::string rokuyoAndHoliday;
   std::vector<std::string> notes;
@@ -276,6 +277,7 @@ DateView DateViewOf(const PlannedDate& date) {
   v.asTheRuleSays = date.asTheRuleSays;
   v.forAnotherBirthday = date.forAnotherBirthday;
   v.chosen = date.chosen;
+  v.canGoBackToRule = date.canGoBackToRule;
   v.ageText = date.ageText;
   v.rokuyoAndHoliday = date.rokuyoAndHoliday;
   v.notes = date.notes;
@@ -470,6 +472,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("asTheRuleSays", &DateView::asTheRuleSays)
       .field("forAnotherBirthday", &DateView::forAnotherBirthday)
       .field("chosen", &DateView::chosen)
+      .field("canGoBackToRule", &DateView::canGoBackToRule)
       .field("ageText", &DateView::ageText)
       .field("rokuyoAndHoliday", &DateView::rokuyoAndHoliday)
       .field("notes", &DateView::notes)

@@ -71,6 +71,8 @@ export interface DateView {
   forAnotherBirthday: boolean;
   /** Chosen, not the rule's day, for this birthday: 「（選んだ日）」. */
   chosen: boolean;
+  /** 「決まりの日に戻す」 changes something: the box is not the rule's day. */
+  canGoBackToRule: boolean;
   /** 「３歳の年」 */
   ageText: string;
   /** 「大安・春分の日」 */

@@ -244,7 +244,7 @@ void Form1::PopUpBoxMenu(QLineEdit* box, const QPoint& at) {
     bool away = false;
     for (const PlanRow& row : CurrentPlan().rows) {
       for (const PlannedDate& date : row.dates) {
-        if (Qt8(date.box) == box->objectName()) away = !date.text.empty() && !date.asTheRuleSays;
+        if (Qt8(date.box) == box->objectName()) away = date.canGoBackToRule;
       }
     }
     back->setEnabled(away);
