@@ -84,13 +84,15 @@ std::string CalendarText(const CalendarFile& file) {
     addText("SUMMARY", e.summary);
     addText("DESCRIPTION", e.description);
     add("TRANSP", "TRANSPARENT");
-    add("BEGIN", "VALARM");
-    add("ACTION", "DISPLAY");
-    // From the day's start at 00:00 back to 9:00 a week before, rather than
-    // a reminder in the night.
-    add("TRIGGER", "-P6DT15H");
-    add("DESCRIPTION", EscapeText(e.summary));
-    add("END", "VALARM");
+    // From the day's start at 00:00 back to 9:00 a week before, and on to
+    // 9:00 on the day, rather than a reminder in the night.
+    for (const std::string_view trigger : {"-P6DT15H", "PT9H"}) {
+      add("BEGIN", "VALARM");
+      add("ACTION", "DISPLAY");
+      add("TRIGGER", trigger);
+      add("DESCRIPTION", EscapeText(e.summary));
+      add("END", "VALARM");
+    }
     add("END", "VEVENT");
   }
   add("END", "VCALENDAR");

@@ -55,12 +55,20 @@ std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday) {
   const auto deadline = BirthRegistrationDeadline(birthday);
   if (!deadline) return std::nullopt;
   std::string line = "届出の期限（戸籍法）：" + ReigningEraText(*deadline);
-  const CalendarDate fourteenth = *AddDays(birthday, 13);
-  if (*deadline != fourteenth) {
-    line +=
-        "（" + std::to_string(DayOf(fourteenth)) + "日は" + ClosedBecause(fourteenth) + "のため）";
+  if (const std::string reason = RegistrationDeadlineReason(birthday); !reason.empty()) {
+    line += "（" + reason + "）";
   }
   return line;
+}
+
+std::string RegistrationDeadlineReason(CalendarDate birthday) {
+  const auto fourteenth = AddDays(birthday, 13);
+  if (!fourteenth || !IsOfficeClosed(*fourteenth)) return {};
+  return std::to_string(DayOf(*fourteenth)) + "日は" + ClosedBecause(*fourteenth) + "のため";
+}
+
+std::string OfficeClosedBecause(CalendarDate day) {
+  return IsOfficeClosed(day) ? ClosedBecause(day) : std::string{};
 }
 
 std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {

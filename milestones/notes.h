@@ -33,6 +33,12 @@ std::string RokuyoAndHoliday(CalendarDate date);
 // 「届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）」 for a
 // child born on `birthday`.
 std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday);
+// Why the deadline is not the 14th day: 「28日は土曜日のため」; empty when the
+// 14th day is open.
+std::string RegistrationDeadlineReason(CalendarDate birthday);
+// Why an office is closed that day: the holiday's name, 「年末年始」,
+// 「土曜日」 or 「日曜日」; empty when it is open (holidays.h's IsOfficeClosed).
+std::string OfficeClosedBecause(CalendarDate day);
 inline constexpr std::string_view kPastDeadline = "この日は届出の期限を過ぎています";
 
 std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);

@@ -201,9 +201,9 @@ std::vector<GoodDay> GoodDaysIn(const GoodDayWindow& window) {
   for (const Candidate& c : candidates) {
     const RokuyoPart& part = kGoodParts[c.rank];
     std::string text = eraText(c.day);
-    text += "・";
-    if (c.holiday) text.append(*c.holiday).append("・");
-    text.append(part.rokuyo).append("（").append(part.goodPart).append("）");
+    // 六曜 before the holiday, as every note of a day says them.
+    text.append("・").append(part.rokuyo).append("（").append(part.goodPart).append("）");
+    if (c.holiday) text.append("・").append(*c.holiday);
     days.push_back({c.day, part.rokuyo, c.holiday, c.dayOff, part.goodPart, std::move(text)});
   }
   return days;

@@ -35,8 +35,8 @@
 //     window 2025-10-01..2025-11-30
 //     1. 令和7年11月16日(日)・大安（一日中よい）
 //     2. 令和7年10月19日(日)・大安（一日中よい）
-//     3. 令和7年10月13日(月)・スポーツの日・大安（一日中よい）
-//     4. 令和7年11月24日(月)・振替休日・友引（朝と夕方がよい）
+//     3. 令和7年10月13日(月)・大安（一日中よい）・スポーツの日
+//     4. 令和7年11月24日(月)・友引（朝と夕方がよい）・振替休日
 //
 // The part of the day each 六曜 is good for: 大安 the whole day, 友引
 // morning and evening (not noon), 先勝 the morning, 先負 the afternoon,
@@ -90,7 +90,7 @@ struct GoodDay {
   std::optional<std::string_view> holiday;  // 「みどりの日」
   bool dayOff = false;                      // Saturday, Sunday or a holiday
   std::string_view goodPart;                // 「一日中よい」
-  std::string text;  // 「令和8年5月4日(月)・みどりの日・友引（朝と夕方がよい）」
+  std::string text;  // 「令和8年5月4日(月)・友引（朝と夕方がよい）・みどりの日」
 };
 
 // The window's suggestions, best first.

@@ -7,6 +7,7 @@
 #include "calendar/utf8.h"
 #include "milestones/notes.h"
 #include "plan/messages.h"
+#include "plan/page.h"
 
 namespace pelundra {
 
@@ -268,7 +269,7 @@ std::string EventSummary(std::string_view what, std::string_view name, std::stri
 std::string ProductId() { return "-//Pelundra//Pelundra " PELUNDRA_VERSION "//JA"; }
 
 PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
-                      std::span<const std::string> explanations) {
+                      std::span<const std::string> explanations, std::string_view planId) {
   PlanExport out;
   out.fileName = PlanFileName(plan.name, ".ics");
   if (plan.birthdayFault && plan.anyDate()) {
@@ -277,7 +278,8 @@ PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
     out.messageBox = fault.box;
     return out;
   }
-  const PlanCalendarFile calendar = PlanCalendar(plan, ProductId(), stamp, explanations);
+  const PlanCalendarFile calendar =
+      PlanCalendar(plan, ProductId(), stamp, explanations, surface, planId);
   if (!calendar.leftOut.empty()) {
     // The window's buttons write over any day; the page writes every row
     // as its inputs change, so only a chosen day can be left out there.
@@ -318,13 +320,25 @@ std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<Calend
   return note;
 }
 
+bool IsPlanId(std::string_view id) {
+  constexpr std::size_t kLongestId = 64;
+  return !id.empty() && id.size() <= kLongestId &&
+         std::all_of(id.begin(), id.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_';
+         });
+}
+
 PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
-                              std::span<const std::string> explanations) {
+                              std::span<const std::string> explanations, Surface surface,
+                              std::string_view planId) {
   PlanCalendarFile out{{PlanHeading(plan.name), std::string{product}, std::string{stamp}, {}}, {}};
   if (!plan.birthday) return out;
-  const std::string born = FormatDate(*plan.birthday, "yyyymmdd");
+  const std::string named = surface == Surface::page && IsPlanId(planId)
+                                ? std::string{planId}
+                                : FormatDate(*plan.birthday, "yyyymmdd");
   const auto uid = [&](std::string_view what) {
-    return born + "-" + std::string{what} + "@pelundra";
+    return named + "-" + std::string{what} + "@pelundra";
   };
   for (std::size_t r = 0; r < plan.rows.size(); ++r) {
     const PlanRow& row = plan.rows[r];
@@ -332,9 +346,12 @@ PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::s
     const std::string explanation =
         r < explanations.size() ? std::string{Trimmed(explanations[r])} : std::string{};
     const auto description = [&](const PlannedDate& date) {
-      std::string text = date.text;
+      // The page's own words: the day as today's calendars write it, and
+      // the notes but the era date it already says.
+      const bool page = surface == Surface::page;
+      std::string text = page ? TodayDateText(*date.day) : date.text;
       if (!date.rokuyoAndHoliday.empty()) text += "\n" + date.rokuyoAndHoliday;
-      for (const std::string& line : date.notes) text += "\n" + line;
+      for (std::size_t i = page ? 1 : 0; i < date.notes.size(); ++i) text += "\n" + date.notes[i];
       if (!explanation.empty()) text += "\n" + explanation;
       return text;
     };

@@ -151,7 +151,16 @@ std::string PlanFileName(std::string_view name, std::string_view extension);
 // The product the calendar file names: "-//Pelundra//Pelundra 1.0.0//JA".
 std::string ProductId();
 
+// The surfaces that export a plan: the window, and the phone page, which
+// speaks today's words (page.h) and keeps each plan under an id of its own.
+enum class Surface { window, page };
+
 // The plan's calendar file; `stamp` is the DTSTAMP ("20261213T020000Z").
+// The page names its events by its plan's id (letters, digits, - and _, at
+// most 64): "{id}-omiya@pelundra", so that twins' files never collide and a
+// corrected birthday updates its events; the window, which keeps no plan,
+// by the birthday: "20260315-omiya@pelundra". An id that is not such a text
+// is not used.
 struct PlanCalendarFile {
   CalendarFile file;
   // The rows with dates that were left out because they belong to another
@@ -159,12 +168,13 @@ struct PlanCalendarFile {
   std::vector<std::string> leftOut;
 };
 PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
-                              std::span<const std::string> explanations = {});
+                              std::span<const std::string> explanations = {},
+                              Surface surface = Surface::window, std::string_view planId = {});
+bool IsPlanId(std::string_view id);
 
 // The plan exported, as every surface offers it: the file's name and text,
 // or why nothing is written (the text is then empty); and the rows left out
 // with how the family brings them back on that surface, when some were.
-enum class Surface { window, page };
 struct PlanExport {
   std::string fileName;  // 「はなこちゃんの行事予定.ics」
   std::string text;
@@ -174,7 +184,7 @@ struct PlanExport {
   std::string leftOutLine;  // the rows left out, and how to bring them back
 };
 PlanExport ExportPlan(const Plan& plan, Surface surface, std::string_view stamp,
-                      std::span<const std::string> explanations);
+                      std::span<const std::string> explanations, std::string_view planId = {});
 
 // What a row's boxes hold, as said after its press: the dates with
 // 七五三's ages, and the 出生届's legal deadline; empty when the boxes are.

@@ -1,0 +1,230 @@
+#include "plan/page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calendar/holidays.h"
+#include "milestones/ical.h"
+
+namespace pelundra {
+namespace {
+
+Session Born(const char* birthday, const char* sex = "2", const char* name = "はな") {
+  const Counts counts = CustomaryCounts(sex);
+  return ApplyEach({}, std::vector<Action>{EditInput{"txtname", name}, EditInput{"txthappy", birthday},
+                    EditInput{"txtseku2", sex}, EditInput{"txtomiya2", counts.omiyaDays},
+                    EditInput{"txteat2", counts.eatDays}, PressAll{}})
+      .session;
+}
+
+const PlanRow& RowOf(const Plan& plan, MilestoneKey key) {
+  return plan.rows[static_cast<std::size_t>(key)];
+}
+
+TEST(PageTest, DatesInTodaysWords) {
+  const struct {
+    CalendarDate day;
+    const char* text;
+  } cases[] = {
+      {MakeDate(2026, 12, 5), "令和8年(2026年)12月5日(土)"},
+      {MakeDate(2046, 1, 1), "令和28年(2046年)1月1日(月)"},
+      {MakeDate(2019, 5, 1), "令和元年(2019年)5月1日(水)"},
+      {MakeDate(2019, 4, 30), "平成31年(2019年)4月30日(火)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TodayDateText(c.day), c.text);
+}
+
+// The law's deadline heads the 出生届 on the page, with why it is not the
+// 14th day.
+TEST(PageTest, RegistrationDeadlineForATableOfBirths) {
+  const struct {
+    CalendarDate birthday;
+    CalendarDate deadline;
+    const char* reason;
+  } cases[] = {
+      {MakeDate(2026, 11, 28), MakeDate(2026, 12, 11), ""},                    // an open Friday
+      {MakeDate(2026, 3, 15), MakeDate(2026, 3, 30), "28日は土曜日のため"},    // a Saturday
+      {MakeDate(2026, 12, 16), MakeDate(2027, 1, 4), "29日は年末年始のため"},  // the year's end
+      {MakeDate(2026, 4, 23), MakeDate(2026, 5, 7), "6日は振替休日のため"},    // a 振替休日
+  };
+  for (const auto& c : cases) {
+    const auto deadline = RegistrationDeadlineOf(c.birthday);
+    ASSERT_TRUE(deadline);
+    EXPECT_EQ(deadline->day, c.deadline);
+    EXPECT_EQ(deadline->text, TodayDateText(c.deadline));
+    EXPECT_EQ(deadline->reason, c.reason);
+  }
+}
+
+TEST(PageTest, DaysLeftAndCountdown) {
+  const CalendarDate today = MakeDate(2026, 12, 13);
+  EXPECT_EQ(DaysFrom(today, MakeDate(2027, 1, 1)), 19);
+  EXPECT_EQ(DaysFrom(today, MakeDate(2026, 12, 1)), -12);
+  EXPECT_EQ(DaysLeftText(0), "今日");
+  EXPECT_EQ(DaysLeftText(1), "明日");
+  EXPECT_EQ(DaysLeftText(12), "あと12日");
+  EXPECT_EQ(DaysLeftText(-1), "");
+  EXPECT_EQ(DeadlineCountdown(5), "期限まであと5日");
+  EXPECT_EQ(DeadlineCountdown(0), "期限は今日です");
+  EXPECT_EQ(DeadlineCountdown(-1), "期限を過ぎています");
+}
+
+TEST(PageTest, CustomaryCountsFollowTheSex) {
+  EXPECT_EQ(CustomaryCounts("1").omiyaDays, "30");
+  EXPECT_EQ(CustomaryCounts("2").omiyaDays, "31");
+  EXPECT_EQ(CustomaryCounts("").omiyaDays, "30");
+  EXPECT_EQ(CustomaryCounts("2").eatDays, "100");
+}
+
+// The 出生届's own 15th day is not presented; a day the family chose is
+// 「出生届を出す日」, and the deadline is an event of its own.
+TEST(PageTest, RegistrationRowOnThePage) {
+  Session s = Born("2026/11/28");
+  Plan plan = PlanOf(s);
+  const PlanRow& todoke = RowOf(plan, MilestoneKey::todoke);
+  EXPECT_EQ(PageDateOf(todoke, todoke.dates[0]).headline, "");
+
+  s = Apply(s, ChooseDay{"txttodoke", MakeDate(2026, 12, 8)}).session;
+  plan = PlanOf(s);
+  const PageDate chosen = PageDateOf(RowOf(plan, MilestoneKey::todoke), RowOf(plan, MilestoneKey::todoke).dates[0]);
+  EXPECT_EQ(chosen.headline, TodayDateText(MakeDate(2026, 12, 8)));
+  EXPECT_EQ(chosen.label, "出生届を出す日");
+  for (const std::string& note : chosen.notes) EXPECT_FALSE(note.starts_with("届出の期限（")) << note;
+
+  const auto events = PageEvents(plan);
+  const auto named = [&](const char* what) {
+    return std::find_if(events.begin(), events.end(), [&](const PageEvent& e) { return e.what == what; });
+  };
+  ASSERT_NE(named("出生届の期限"), events.end());
+  EXPECT_EQ(named("出生届の期限")->day, MakeDate(2026, 12, 11));
+  ASSERT_NE(named("出生届を出す日"), events.end());
+  EXPECT_TRUE(std::is_sorted(events.begin(), events.end(),
+                             [](const PageEvent& a, const PageEvent& b) { return a.day < b.day; }));
+}
+
+// A day chosen for another row names the rule's day in today's words.
+TEST(PageTest, ChosenDayNamesTheCustomsDay) {
+  Session s = Born("2026/11/28");
+  s = Apply(s, ChooseDay{"txtomiya", MakeDate(2027, 1, 3)}).session;
+  const Plan plan = PlanOf(s);
+  const PlanRow& omiya = RowOf(plan, MilestoneKey::omiya);
+  const PageDate date = PageDateOf(omiya, omiya.dates[0]);
+  EXPECT_EQ(date.headline, TodayDateText(MakeDate(2027, 1, 3)));
+  EXPECT_EQ(date.origins, "しきたりの日：" + TodayDateText(*ParseDateText(omiya.dates[0].ruleText)));
+  EXPECT_EQ(date.origins.find("平成"), std::string::npos);
+}
+
+// Days to file on: open days from the day after the birth to the deadline,
+// 大安 first.
+TEST(PageTest, RegistrationDaysAreOpenDaysUpToTheDeadline) {
+  for (const CalendarDate birthday : {MakeDate(2026, 12, 16), MakeDate(2026, 3, 15)}) {
+    const auto days = RegistrationDays(birthday);
+    ASSERT_FALSE(days.empty());
+    const CalendarDate deadline = *BirthRegistrationDeadline(birthday);
+    for (const GoodDay& d : days) {
+      EXPECT_GT(d.day, birthday);
+      EXPECT_LE(d.day, deadline);
+      EXPECT_FALSE(IsOfficeClosed(d.day)) << d.text;
+    }
+    const auto firstNotTaian = std::find_if(days.begin(), days.end(),
+                                            [](const GoodDay& d) { return d.rokuyo != "大安"; });
+    EXPECT_TRUE(std::none_of(firstNotTaian, days.end(),
+                             [](const GoodDay& d) { return d.rokuyo == "大安"; }));
+  }
+}
+
+TEST(PageTest, RegistrationMonthMarks) {
+  const auto birthday = MakeDate(2026, 12, 16);  // deadline 2027-01-04
+  const struct {
+    CalendarDate day;
+    const char* mark;
+  } cases[] = {
+      {MakeDate(2026, 12, 18), ""},
+      {MakeDate(2026, 12, 19), "役所は休み（土曜日）"},
+      {MakeDate(2026, 12, 30), "役所は休み（年末年始）"},
+      {MakeDate(2027, 1, 4), "届出の期限"},
+      {MakeDate(2027, 1, 5), "この日は届出の期限を過ぎています"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RegistrationDayMark(MilestoneKey::todoke, c.day, birthday), c.mark);
+    EXPECT_EQ(RegistrationDayMark(MilestoneKey::omiya, c.day, birthday), "");
+  }
+  EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 2), birthday).find("役所は休み（年末年始）"),
+            std::string::npos);
+  EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 5), birthday).find("期限を過ぎています"),
+            std::string::npos);
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 0, 1), "出生届を出す日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2), "七五三（2）の日を選ぶ");
+}
+
+TEST(PageTest, FaultsInAParentsWords) {
+  Session s = ApplyEach({}, std::vector<Action>{EditInput{"txthappy", "2026/11/28"}, EditInput{"txtomiya2", "99999999"},
+                             PressAll{}})
+                  .session;
+  const auto fault = FaultAt(s, "txtomiya2");
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(PageWords(s, "txtomiya2", *fault),
+            "お宮参りの日数は、0から1096までの数で入れて下さい（生まれた日を0日目として数えます）。");
+  const Step step = Apply(s, PressAll{});
+  ASSERT_TRUE(step.message);
+  const std::string said = PageWords(step.session, step.message->box, step.message->text);
+  EXPECT_TRUE(said.ends_with("までの数で入れて下さい（生まれた日を0日目として数えます）。")) << said;
+  EXPECT_EQ(said.find("-"), std::string::npos) << said;
+  // Words that name no fault stay as they are.
+  EXPECT_EQ(PageWords(s, "txthappy", "そのまま"), "そのまま");
+}
+
+// Twins on one phone: each plan's events are named by its own id, and a
+// corrected birthday keeps the names.
+TEST(PageTest, EventsNamedByThePlansId) {
+  const auto uids = [](const Session& s, const char* id) {
+    std::vector<std::string> out;
+    for (const CalendarEvent& e : ExportPlan(PlanOf(s), Surface::page, "20261213T000000Z", {}, id).events) {
+      out.push_back(e.uid);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto hana = uids(Born("2026/11/28", "2", "はな"), "p1");
+  const auto mei = uids(Born("2026/11/28", "2", "めい"), "p2");
+  ASSERT_FALSE(hana.empty());
+  std::vector<std::string> both;
+  std::set_intersection(hana.begin(), hana.end(), mei.begin(), mei.end(), std::back_inserter(both));
+  EXPECT_TRUE(both.empty());
+  EXPECT_EQ(uids(Born("2026/11/29", "2", "はな"), "p1"), hana);
+  for (const std::string& uid : hana) EXPECT_TRUE(uid.starts_with("p1-")) << uid;
+  // The window keeps birthday and row; a text that is no id is not used.
+  const auto window = ExportPlan(PlanOf(Born("2026/11/28")), Surface::window, "20261213T000000Z", {}, "p1");
+  for (const CalendarEvent& e : window.events) EXPECT_TRUE(e.uid.starts_with("20261128-")) << e.uid;
+  for (const CalendarEvent& e : ExportPlan(PlanOf(Born("2026/11/28")), Surface::page, "20261213T000000Z", {},
+                                           "a b\r\nX:1")
+                                    .events) {
+    EXPECT_TRUE(e.uid.starts_with("20261128-")) << e.uid;
+  }
+}
+
+TEST(PageTest, ShareTextNamesTheNextThreeEvents) {
+  const Plan plan = PlanOf(Born("2026/11/28"));
+  const CalendarDate today = MakeDate(2026, 12, 13);
+  const std::string text = ShareText(plan, today, "https://example.invalid/#v=1");
+  EXPECT_TRUE(text.starts_with("はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n")) << text;
+  std::vector<PageEvent> coming;
+  for (const PageEvent& e : PageEvents(plan)) {
+    if (DaysFrom(today, e.day) >= 0) coming.push_back(e);
+  }
+  ASSERT_GE(coming.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(text.find("・" + coming[i].what + "　" + TodayDateText(coming[i].day) + "（" +
+                        DaysLeftText(DaysFrom(today, coming[i].day)) + "）"),
+              std::string::npos)
+        << coming[i].what;
+  }
+  EXPECT_EQ(text.find(TodayDateText(coming[3].day) + "（"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("https://example.invalid/#v=1\n"));
+}
+
+}  // namespace
+}  // namespace pelundra
