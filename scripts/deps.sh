@@ -42,6 +42,11 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # parser for the downloaded plan.
 WEB_PACKAGES=(cmake make emscripten nodejs)
 WEB_TEST_PACKAGES=(chromium fonts-ipafont-gothic python3-icalendar)
+# npm installs the tests' and the benchmark's packages (`npm ci`). Debian's
+# nodejs brings none, so Debian's npm is added, but only where no npm command
+# is found: a Node.js that came with its own npm (NodeSource's, nvm's) keeps
+# it, and no package is removed for it.
+command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 # What the Windows build needs (scripts/windows, and the core's tests under
 # wine in scripts/test): Debian's MinGW-w64 compilers with POSIX threads,
