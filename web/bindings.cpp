@@ -90,7 +90,7 @@ struct Suggestion {
   std::string day;
   std::string rokuyo, holiday, goodPart;
   bool dayOff = false;
-  std::string text;  // 「令和8年5月4日(月)・みどりの日・友引（朝と夕方がよい）」
+  std::string text;  // 「令和8年5月4日(月)・友引（朝と夕方がよい）・みどりの日」
 };
 
 struct DateView {

@@ -92,7 +92,7 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
     if (e.uid.endsWith('todoke-deadline@pelundra')) continue;
     assert.ok(Object.values(shown).includes(first), `${e.uid}: ${first}`);
   }
-  for (const e of read.events) assert.deepEqual(e.alarms, ['-P6DT15H'], e.uid);
+  for (const e of read.events) assert.deepEqual(e.alarms, ['-P6DT15H', 'PT9H'], e.uid);
 });
 
 test('each event as a link into Google Calendar', async (t) => {
