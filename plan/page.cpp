@@ -22,16 +22,15 @@ constexpr std::array<std::string_view, 6> kFilingOrder = {"大安", "友引", "�
                                                           "先負", "赤口", "仏滅"};
 
 std::size_t FilingRank(std::string_view rokuyo) {
-  return static_cast<std::size_t>(
-      std::find(kFilingOrder.begin(), kFilingOrder.end(), rokuyo) - kFilingOrder.begin());
+  return static_cast<std::size_t>(std::find(kFilingOrder.begin(), kFilingOrder.end(), rokuyo) -
+                                  kFilingOrder.begin());
 }
 
 bool IsCountBox(std::string_view box) { return box == "txtomiya2" || box == "txteat2"; }
 
 std::string CountWords(std::string_view box) {
   const std::string_view name = box == "txtomiya2" ? "お宮参り" : "お食初め";
-  return std::string{name} + "の日数は、0から" +
-         std::to_string(static_cast<int>(kMostCountDays)) +
+  return std::string{name} + "の日数は、0から" + std::to_string(static_cast<int>(kMostCountDays)) +
          "までの数で入れて下さい（生まれた日を0日目として数えます）。";
 }
 
@@ -104,8 +103,8 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
     for (const PlannedDate& date : row.dates) {
       if (row.key == MilestoneKey::todoke) {
         if (plan.registrationDeadline) {
-          events.push_back(
-              {row.key, std::string{date.box}, std::string{kDeadlineWhat}, *plan.registrationDeadline});
+          events.push_back({row.key, std::string{date.box}, std::string{kDeadlineWhat},
+                            *plan.registrationDeadline});
         }
         if (date.day && date.chosen) {
           events.push_back({row.key, std::string{date.box}, std::string{kFilingWhat}, *date.day});

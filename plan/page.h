@@ -82,7 +82,7 @@ std::string PageWords(const Session& session, std::string_view box, std::string 
 // row shows, and for the 出生届 the deadline (and the day chosen to file).
 struct PageEvent {
   MilestoneKey key;
-  std::string box;   // the date box it stands in: "txtomiya"
+  std::string box;  // the date box it stands in: "txtomiya"
   std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」
   CalendarDate day;
 };
@@ -91,8 +91,8 @@ std::vector<PageEvent> PageEvents(const Plan& plan);
 // How a date is headed on the page: the day in today's words, or for the
 // 出生届 row the day chosen to file (the deadline heads the row itself).
 struct PageDate {
-  std::string headline;  // 「令和8年(2026年)12月5日(土)」, or empty
-  std::string label;     // 「出生届を出す日」 for a chosen 出生届 day, or empty
+  std::string headline;          // 「令和8年(2026年)12月5日(土)」, or empty
+  std::string label;             // 「出生届を出す日」 for a chosen 出生届 day, or empty
   std::string rokuyoAndHoliday;  // beside the headline, when there is one
   // Where the text came from, in the page's words: 「しきたりの日：…」 for a
   // day the family chose, 「前の生年月日で選んだ日です」 for one chosen

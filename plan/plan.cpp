@@ -322,11 +322,10 @@ std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 
 bool IsPlanId(std::string_view id) {
   constexpr std::size_t kLongestId = 64;
-  return !id.empty() && id.size() <= kLongestId &&
-         std::all_of(id.begin(), id.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '-' || c == '_';
-         });
+  return !id.empty() && id.size() <= kLongestId && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+  });
 }
 
 PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::string_view stamp,
