@@ -80,6 +80,15 @@ Counts CustomaryCounts(std::string_view sexText) {
   return {girl ? "31" : "30", "100"};
 }
 
+MilestoneInputs PageInputs(MilestoneInputs inputs) {
+  std::string& sex = inputs.sexText;
+  sex = (sex == "1" || sex == "１") ? "1" : (sex == "2" || sex == "２") ? "2" : "";
+  const Counts custom = CustomaryCounts(sex);
+  if (inputs.omiyaDaysText.empty()) inputs.omiyaDaysText = custom.omiyaDays;
+  if (inputs.eatDaysText.empty()) inputs.eatDaysText = custom.eatDays;
+  return inputs;
+}
+
 std::string PageWords(const Session& session, std::string_view box, std::string text) {
   if (!IsCountBox(box) && box != "txtseku2") return text;
   const auto fault = FaultAt(session, box);
@@ -124,6 +133,7 @@ PageDate PageDateOf(const PlanRow& row, const PlannedDate& date) {
   // the row, and only a day the family chose is shown.
   if (todoke && !date.chosen && !date.forAnotherBirthday) return out;
   out.headline = TodayDateText(*date.day);
+  out.rokuyoAndHoliday = date.rokuyoAndHoliday;
   if (todoke) out.label = std::string{kFilingWhat};
   for (std::size_t i = 1; i < date.notes.size(); ++i) {
     if (date.notes[i].starts_with("届出の期限（")) continue;

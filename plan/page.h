@@ -66,6 +66,12 @@ struct Counts {
 };
 Counts CustomaryCounts(std::string_view sexText);
 
+// The inputs as the page holds them, from a link or storage: the sex "1",
+// "2" or none (its two buttons; a full-width digit read as one), and a count
+// not given as the custom's.
+//   PageInputs({"2026/3/15", "２", "", ""}) -> {"2026/3/15", "2", "31", "100"}
+MilestoneInputs PageInputs(MilestoneInputs inputs);
+
 // What the page says at an input box at fault, in a parent's words; the
 // core's own words elsewhere. A message that ends in a fault's words (press
 // all's) ends in the page's instead.
@@ -87,6 +93,7 @@ std::vector<PageEvent> PageEvents(const Plan& plan);
 struct PageDate {
   std::string headline;  // 「令和8年(2026年)12月5日(土)」, or empty
   std::string label;     // 「出生届を出す日」 for a chosen 出生届 day, or empty
+  std::string rokuyoAndHoliday;  // beside the headline, when there is one
   // Where the text came from, in the page's words: 「しきたりの日：…」 for a
   // day the family chose, 「前の生年月日で選んだ日です」 for one chosen
   // for another birthday; empty for the rule's own day.

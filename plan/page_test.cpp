@@ -79,6 +79,24 @@ TEST(PageTest, CustomaryCountsFollowTheSex) {
   EXPECT_EQ(CustomaryCounts("2").eatDays, "100");
 }
 
+TEST(PageTest, InputsAsThePageHoldsThem) {
+  const struct {
+    MilestoneInputs in, out;
+  } cases[] = {
+      {{"2026/3/15", "２", "", ""}, {"2026/3/15", "2", "31", "100"}},
+      {{"2026/3/15", "1", "", "110"}, {"2026/3/15", "1", "30", "110"}},
+      {{"2026/3/15", "3", "0", "-5"}, {"2026/3/15", "", "0", "-5"}},
+      {{"", "", "", ""}, {"", "", "30", "100"}},
+  };
+  for (const auto& c : cases) {
+    const MilestoneInputs got = PageInputs(c.in);
+    EXPECT_EQ(got.birthdayText, c.out.birthdayText);
+    EXPECT_EQ(got.sexText, c.out.sexText);
+    EXPECT_EQ(got.omiyaDaysText, c.out.omiyaDaysText);
+    EXPECT_EQ(got.eatDaysText, c.out.eatDaysText);
+  }
+}
+
 // The 出生届's own 15th day is not presented; a day the family chose is
 // 「出生届を出す日」, and the deadline is an event of its own.
 TEST(PageTest, RegistrationRowOnThePage) {
