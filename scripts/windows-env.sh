@@ -10,6 +10,18 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver --wait || true
 fi
+# A Japanese Windows has its Japanese faces (ＭＳ Ｐゴシック and others) in
+# C:\Windows\Fonts; the prefix gets the IPA Gothic faces that stand in for
+# them there. Wine's own drawing finds them through fontconfig anyway, but
+# Qt's offscreen platform on Windows reads only that folder (window/testing).
+ipa=/usr/share/fonts/opentype/ipafont-gothic
+if [ -d "$ipa" ]; then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  for face in "$ipa"/*.ttf; do
+    [ -L "$WINEPREFIX/drive_c/windows/Fonts/${face##*/}" ] ||
+      ln -s "$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
+fi
 # One wine server for the whole run: each test starts a program of its own,
 # and one that starts while an idle server is closing loses its connection.
 # Wine's own services start with it here, on no terminal: started by a test,

@@ -56,7 +56,7 @@ export interface Suggestion {
   holiday: string;
   goodPart: string;
   dayOff: boolean;
-  /** 「令和8年5月4日(月)・みどりの日・友引（朝と夕方がよい）」 */
+  /** 「令和8年5月4日(月)・友引（朝と夕方がよい）・みどりの日」 */
   text: string;
 }
 
