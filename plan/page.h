@@ -74,15 +74,17 @@ MilestoneInputs PageInputs(MilestoneInputs inputs);
 
 // What the page says at an input box at fault, in a parent's words; the
 // core's own words elsewhere. A message that ends in a fault's words (press
-// all's) ends in the page's instead.
+// all's) ends in the page's instead, and one about a date box names its day
+// in today's words.
 //   「お宮参りの日数は、0から1096までの数で入れて下さい。」
+//   「令和8年(2026年)4月19日(日)にしました」
 std::string PageWords(const Session& session, std::string_view box, std::string text);
 
 // One dated event of the page's plan, in the order of the days: each date a
 // row shows, and for the 出生届 the deadline (and the day chosen to file).
 struct PageEvent {
   MilestoneKey key;
-  std::string box;   // the date box it stands in: "txtomiya"
+  std::string box;  // the date box it stands in: "txtomiya"
   std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」
   CalendarDate day;
 };
@@ -91,8 +93,8 @@ std::vector<PageEvent> PageEvents(const Plan& plan);
 // How a date is headed on the page: the day in today's words, or for the
 // 出生届 row the day chosen to file (the deadline heads the row itself).
 struct PageDate {
-  std::string headline;  // 「令和8年(2026年)12月5日(土)」, or empty
-  std::string label;     // 「出生届を出す日」 for a chosen 出生届 day, or empty
+  std::string headline;          // 「令和8年(2026年)12月5日(土)」, or empty
+  std::string label;             // 「出生届を出す日」 for a chosen 出生届 day, or empty
   std::string rokuyoAndHoliday;  // beside the headline, when there is one
   // Where the text came from, in the page's words: 「しきたりの日：…」 for a
   // day the family chose, 「前の生年月日で選んだ日です」 for one chosen
@@ -103,8 +105,10 @@ struct PageDate {
 PageDate PageDateOf(const PlanRow& row, const PlannedDate& date);
 
 // The suggestions the page offers for a box, best first: for the 出生届 the
-// open days up to the deadline; elsewhere the plan's (good_days.h).
-std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date);
+// open days up to the deadline; elsewhere the plan's (good_days.h); from
+// today on, when today is known.
+std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date,
+                                  std::optional<CalendarDate> today = std::nullopt);
 std::vector<GoodDay> RegistrationDays(CalendarDate birthday);
 
 // What the 出生届's month says of a day, after its date, 六曜 and holiday:
@@ -120,6 +124,11 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（2）の日を選ぶ」.
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);
+
+// The heading as paper prints it: a name of more than 120 bytes (40
+// Japanese characters) cut between characters, with 「…」.
+//   PrintedHeading("じゅげむ…")  -> 「じゅげむ…（40字）…ちゃんの行事予定」
+std::string PrintedHeading(std::string_view name);
 
 // A short text to send to the family: the heading, the birthday, the next
 // three events from today with the days left, and the link.

@@ -14,9 +14,11 @@ namespace {
 
 Session Born(const char* birthday, const char* sex = "2", const char* name = "はな") {
   const Counts counts = CustomaryCounts(sex);
-  return ApplyEach({}, std::vector<Action>{EditInput{"txtname", name}, EditInput{"txthappy", birthday},
-                    EditInput{"txtseku2", sex}, EditInput{"txtomiya2", counts.omiyaDays},
-                    EditInput{"txteat2", counts.eatDays}, PressAll{}})
+  return ApplyEach({},
+                   std::vector<Action>{EditInput{"txtname", name}, EditInput{"txthappy", birthday},
+                                       EditInput{"txtseku2", sex},
+                                       EditInput{"txtomiya2", counts.omiyaDays},
+                                       EditInput{"txteat2", counts.eatDays}, PressAll{}})
       .session;
 }
 
@@ -107,14 +109,17 @@ TEST(PageTest, RegistrationRowOnThePage) {
 
   s = Apply(s, ChooseDay{"txttodoke", MakeDate(2026, 12, 8)}).session;
   plan = PlanOf(s);
-  const PageDate chosen = PageDateOf(RowOf(plan, MilestoneKey::todoke), RowOf(plan, MilestoneKey::todoke).dates[0]);
+  const PageDate chosen =
+      PageDateOf(RowOf(plan, MilestoneKey::todoke), RowOf(plan, MilestoneKey::todoke).dates[0]);
   EXPECT_EQ(chosen.headline, TodayDateText(MakeDate(2026, 12, 8)));
   EXPECT_EQ(chosen.label, "出生届を出す日");
-  for (const std::string& note : chosen.notes) EXPECT_FALSE(note.starts_with("届出の期限（")) << note;
+  for (const std::string& note : chosen.notes)
+    EXPECT_FALSE(note.starts_with("届出の期限（")) << note;
 
   const auto events = PageEvents(plan);
   const auto named = [&](const char* what) {
-    return std::find_if(events.begin(), events.end(), [&](const PageEvent& e) { return e.what == what; });
+    return std::find_if(events.begin(), events.end(),
+                        [&](const PageEvent& e) { return e.what == what; });
   };
   ASSERT_NE(named("出生届の期限"), events.end());
   EXPECT_EQ(named("出生届の期限")->day, MakeDate(2026, 12, 11));
@@ -131,7 +136,8 @@ TEST(PageTest, ChosenDayNamesTheCustomsDay) {
   const PlanRow& omiya = RowOf(plan, MilestoneKey::omiya);
   const PageDate date = PageDateOf(omiya, omiya.dates[0]);
   EXPECT_EQ(date.headline, TodayDateText(MakeDate(2027, 1, 3)));
-  EXPECT_EQ(date.origins, "しきたりの日：" + TodayDateText(*ParseDateText(omiya.dates[0].ruleText)));
+  EXPECT_EQ(date.origins,
+            "しきたりの日：" + TodayDateText(*ParseDateText(omiya.dates[0].ruleText)));
   EXPECT_EQ(date.origins.find("平成"), std::string::npos);
 }
 
@@ -147,11 +153,22 @@ TEST(PageTest, RegistrationDaysAreOpenDaysUpToTheDeadline) {
       EXPECT_LE(d.day, deadline);
       EXPECT_FALSE(IsOfficeClosed(d.day)) << d.text;
     }
-    const auto firstNotTaian = std::find_if(days.begin(), days.end(),
-                                            [](const GoodDay& d) { return d.rokuyo != "大安"; });
+    const auto firstNotTaian =
+        std::find_if(days.begin(), days.end(), [](const GoodDay& d) { return d.rokuyo != "大安"; });
     EXPECT_TRUE(std::none_of(firstNotTaian, days.end(),
                              [](const GoodDay& d) { return d.rokuyo == "大安"; }));
   }
+}
+
+TEST(PageTest, NoSuggestionBeforeToday) {
+  const Plan plan = PlanOf(Born("2026/3/15"));
+  const PlanRow& todoke = RowOf(plan, MilestoneKey::todoke);
+  const auto all = PageGoodDays(plan, MilestoneKey::todoke, todoke.dates[0]);
+  const auto later =
+      PageGoodDays(plan, MilestoneKey::todoke, todoke.dates[0], MakeDate(2026, 3, 20));
+  ASSERT_FALSE(later.empty());
+  EXPECT_LT(later.size(), all.size());
+  for (const GoodDay& d : later) EXPECT_GE(d.day, MakeDate(2026, 3, 20)) << d.text;
 }
 
 TEST(PageTest, RegistrationMonthMarks) {
@@ -170,27 +187,36 @@ TEST(PageTest, RegistrationMonthMarks) {
     EXPECT_EQ(RegistrationDayMark(MilestoneKey::todoke, c.day, birthday), c.mark);
     EXPECT_EQ(RegistrationDayMark(MilestoneKey::omiya, c.day, birthday), "");
   }
-  EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 2), birthday).find("役所は休み（年末年始）"),
+  EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 2), birthday)
+                .find("役所は休み（年末年始）"),
             std::string::npos);
-  EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 5), birthday).find("期限を過ぎています"),
-            std::string::npos);
+  EXPECT_NE(
+      PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 5), birthday).find("期限を過ぎています"),
+      std::string::npos);
   EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 0, 1), "出生届を出す日を選ぶ");
   EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2), "七五三（2）の日を選ぶ");
 }
 
 TEST(PageTest, FaultsInAParentsWords) {
-  Session s = ApplyEach({}, std::vector<Action>{EditInput{"txthappy", "2026/11/28"}, EditInput{"txtomiya2", "99999999"},
-                             PressAll{}})
+  Session s = ApplyEach({}, std::vector<Action>{EditInput{"txthappy", "2026/11/28"},
+                                                EditInput{"txtomiya2", "99999999"}, PressAll{}})
                   .session;
   const auto fault = FaultAt(s, "txtomiya2");
   ASSERT_TRUE(fault);
-  EXPECT_EQ(PageWords(s, "txtomiya2", *fault),
-            "お宮参りの日数は、0から1096までの数で入れて下さい（生まれた日を0日目として数えます）。");
+  EXPECT_EQ(
+      PageWords(s, "txtomiya2", *fault),
+      "お宮参りの日数は、0から1096までの数で入れて下さい（生まれた日を0日目として数えます）。");
   const Step step = Apply(s, PressAll{});
   ASSERT_TRUE(step.message);
   const std::string said = PageWords(step.session, step.message->box, step.message->text);
-  EXPECT_TRUE(said.ends_with("までの数で入れて下さい（生まれた日を0日目として数えます）。")) << said;
+  EXPECT_TRUE(said.ends_with("までの数で入れて下さい（生まれた日を0日目として数えます）。"))
+      << said;
   EXPECT_EQ(said.find("-"), std::string::npos) << said;
+  // A chosen day is said in today's words.
+  const Step picked = Apply(s, ChooseDay{"txtomiya", MakeDate(2027, 1, 3)});
+  ASSERT_TRUE(picked.message);
+  EXPECT_EQ(PageWords(picked.session, picked.message->box, picked.message->text),
+            TodayDateText(MakeDate(2027, 1, 3)) + "にしました");
   // Words that name no fault stay as they are.
   EXPECT_EQ(PageWords(s, "txthappy", "そのまま"), "そのまま");
 }
@@ -200,7 +226,8 @@ TEST(PageTest, FaultsInAParentsWords) {
 TEST(PageTest, EventsNamedByThePlansId) {
   const auto uids = [](const Session& s, const char* id) {
     std::vector<std::string> out;
-    for (const CalendarEvent& e : ExportPlan(PlanOf(s), Surface::page, "20261213T000000Z", {}, id).events) {
+    for (const CalendarEvent& e :
+         ExportPlan(PlanOf(s), Surface::page, "20261213T000000Z", {}, id).events) {
       out.push_back(e.uid);
     }
     std::sort(out.begin(), out.end());
@@ -215,20 +242,32 @@ TEST(PageTest, EventsNamedByThePlansId) {
   EXPECT_EQ(uids(Born("2026/11/29", "2", "はな"), "p1"), hana);
   for (const std::string& uid : hana) EXPECT_TRUE(uid.starts_with("p1-")) << uid;
   // The window keeps birthday and row; a text that is no id is not used.
-  const auto window = ExportPlan(PlanOf(Born("2026/11/28")), Surface::window, "20261213T000000Z", {}, "p1");
+  const auto window =
+      ExportPlan(PlanOf(Born("2026/11/28")), Surface::window, "20261213T000000Z", {}, "p1");
   for (const CalendarEvent& e : window.events) EXPECT_TRUE(e.uid.starts_with("20261128-")) << e.uid;
-  for (const CalendarEvent& e : ExportPlan(PlanOf(Born("2026/11/28")), Surface::page, "20261213T000000Z", {},
-                                           "a b\r\nX:1")
-                                    .events) {
+  for (const CalendarEvent& e :
+       ExportPlan(PlanOf(Born("2026/11/28")), Surface::page, "20261213T000000Z", {}, "a b\r\nX:1")
+           .events) {
     EXPECT_TRUE(e.uid.starts_with("20261128-")) << e.uid;
   }
+}
+
+TEST(PageTest, PrintedHeadingCutsALongName) {
+  EXPECT_EQ(PrintedHeading("はな"), "はなちゃんの行事予定");
+  EXPECT_EQ(PrintedHeading(""), "赤ちゃんの行事予定");
+  std::string name;
+  for (int i = 0; i < 125; ++i) name += "じゅげむ";
+  const std::string heading = PrintedHeading(name);
+  EXPECT_EQ(heading, name.substr(0, 120) + "…ちゃんの行事予定");
+  EXPECT_EQ(PrintedHeading(name.substr(0, 120)), name.substr(0, 120) + "ちゃんの行事予定");
 }
 
 TEST(PageTest, ShareTextNamesTheNextThreeEvents) {
   const Plan plan = PlanOf(Born("2026/11/28"));
   const CalendarDate today = MakeDate(2026, 12, 13);
   const std::string text = ShareText(plan, today, "https://example.invalid/#v=1");
-  EXPECT_TRUE(text.starts_with("はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n")) << text;
+  EXPECT_TRUE(text.starts_with("はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n"))
+      << text;
   std::vector<PageEvent> coming;
   for (const PageEvent& e : PageEvents(plan)) {
     if (DaysFrom(today, e.day) >= 0) coming.push_back(e);

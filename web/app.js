@@ -11,8 +11,8 @@
 
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import {
-  OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, newId, openLinked, putPlan, readLink, readStore,
-  removePlan, restorePlan, writeStore,
+  OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
+  readStore, removePlan, restorePlan, writeStore,
 } from './plans.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
@@ -54,15 +54,56 @@ function stored(key) {
   }
 }
 
+// The plans this tab changed or deleted since it last wrote.
+const changed = new Set();
+const gone = new Set();
+
+// A plan put in the store, to be written.
+function change(plan) {
+  store = putPlan(store, plan);
+  changed.add(plan.id);
+  gone.delete(plan.id);
+}
+
+// The stored plans that could not be read, as they were.
+function setAside() {
+  try {
+    const list = JSON.parse(stored(SET_ASIDE_KEY) ?? '[]');
+    return Array.isArray(list) ? list.filter((item) => typeof item === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+
 function save() {
   if (store.newer) return;  // a newer page's plans stay as it wrote them
   try {
-    localStorage.setItem(STORE_KEY, writeStore(store));
+    // Over what storage holds now: another tab may have written since.
+    const base = readStore(stored(STORE_KEY));
+    if (base.newer) return;
+    const merged = mergeInto(base, store, changed, gone);
+    // Nothing unreadable is dropped: it is kept aside before the list is
+    // written without it.
+    const aside = [...new Set([...setAside(), ...store.setAside, ...base.setAside])];
+    if (aside.length) localStorage.setItem(SET_ASIDE_KEY, JSON.stringify(aside));
+    localStorage.setItem(STORE_KEY, writeStore(merged));
     localStorage.removeItem(OLD_KEY);
-    if (store.setAside.length) localStorage.setItem(SET_ASIDE_KEY, JSON.stringify(store.setAside));
+    changed.clear();
+    gone.clear();
   } catch {
     // Storage turned off or full: the link still holds the plan.
   }
+}
+
+// Another tab wrote the plans: its plans, with this tab's changes over them.
+function takeOthers(text) {
+  const theirs = readStore(text);
+  if (theirs.newer) return;
+  const shown = current();
+  store = { ...mergeInto(theirs, store, changed, gone), setAside: store.setAside, said: store.said };
+  // The plan on the screen stays on it, whatever the other tab did.
+  if (shown && !current()) store = putPlan(store, shown);
+  renderSwitcher();
 }
 
 // The address holds the plan shown, so that it can be sent as it is.
@@ -85,7 +126,7 @@ function keepSession() {
       chosen.push({ box: date.box, day: date.day, forBirthday: box?.forBirthday ?? '' });
     }
   }
-  store = putPlan(store, { ...shown, inputs: { ...session.inputs }, chosen });
+  change({ ...shown, inputs: { ...session.inputs }, chosen });
 }
 
 // ---------------------------------------------------------------------------
@@ -155,7 +196,7 @@ function showPlan({ tell = false } = {}) {
     omiyaDays: shown.custom.omiyaDays ? normal.omiyaDays : shown.inputs.omiyaDays,
     eatDays: shown.custom.eatDays ? normal.eatDays : shown.inputs.eatDays,
   };
-  store = putPlan(store, { ...shown, inputs });
+  change({ ...shown, inputs });
   showInputs(current());
   session = core.start();
   touched.clear();
@@ -267,6 +308,7 @@ function rowIsPast(row) {
 
 function renderPlan() {
   $('heading').textContent = plan.heading;
+  $('printed-heading').textContent = plan.printedHeading;
   document.title = `${plan.heading}｜Pelundra`;
   const birthdayLine = $('birthday-line');
   birthdayLine.textContent = plan.birthdayDate ? `生年月日：${plan.birthdayDate}` : '';
@@ -395,7 +437,7 @@ function switchTo(id) {
 
 function newPlan() {
   const id = newId();
-  store = putPlan(store, emptyPlan(id, core ? core.customaryCounts('') : { omiyaDays: '', eatDays: '' }));
+  change(emptyPlan(id, core ? core.customaryCounts('') : { omiyaDays: '', eatDays: '' }));
   save();
   showPlan();
   writeAddress();
@@ -410,8 +452,10 @@ function deletePlan() {
   if (!shown) return;
   const result = removePlan(store, shown.id);
   store = result.store;
+  gone.add(shown.id);
+  changed.delete(shown.id);
   removed = result.removed;
-  if (store.plans.length === 0) store = putPlan(store, emptyPlan(newId(), core.customaryCounts('')));
+  if (store.plans.length === 0) change(emptyPlan(newId(), core.customaryCounts('')));
   save();
   showPlan();
   writeAddress();
@@ -424,8 +468,11 @@ function undoDelete() {
   const stand = current();
   if (stand && store.plans.length === 1 && !stand.inputs.name && !stand.inputs.birthday) {
     store = removePlan(store, stand.id).store;
+    changed.delete(stand.id);
   }
   store = restorePlan(store, removed);
+  changed.add(removed.plan.id);
+  gone.delete(removed.plan.id);
   removed = null;
   save();
   showPlan();
@@ -567,6 +614,8 @@ function status(text) {
 // The month view
 
 const chooser = { box: '', year: 0, month: 0, selected: '', opener: null };
+// The month view closed, and the page is going back past its history entry.
+let leavingChooser = false;
 
 // The year and month of an ISO day, "2026-04-19".
 function monthOf(day) {
@@ -603,7 +652,7 @@ function openChooser(box, opener) {
 }
 
 function renderMonth() {
-  const view = core.month(session, chooser.box, chooser.year, chooser.month);
+  const view = core.month(session, chooser.box, chooser.year, chooser.month, today);
   $('month-title').textContent = view.title;
   $('previous-month').disabled = !view.hasPrevious;
   $('next-month').disabled = !view.hasNext;
@@ -746,10 +795,20 @@ function wireChooser() {
   $('choose-cancel').addEventListener('click', closeChooser);
   dialog.addEventListener('close', () => {
     // The history entry the month view made goes with it.
-    if (history.state?.chooser) history.back();
+    if (history.state?.chooser) {
+      leavingChooser = true;
+      history.back();
+    }
     chooser.opener?.focus();
   });
   window.addEventListener('popstate', () => {
+    if (leavingChooser) {
+      // Back on the entry before the month view, whose address is older
+      // than the plan: the address is the plan's again.
+      leavingChooser = false;
+      writeAddress();
+      return;
+    }
     if (dialog.open && !history.state?.chooser) dialog.close();
   });
 }
@@ -764,8 +823,9 @@ function offerUpdate(worker) {
 
 function keepOffline() {
   if (!('serviceWorker' in navigator)) return;
-  // A page that a worker served: a new worker taking over is a new version.
-  const served = Boolean(navigator.serviceWorker.controller);
+  // Whether a worker already served this page: the first worker taking it
+  // over is not a new version, any later one is.
+  let served = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.register('sw.js').then((registration) => {
     const offer = () => {
       if (registration.waiting && navigator.serviceWorker.controller) offerUpdate(registration.waiting);
@@ -784,7 +844,10 @@ function keepOffline() {
   // A new version has taken over (in this tab or another): every open tab
   // reloads, its plans kept, so that none runs the old page on the new core.
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (!served) return;
+    if (!served) {
+      served = true;
+      return;
+    }
     save();
     location.reload();
   });
@@ -803,12 +866,12 @@ let settled = false;
 function startCore() {
   coreLoading ??= loadCore().then((loaded) => {
     core = loaded;
-    if (!current()) store = putPlan(store, emptyPlan(newId(), core.customaryCounts('')));
+    if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
     const shown = current();
     // What was typed while the core loaded is the family's.
     if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
-      store = putPlan(store, { ...shown, inputs: typed });
+      change({ ...shown, inputs: typed });
     }
     showPlan({ tell: settled });
     setTimeout(() => core.prepare(), 0);
@@ -823,12 +886,19 @@ function startCore() {
 // entry updated), never in place of another.
 function takeLink() {
   const link = readLink(location.hash);
+  const shown = current();
+  // The page's own address (back from the month view): nothing to open.
+  if (link.kind === 'plan' && shown && link.plan.id === shown.id &&
+      linkOf(link.plan) === linkOf(shown)) {
+    return false;
+  }
   if (link.kind === 'newer') {
     plansStatus('新しい版のリンクです。ページを更新してから開いて下さい。');
     return false;
   }
   if (link.kind !== 'plan') return false;
   store = openLinked(store, link.plan);
+  changed.add(store.current);
   settled = true;
   return true;
 }
@@ -848,7 +918,7 @@ function wireInputs() {
       // A count still the custom's follows the sex.
       $('txtomiya2').value = core.customaryCounts(readInputs().sex).omiyaDays;
     }
-    store = putPlan(store, { ...shown, custom });
+    change({ ...shown, custom });
     if (field === 'sex') touched.add(SEX_BOX);
     refresh({ tell: field === 'sex' });
   });
@@ -882,8 +952,23 @@ function wirePlans() {
 async function start() {
   store = readStore(stored(STORE_KEY), stored(OLD_KEY));
   const linked = takeLink();
-  if (store.said) plansStatus(store.said);
   if (store.setAside.length) save();
+  // Plans set aside, said once: here or by the tab that set them aside.
+  const aside = setAside().length;
+  const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
+  if (aside > told) {
+    plansStatus(`読めない予定が${aside - told}件ありました。消さずに別に残しています。`);
+    try {
+      localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
+    } catch {
+      // Said again next time.
+    }
+  } else if (store.said) {
+    plansStatus(store.said);
+  }
+  window.addEventListener('storage', (event) => {
+    if (event.key === STORE_KEY) takeOthers(event.newValue);
+  });
   const shown = current();
   if (shown) showInputs(shown);
   renderSwitcher();
@@ -899,7 +984,7 @@ async function start() {
   // Another link opened in the same tab: its plan, as its own entry.
   window.addEventListener('hashchange', () => {
     if (!takeLink()) {
-      // Not a plan: the address goes back to the plan shown.
+      // Not a plan, or the plan shown: the address is the plan shown's.
       writeAddress();
       return;
     }

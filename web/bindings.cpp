@@ -9,8 +9,9 @@
 //                                  them, the last one's message, the plan
 //                                  as the page says it on that day (today's
 //                                  words, page.h)
-//   month(session, box, 2026, 4)   the month view's days: 六曜, holiday, day
-//                                  off, suggested
+//   month(session, box, 2026, 4, "2026-03-20")
+//                                  the month view's days: 六曜, holiday, day
+//                                  off, suggested from today on
 //   moveDay("2026-01-31", "nextMonth")
 //                                  where a key moves the month view's day
 //   dayNote(session, box, "2026-04-19")
@@ -122,7 +123,7 @@ struct DateView {
   std::string ageText;
   std::string rokuyoAndHoliday;
   std::vector<std::string> notes;  // but the date itself and the deadline
-  std::string origins;             // 「しきたりの日：…」, 「前の生年月日で選んだ日です」
+  std::string origins;  // 「しきたりの日：…」, 「前の生年月日で選んだ日です」
   std::string countNote;  // 「お宮参りの生後日数が空なので生年月日の日です」
   std::vector<Suggestion> goodDays;      // the best, as many as the day chooser lists
   std::vector<std::string> rowGoodDays;  // the best, as many as a row lists
@@ -137,7 +138,8 @@ struct RowView {
 };
 
 struct PlanView {
-  std::string heading;  // 「はなこちゃんの行事予定」
+  std::string heading;         // 「はなこちゃんの行事予定」
+  std::string printedHeading;  // the same with a long name cut, for paper
   std::string name;
   std::string birthdayText;
   std::string birthday;
@@ -177,7 +179,7 @@ struct DayCell {
   std::string mark;     // 「届出の期限」, 「役所は休み（土曜日）」, or empty
   bool closed = false;  // an office is closed (the 出生届's month)
   bool deadline = false;
-  std::string label;    // what a screen reader says of the cell
+  std::string label;  // what a screen reader says of the cell
 };
 
 struct MonthView {
@@ -320,7 +322,7 @@ DateView DateViewOf(const Plan& plan, const PlanRow& row, const PlannedDate& dat
   v.notes = page.notes;
   v.origins = page.origins;
   v.countNote = date.countNote;
-  const std::vector<GoodDay> goodDays = PageGoodDays(plan, row.key, date);
+  const std::vector<GoodDay> goodDays = PageGoodDays(plan, row.key, date, today);
   for (std::size_t i = 0; i < goodDays.size() && i < kChooserGoodDays; ++i) {
     v.goodDays.push_back(SuggestionOf(goodDays[i]));
     if (i < kRowGoodDays) v.rowGoodDays.push_back(goodDays[i].text);
@@ -332,6 +334,7 @@ PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
   const Plan plan = PlanOf(session);
   PlanView v;
   v.heading = PlanHeading(plan.name);
+  v.printedHeading = PrintedHeading(plan.name);
   v.name = plan.name;
   v.birthdayText = plan.birthdayText;
   v.birthday = IsoText(plan.birthday);
@@ -392,8 +395,7 @@ StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>&
   v.session = ValueOf(step.session);
   if (step.message) {
     v.said = true;
-    v.message = {step.message->box,
-                 PageWords(step.session, step.message->box, step.message->text)};
+    v.message = {step.message->box, PageWords(step.session, step.message->box, step.message->text)};
   }
   v.plan = ViewOf(step.session, FromIso(today));
   return v;
@@ -401,21 +403,23 @@ StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>&
 
 // The suggestions of a box for the session's inputs: none while the
 // birthday names no day.
-std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box) {
+std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box,
+                                   std::optional<CalendarDate> today) {
   const Plan plan = PlanOf(session);
   for (const PlannedDate& date : plan.rows[static_cast<std::size_t>(key)].dates) {
-    if (date.box == box) return PageGoodDays(plan, key, date);
+    if (date.box == box) return PageGoodDays(plan, key, date, today);
   }
   return {};
 }
 
-MonthView Month(const SessionValue& value, const std::string& box, int year, int month) {
+MonthView Month(const SessionValue& value, const std::string& box, int year, int month,
+                const std::string& today) {
   MonthView v;
   const Session session = SessionOf(value);
   const auto key = MilestoneKeyOfBox(box);
   // No month to choose from while the birthday names no day.
   if (!key || !ParseDateText(session.inputs.inputs.birthdayText)) return v;
-  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box);
+  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box, FromIso(today));
   for (const MonthDay& d : MonthDays(year, month, goodDays)) {
     DayCell c;
     c.day = IsoText(d.day);
@@ -589,6 +593,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("dates", &RowView::dates);
   value_object<PlanView>("PlanView")
       .field("heading", &PlanView::heading)
+      .field("printedHeading", &PlanView::printedHeading)
       .field("name", &PlanView::name)
       .field("birthdayText", &PlanView::birthdayText)
       .field("birthday", &PlanView::birthday)

@@ -110,6 +110,8 @@ export interface RowView {
 
 export interface PlanView {
   heading: string;
+  /** The heading with a long name cut, for paper. */
+  printedHeading: string;
   name: string;
   birthdayText: string;
   birthday: string;
@@ -207,7 +209,7 @@ export class Core {
   start(): Session;
   /** `today`: "2026-12-13", for the days left and the next event; "" for none. */
   apply(session: Session, actions: Action[], today?: string): Step;
-  month(session: Session, box: string, year: number, month: number): MonthView;
+  month(session: Session, box: string, year: number, month: number, today?: string): MonthView;
   moveDay(day: string, move: DayMove): string;
   dayNote(session: Session, box: string, day: string): string;
   calendar(session: Session, stamp: string, planId?: string): CalendarView;

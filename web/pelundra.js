@@ -100,8 +100,9 @@ export class Core {
   }
 
   /** @returns {import('./pelundra').MonthView} */
-  month(session, box, year, month) {
-    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0)));
+  month(session, box, year, month, today = '') {
+    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0,
+      String(today))));
   }
 
   /**

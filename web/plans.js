@@ -226,6 +226,29 @@ export function removePlan(store, id) {
   return { store: { ...store, plans, current }, removed: { plan: store.plans[index], index } };
 }
 
+/** Whether a plan holds anything of the family's: an untouched empty plan is not kept. */
+export function worthKeeping(plan) {
+  return Boolean(plan.inputs.name.trim() || plan.inputs.birthday.trim() || plan.chosen.length);
+}
+
+/**
+ * What a tab writes: the plans as storage holds them now (another tab may
+ * have written since), with this tab's own changes (`changed` ids) and
+ * deletions (`gone` ids) over them, so that no tab's plan is lost to
+ * another's older list.
+ */
+export function mergeInto(base, ours, changed, gone) {
+  let plans = base.plans.filter((p) => !gone.has(p.id));
+  for (const id of changed) {
+    const plan = ours.plans.find((p) => p.id === id);
+    if (!plan || !worthKeeping(plan)) continue;
+    const index = plans.findIndex((p) => p.id === id);
+    if (index >= 0) plans = plans.map((p, i) => (i === index ? plan : p));
+    else plans = [...plans, plan];
+  }
+  return { ...base, plans, current: ours.current };
+}
+
 /** The store with a removed plan back in its place. */
 export function restorePlan(store, removed) {
   if (!removed || store.plans.some((p) => p.id === removed.plan.id)) return store;

@@ -5,8 +5,8 @@
 //            page holds them and every row pressed), the plan as the page
 //            says it (page.h) for each box and what stands at each input box;
 //   scripts  the family's scripts (plan/testing/family_scripts.h), with the
-//            boxes, the message and the faults after each step that is not
-//            typing.
+//            boxes as the page heads them, the message and the faults in the
+//            page's words after each step that is not typing.
 //
 // The web page's tests compare what the page shows with this, as the
 // window's tests compare the window, so that the two cannot drift apart.
@@ -221,8 +221,8 @@ std::string CaseJson(const Case& c) {
       }
       AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(page.headline) +
                             ",\"label\":" + Json(page.label) + ",\"ageText\":" + Json(d.ageText) +
-                            ",\"rokuyoAndHoliday\":" + Json(page.rokuyoAndHoliday) + ",\"notes\":[" +
-                            notes + "],\"origins\":" + Json(page.origins) +
+                            ",\"rokuyoAndHoliday\":" + Json(page.rokuyoAndHoliday) +
+                            ",\"notes\":[" + notes + "],\"origins\":" + Json(page.origins) +
                             ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" + goodDays +
                             "]}");
     }
@@ -240,11 +240,12 @@ std::string CaseJson(const Case& c) {
   return " {\"inputs\":{\"name\":" + Json(c.name) + ",\"birthday\":" + Json(c.birthday) +
          ",\"sex\":" + Json(c.sex) + ",\"omiyaDays\":" + Json(c.omiyaDays) +
          ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"page\":{\"sex\":" + Json(inputs.sexText) +
-         ",\"omiyaDays\":" + Json(inputs.omiyaDaysText) + ",\"eatDays\":" +
-         Json(inputs.eatDaysText) + "},\"deadline\":" + deadline + ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
+         ",\"omiyaDays\":" + Json(inputs.omiyaDaysText) +
+         ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
+         ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session, true) + ",\n  \"rows\":[" + rowsJson +
-         "]}";
+         chosenJson + "],\n  \"messages\":" + FaultsJson(session, true) + ",\n  \"rows\":[" +
+         rowsJson + "]}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {
@@ -271,17 +272,16 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
     if (step.kind != testing_support::ScriptStep::Kind::type) {
       const Step core = ApplyEach({}, actions);
       std::string boxes;
-      for (const Milestone& m : kMilestones) {
-        for (std::string_view box : m.outputBoxes()) {
-          const auto it = core.session.boxes.find(box);
-          AppendItem(boxes,
-                     Json(box) + ":" + Json(it == core.session.boxes.end() ? "" : it->second.text));
+      for (const PlanRow& row : PlanOf(core.session).rows) {
+        for (const PlannedDate& d : row.dates) {
+          AppendItem(boxes, Json(d.box) + ":" + Json(PageDateOf(row, d).headline));
         }
       }
-      after = "{\"boxes\":{" + boxes +
-              "},\"message\":" + Json(core.message ? core.message->text : "") +
+      const std::string message =
+          core.message ? PageWords(core.session, core.message->box, core.message->text) : "";
+      after = "{\"boxes\":{" + boxes + "},\"message\":" + Json(message) +
               ",\"messageBox\":" + Json(core.message ? core.message->box : "") +
-              ",\"faults\":" + FaultsJson(core.session) +
+              ",\"faults\":" + FaultsJson(core.session, true) +
               ",\"showsDates\":" + (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
     }
     AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" + Json(step.box) +

@@ -80,7 +80,8 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
     'adu', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
     'todoke-deadline', 'tt', 'you',
   ]);
-  assert.equal(Object.keys(shown).length, read.events.length);
+  // The deadline heads its row rather than standing in a date box.
+  assert.equal(Object.keys(shown).length + 1, read.events.length);
   const byUid = Object.fromEntries(read.events.map((e) => [e.uid, e]));
   const omiya = byUid['hanako1-omiya@pelundra'];
   assert.equal(omiya.summary, 'お宮参り（はなこ）');

@@ -9,7 +9,7 @@ import test from 'node:test';
 import ICAL from 'ical.js';
 
 import { coreReady, fragmentOf, openLink, openPlan, openSite, siteUrl } from './browser.mjs';
-import { readLink, readStore, linkOf, openLinked, removePlan, restorePlan, writeStore } from '../plans.js';
+import { linkOf, mergeInto, openLinked, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
 
 const TODAY = '2026-12-13T10:00:00+09:00';
 const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '31', eatDays: '100' };
@@ -73,6 +73,13 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   assert.match(mixed.said, /読めない予定が3件/);
   assert.equal(readStore('{not json').setAside[0], '{not json');
   assert.equal(readStore(JSON.stringify({ v: 2, plans: [] })).newer, true);
+  // A tab writes its own changes over what another tab wrote since.
+  const other = { ...hana, id: 'other1', inputs: { ...SOTA } };
+  const base = { plans: [hana, other], current: 'other1' };
+  const ours = { plans: [{ ...hana, inputs: { ...HANA, name: 'はなこ' } }, { ...hana, id: 'empty', inputs: { ...hana.inputs, name: '', birthday: '' }, chosen: [] }], current: 'hana1' };
+  const merged = mergeInto(base, ours, new Set(['hana1', 'empty']), new Set());
+  assert.deepEqual(merged.plans.map((p) => [p.id, p.inputs.name]), [['hana1', 'はなこ'], ['other1', 'そうた']]);
+  assert.deepEqual(mergeInto(base, ours, new Set(), new Set(['other1'])).plans.map((p) => p.id), ['hana1']);
   // The plan kept before there was a list comes over.
   assert.deepEqual(readStore(null, 'b=2026/3/15&s=2').plans[0].inputs.birthday, '2026/3/15');
 });
