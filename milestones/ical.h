@@ -1,7 +1,7 @@
 // The plan as an iCalendar file (RFC 5545), for a phone's or a computer's
 // calendar: one all-day event per date, each with a reminder at 9:00 a week
-// before and another at 9:00 on the day. The file has no METHOD: it is a calendar to import, not a
-// message.
+// before and another at 9:00 on the day. The file has no METHOD: it is a
+// calendar to import, not a message.
 //
 //   CalendarText({.name = "はなこちゃんの行事予定", .stamp = "20261213T020000Z",
 //                 .events = {{"20260315-txtomiya@pelundra", MakeDate(2026, 4, 15),

@@ -7,6 +7,7 @@
 #include "calendar/era.h"
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
+#include "calendar/utf8.h"
 #include "milestones/notes.h"
 #include "plan/messages.h"
 
@@ -89,6 +90,15 @@ MilestoneInputs PageInputs(MilestoneInputs inputs) {
 }
 
 std::string PageWords(const Session& session, std::string_view box, std::string text) {
+  if (MilestoneKeyOfBox(box)) {
+    // A date box's message names its day as the window writes it.
+    const auto it = session.boxes.find(box);
+    if (it == session.boxes.end()) return text;
+    const auto day = ParseDateText(it->second.text);
+    const std::size_t at = it->second.text.empty() ? std::string::npos : text.find(it->second.text);
+    if (!day || at == std::string::npos) return text;
+    return text.replace(at, it->second.text.size(), TodayDateText(*day));
+  }
   if (!IsCountBox(box) && box != "txtseku2") return text;
   const auto fault = FaultAt(session, box);
   if (!fault || !text.ends_with(*fault)) return text;
@@ -167,11 +177,17 @@ std::vector<GoodDay> RegistrationDays(CalendarDate birthday) {
   return days;
 }
 
-std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date) {
+std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date,
+                                  std::optional<CalendarDate> today) {
+  std::vector<GoodDay> days;
   if (key == MilestoneKey::todoke) {
-    return plan.birthday ? RegistrationDays(*plan.birthday) : std::vector<GoodDay>{};
+    if (plan.birthday) days = RegistrationDays(*plan.birthday);
+  } else {
+    days = date.goodDays;
   }
-  return date.goodDays;
+  // A day gone by is no day to choose.
+  if (today) std::erase_if(days, [&](const GoodDay& d) { return d.day < *today; });
+  return days;
 }
 
 std::string RegistrationDayMark(MilestoneKey key, CalendarDate day,
@@ -200,6 +216,17 @@ std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t co
   std::string title = PlainCaption(key);
   if (count > 1) title += "（" + std::to_string(index + 1) + "）";
   return title + "の日を選ぶ";
+}
+
+std::string PrintedHeading(std::string_view name) {
+  constexpr std::size_t kLongestName = 120;
+  const std::string heading = PlanHeading(name);
+  const std::string whole = PlanHeading("");
+  // The name as the heading holds it (trimmed, on one line).
+  const std::string_view shown = std::string_view{heading}.substr(
+      0, heading.size() - std::string_view{"ちゃんの行事予定"}.size());
+  if (heading == whole || shown.size() <= kLongestName) return heading;
+  return std::string{Utf8Prefix(shown, kLongestName)} + "…ちゃんの行事予定";
 }
 
 std::string ShareText(const Plan& plan, CalendarDate today, std::string_view link) {

@@ -74,8 +74,10 @@ MilestoneInputs PageInputs(MilestoneInputs inputs);
 
 // What the page says at an input box at fault, in a parent's words; the
 // core's own words elsewhere. A message that ends in a fault's words (press
-// all's) ends in the page's instead.
+// all's) ends in the page's instead, and one about a date box names its day
+// in today's words.
 //   「お宮参りの日数は、0から1096までの数で入れて下さい。」
+//   「令和8年(2026年)4月19日(日)にしました」
 std::string PageWords(const Session& session, std::string_view box, std::string text);
 
 // One dated event of the page's plan, in the order of the days: each date a
@@ -103,8 +105,10 @@ struct PageDate {
 PageDate PageDateOf(const PlanRow& row, const PlannedDate& date);
 
 // The suggestions the page offers for a box, best first: for the 出生届 the
-// open days up to the deadline; elsewhere the plan's (good_days.h).
-std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date);
+// open days up to the deadline; elsewhere the plan's (good_days.h); from
+// today on, when today is known.
+std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const PlannedDate& date,
+                                  std::optional<CalendarDate> today = std::nullopt);
 std::vector<GoodDay> RegistrationDays(CalendarDate birthday);
 
 // What the 出生届's month says of a day, after its date, 六曜 and holiday:
@@ -120,6 +124,11 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（2）の日を選ぶ」.
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);
+
+// The heading as paper prints it: a name of more than 120 bytes (40
+// Japanese characters) cut between characters, with 「…」.
+//   PrintedHeading("じゅげむ…")  -> 「じゅげむ…（40字）…ちゃんの行事予定」
+std::string PrintedHeading(std::string_view name);
 
 // A short text to send to the family: the heading, the birthday, the next
 // three events from today with the days left, and the link.

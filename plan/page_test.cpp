@@ -160,6 +160,17 @@ TEST(PageTest, RegistrationDaysAreOpenDaysUpToTheDeadline) {
   }
 }
 
+TEST(PageTest, NoSuggestionBeforeToday) {
+  const Plan plan = PlanOf(Born("2026/3/15"));
+  const PlanRow& todoke = RowOf(plan, MilestoneKey::todoke);
+  const auto all = PageGoodDays(plan, MilestoneKey::todoke, todoke.dates[0]);
+  const auto later =
+      PageGoodDays(plan, MilestoneKey::todoke, todoke.dates[0], MakeDate(2026, 3, 20));
+  ASSERT_FALSE(later.empty());
+  EXPECT_LT(later.size(), all.size());
+  for (const GoodDay& d : later) EXPECT_GE(d.day, MakeDate(2026, 3, 20)) << d.text;
+}
+
 TEST(PageTest, RegistrationMonthMarks) {
   const auto birthday = MakeDate(2026, 12, 16);  // deadline 2027-01-04
   const struct {
@@ -201,6 +212,11 @@ TEST(PageTest, FaultsInAParentsWords) {
   EXPECT_TRUE(said.ends_with("までの数で入れて下さい（生まれた日を0日目として数えます）。"))
       << said;
   EXPECT_EQ(said.find("-"), std::string::npos) << said;
+  // A chosen day is said in today's words.
+  const Step picked = Apply(s, ChooseDay{"txtomiya", MakeDate(2027, 1, 3)});
+  ASSERT_TRUE(picked.message);
+  EXPECT_EQ(PageWords(picked.session, picked.message->box, picked.message->text),
+            TodayDateText(MakeDate(2027, 1, 3)) + "にしました");
   // Words that name no fault stay as they are.
   EXPECT_EQ(PageWords(s, "txthappy", "そのまま"), "そのまま");
 }
@@ -234,6 +250,16 @@ TEST(PageTest, EventsNamedByThePlansId) {
            .events) {
     EXPECT_TRUE(e.uid.starts_with("20261128-")) << e.uid;
   }
+}
+
+TEST(PageTest, PrintedHeadingCutsALongName) {
+  EXPECT_EQ(PrintedHeading("はな"), "はなちゃんの行事予定");
+  EXPECT_EQ(PrintedHeading(""), "赤ちゃんの行事予定");
+  std::string name;
+  for (int i = 0; i < 125; ++i) name += "じゅげむ";
+  const std::string heading = PrintedHeading(name);
+  EXPECT_EQ(heading, name.substr(0, 120) + "…ちゃんの行事予定");
+  EXPECT_EQ(PrintedHeading(name.substr(0, 120)), name.substr(0, 120) + "ちゃんの行事予定");
 }
 
 TEST(PageTest, ShareTextNamesTheNextThreeEvents) {

@@ -1,103 +1,157 @@
-// The page: the inputs at the top, the plan below them, a month view to
-// choose a day, and the ways to take the plan along (the phone's calendar,
-// a link, paper).
+// The page: the family's plans at the top, the inputs, the plan below them
+// in today's words, a month view to choose a day, and the ways to take the
+// plan along (the phone's calendar, LINE, a link, paper).
 //
-// What the page keeps is the family's session (the inputs as typed, each
-// date box with how its text came there, each row's fault), as the window
-// does; the page turns its events into the core's actions (pelundra.js),
-// and every rule, date, note and message comes from the core. The inputs and the days chosen live in
-// the address's fragment ("#b=2026/3/15&s=2&c=txtomiya.2026-04-19.2026-03-15"),
-// which a browser never sends anywhere: a link sent to the family opens the
-// same plan on their phones.
+// The page keeps a list of plans on this device (plans.js: one per child,
+// each with its own id), and for the plan shown the family's session (the
+// inputs as typed, each date box with how its text came there, each row's
+// fault), as the window does. It turns its events into the core's actions
+// (pelundra.js); every rule, date, note and message comes from the core.
+// Today is read here, from the device's clock, and handed to the core.
 
-import { loadCore, calendarStamp } from './pelundra.js';
+import { loadCore, calendarStamp, localDay } from './pelundra.js';
+import {
+  OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
+  readStore, removePlan, restorePlan, writeStore,
+} from './plans.js';
 
-// The input boxes by the names the core gives them, and the fragment's key
-// of each.
-const INPUTS = [
-  { field: 'name', box: 'txtname', key: 'n' },
-  { field: 'birthday', box: 'txthappy', key: 'b' },
-  { field: 'sex', box: 'txtseku2', key: 's' },
-  { field: 'omiyaDays', box: 'txtomiya2', key: 'o' },
-  { field: 'eatDays', box: 'txteat2', key: 'e' },
+// The text inputs by the names the core gives them; the sex is two radio
+// buttons (the core's box txtseku2).
+const TEXT_INPUTS = [
+  { field: 'name', box: 'txtname' },
+  { field: 'birthday', box: 'txthappy' },
+  { field: 'omiyaDays', box: 'txtomiya2' },
+  { field: 'eatDays', box: 'txteat2' },
 ];
+const SEX_BOX = 'txtseku2';
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
+const FIELD_OF_BOX = { txtname: 'name', txthappy: 'birthday', txtseku2: 'sex', txtomiya2: 'omiyaDays', txteat2: 'eatDays' };
 
 const $ = (id) => document.getElementById(id);
 
 let core = null;
 let plan = null;
-// What the family has done, as the core left it.
+// What the family has done to the plan shown, as the core left it.
 let session = null;
+// Every plan on this device; `store.current` is the one shown.
+let store = { plans: [], current: '', setAside: [], said: '' };
+// The boxes whose message may show: changed and left, or the plan settled.
+const touched = new Set();
+let today = localDay();
+
+function current() {
+  return store.plans.find((p) => p.id === store.current);
+}
 
 // ---------------------------------------------------------------------------
-// Inputs and the fragment
+// Storage and the address
 
-function inputs() {
-  const out = {};
-  for (const { field, box } of INPUTS) out[field] = $(box).value;
-  return out;
+function stored(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
 }
 
-// The inputs a link carries into the boxes; the days it chose, to be made
-// once the core is there. An address without a fragment leaves the boxes
-// as they are.
-function readFragment() {
-  if (location.hash.length <= 1) return [];
-  const params = new URLSearchParams(location.hash.slice(1));
-  for (const { box, key } of INPUTS) $(box).value = params.get(key) ?? '';
+// The plans this tab changed or deleted since it last wrote.
+const changed = new Set();
+const gone = new Set();
+
+// A plan put in the store, to be written.
+function change(plan) {
+  store = putPlan(store, plan);
+  changed.add(plan.id);
+  gone.delete(plan.id);
+}
+
+// The stored plans that could not be read, as they were.
+function setAside() {
+  try {
+    const list = JSON.parse(stored(SET_ASIDE_KEY) ?? '[]');
+    return Array.isArray(list) ? list.filter((item) => typeof item === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+
+function save() {
+  if (store.newer) return;  // a newer page's plans stay as it wrote them
+  try {
+    // Over what storage holds now: another tab may have written since.
+    const base = readStore(stored(STORE_KEY));
+    if (base.newer) return;
+    const merged = mergeInto(base, store, changed, gone);
+    // Nothing unreadable is dropped: it is kept aside before the list is
+    // written without it.
+    const aside = [...new Set([...setAside(), ...store.setAside, ...base.setAside])];
+    if (aside.length) localStorage.setItem(SET_ASIDE_KEY, JSON.stringify(aside));
+    localStorage.setItem(STORE_KEY, writeStore(merged));
+    localStorage.removeItem(OLD_KEY);
+    changed.clear();
+    gone.clear();
+  } catch {
+    // Storage turned off or full: the link still holds the plan.
+  }
+}
+
+// Another tab wrote the plans: its plans, with this tab's changes over them.
+function takeOthers(text) {
+  const theirs = readStore(text);
+  if (theirs.newer) return;
+  const shown = current();
+  store = { ...mergeInto(theirs, store, changed, gone), setAside: store.setAside, said: store.said };
+  // The plan on the screen stays on it, whatever the other tab did.
+  if (shown && !current()) store = putPlan(store, shown);
+  renderSwitcher();
+}
+
+// The address holds the plan shown, so that it can be sent as it is.
+function writeAddress() {
+  const shown = current();
+  if (!shown) return;
+  const address = `${location.pathname}${location.search}#${linkOf(shown)}`;
+  if (address !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', address);
+}
+
+// The plan shown, after the family's actions: its inputs and chosen days.
+function keepSession() {
+  const shown = current();
+  if (!shown || !session) return;
   const chosen = [];
-  for (const value of params.getAll('c')) {
-    const [box, day, forBirthday = ''] = value.split('.');
-    if (box && day) chosen.push({ box, day, forBirthday });
-  }
-  return chosen;
-}
-
-function writeFragment() {
-  const params = new URLSearchParams();
-  const now = inputs();
-  for (const { field, key } of INPUTS) {
-    if (now[field]) params.set(key, now[field]);
-  }
   for (const row of plan?.rows ?? []) {
     for (const date of row.dates) {
       if (date.origin !== 'chosen' || !date.day) continue;
       const box = session.boxes.find((b) => b.box === date.box);
-      params.append('c', [date.box, date.day, box?.forBirthday ?? ''].join('.'));
+      chosen.push({ box: date.box, day: date.day, forBirthday: box?.forBirthday ?? '' });
     }
   }
-  const fragment = params.toString();
-  const address = location.pathname + location.search + (fragment ? `#${fragment}` : '');
-  if (address !== location.pathname + location.search + location.hash) {
-    history.replaceState(null, '', address);
-  }
-  keep(fragment);
+  change({ ...shown, inputs: { ...session.inputs }, chosen });
 }
 
-// The last plan, kept on this device only, for the page opened again from
-// the home screen (which opens it without a fragment).
-const KEPT = 'pelundra.plan';
+// ---------------------------------------------------------------------------
+// Inputs
 
-function keep(fragment) {
-  try {
-    if (fragment) localStorage.setItem(KEPT, fragment);
-    else localStorage.removeItem(KEPT);
-  } catch {
-    // Storage turned off: the link still holds the plan.
+function showInputs(shown) {
+  for (const { field, box } of TEXT_INPUTS) {
+    if ($(box).value !== shown.inputs[field]) $(box).value = shown.inputs[field];
   }
+  for (const radio of document.querySelectorAll('input[name="sex"]')) radio.checked = radio.value === shown.inputs.sex;
 }
 
-function kept() {
-  try {
-    return localStorage.getItem(KEPT) ?? '';
-  } catch {
-    return '';
-  }
+function readInputs() {
+  const out = {};
+  for (const { field, box } of TEXT_INPUTS) out[field] = $(box).value;
+  out.sex = document.querySelector('input[name="sex"]:checked')?.value ?? '';
+  return out;
 }
 
-// The days chosen in a link, each chosen as it was, for the birthday it
-// was chosen under (ISO text, which the birthday box reads too).
+function editActions(inputs) {
+  return Object.entries(FIELD_OF_BOX).map(([box, field]) => ({ kind: 'edit', box, text: inputs[field] }));
+}
+
+// The days a plan chose, each chosen as it was, for the birthday it was
+// chosen under (ISO text, which the birthday box reads too).
 function chosenActions(chosen) {
   const actions = [];
   for (const { box, day, forBirthday } of chosen) {
@@ -106,20 +160,15 @@ function chosenActions(chosen) {
   return actions;
 }
 
-// The inputs as they stand, each an edit.
-function editActions() {
-  const now = inputs();
-  return INPUTS.map(({ field, box }) => ({ kind: 'edit', box, text: now[field] }));
-}
-
 // ---------------------------------------------------------------------------
 // The plan
 
 // The family's actions, and what the page shows after them.
 function act(actions) {
-  const step = core.apply(session, actions);
+  const step = core.apply(session, actions, today);
   session = step.session;
   plan = step.plan;
+  keepSession();
   renderPlan();
   afterPaint();
   return step;
@@ -128,24 +177,46 @@ function act(actions) {
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
-function refresh({ tell = false, before = [] } = {}) {
+function refresh({ tell = false } = {}) {
   if (!core) return;
-  const step = act([...before, ...editActions(), { kind: 'pressAll' }]);
+  const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   showMessages(tell);
   if (tell && step.said) announce(step.message.text);
 }
 
+// The plan shown made afresh: a plan opened, switched to or linked.
+function showPlan({ tell = false } = {}) {
+  const shown = current();
+  if (!shown || !core) return;
+  // The sex as its two buttons hold it, and a count still the custom's
+  // as the custom gives it; a count the family emptied stays empty.
+  const normal = core.pageInputs(shown.inputs);
+  const inputs = {
+    ...normal,
+    omiyaDays: shown.custom.omiyaDays ? normal.omiyaDays : shown.inputs.omiyaDays,
+    eatDays: shown.custom.eatDays ? normal.eatDays : shown.inputs.eatDays,
+  };
+  change({ ...shown, inputs });
+  showInputs(current());
+  session = core.start();
+  touched.clear();
+  if (tell) for (const box of MESSAGE_BOXES) touched.add(box);
+  act([...chosenActions(shown.chosen), ...editActions(inputs), { kind: 'pressAll' }]);
+  showMessages(tell);
+  renderSwitcher();
+}
+
 function showMessages(tell) {
   const current = new Map(plan.messages.map((m) => [m.box, m.text]));
-  // Nothing typed yet is nothing to tell.
-  if (!inputs().birthday.trim()) current.delete('txthappy');
   for (const box of MESSAGE_BOXES) {
     const element = $(`${box}-message`);
-    const text = current.get(box) ?? '';
+    // A message only at a box the family has changed, or once it settled.
+    const text = touched.has(box) ? (current.get(box) ?? '') : '';
     const next = tell ? text : (text ? element.textContent : '');
     if (element.textContent !== next) element.textContent = next;
-    if (next) $(box).setAttribute('aria-invalid', 'true');
-    else $(box).removeAttribute('aria-invalid');
+    const field = box === SEX_BOX ? $('sex') : $(box);
+    if (next) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
   }
 }
 
@@ -166,20 +237,31 @@ function rowElement(row) {
   li = element('li', 'row');
   li.dataset.key = row.key;
   const head = element('div', 'row-head');
-  head.append(element('h3', 'caption', row.caption), element('p', 'explanation', row.explanation));
+  const caption = element('h3', 'caption');
+  caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', '次の行事'));
+  head.append(caption, element('p', 'explanation', row.explanation));
   li.append(head);
+  if (row.key === 'todoke') {
+    // The law's deadline heads the row; the day to file is the family's.
+    const deadline = element('div', 'deadline');
+    const line = element('p', 'deadline-line');
+    line.append(element('span', 'deadline-label', '届出の期限'), element('span', 'deadline-text'),
+      element('span', 'when'));
+    deadline.append(line, element('p', 'deadline-reason'), element('p', 'deadline-countdown'));
+    li.append(deadline);
+  }
   $('rows').append(li);
   rowElements.set(row.key, li);
   return li;
 }
 
-function dateElement(li, date, row, index) {
+function dateElement(li, date) {
   let div = li.querySelector(`[data-box="${date.box}"]`);
   if (div) return div;
   div = element('div', 'date');
   div.dataset.box = date.box;
   const line = element('p', 'date-line');
-  line.append(element('span', 'age'), element('span', 'text'));
+  line.append(element('span', 'label'), element('span', 'age'), element('span', 'text'), element('span', 'when'));
   const meta = element('div', 'date-meta');
   const said = element('p', 'date-said');
   said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', '（選んだ日）'));
@@ -189,16 +271,11 @@ function dateElement(li, date, row, index) {
   const good = element('div', 'good');
   good.append(element('p', 'good-label', 'おすすめの日'), element('ol', 'good-days'));
   const actions = element('div', 'date-actions');
-  // Named with their row for a screen reader, 「お宮参りの日を選ぶ」; the
-  // row's name is on the screen above them.
-  const which = row.dates.length > 1 ? `（${index + 1}）` : '';
-  const choose = element('button', 'choose');
+  const choose = element('button', 'choose', '日を選ぶ');
   choose.type = 'button';
-  choose.append(element('span', 'visually-hidden', `${row.name}${which}の`), '日を選ぶ');
   choose.addEventListener('click', () => openChooser(date.box, choose));
-  const reset = element('button', 'reset');
+  const reset = element('button', 'reset', '決まりの日に戻す');
   reset.type = 'button';
-  reset.append(element('span', 'visually-hidden', `${row.name}${which}を`), '決まりの日に戻す');
   reset.addEventListener('click', () => resetBox(date.box, choose));
   actions.append(choose, reset);
   meta.append(said, actions);
@@ -221,32 +298,69 @@ function setText(parent, selector, text) {
   e.hidden = !text;
 }
 
+// Whether a row's days have all gone by (the 出生届's: its deadline too).
+function rowIsPast(row) {
+  if (!plan.today) return false;
+  const days = row.dates.filter((d) => d.day && (d.headline || row.key !== 'todoke'));
+  if (row.key === 'todoke') return plan.deadlineCountdown === '' && plan.deadline !== '' && days.every((d) => d.past);
+  return days.length > 0 && days.every((d) => d.past);
+}
+
 function renderPlan() {
   $('heading').textContent = plan.heading;
+  $('printed-heading').textContent = plan.printedHeading;
   document.title = `${plan.heading}｜Pelundra`;
   const birthdayLine = $('birthday-line');
-  birthdayLine.textContent = plan.birthdayText.trim() ? `生年月日：${plan.birthdayText}` : '';
+  birthdayLine.textContent = plan.birthdayDate ? `生年月日：${plan.birthdayDate}` : '';
   if (plan.birthdayFault && plan.anyDate) {
     birthdayLine.append(element('span', 'fault', plan.birthdayFaultLine));
   }
   $('plan-empty').hidden = plan.anyDate;
   // A birthday that names no day shows no dates of another.
   $('rows').hidden = !plan.showsDates;
+  $('next-line').textContent = plan.showsDates && plan.nextWhat ? `次の行事：${plan.nextWhat}（${plan.nextWhen}）` : '';
   // The rows are made with the first plan, an empty one when the core has
   // just loaded, so that the key that completes a birthday only fills them.
   const made = plan.rows.map((row) => {
     const li = rowElement(row);
-    return row.dates.map((date, index) => dateElement(li, date, row, index));
+    return row.dates.map((date) => dateElement(li, date));
   });
-  if (!plan.showsDates) return;
+  let past = 0;
+  if (!plan.showsDates) {
+    $('past').hidden = true;
+    return;
+  }
   plan.rows.forEach((row, r) => {
+    const li = rowElements.get(row.key);
+    const isPast = rowIsPast(row);
+    const list = isPast ? $('past-rows') : $('rows');
+    if (li.parentElement !== list) {
+      // In the rows' own order.
+      const after = [...list.children].find((other) =>
+        plan.rows.findIndex((x) => x.key === other.dataset.key) > r);
+      list.insertBefore(li, after ?? null);
+    }
+    if (isPast) ++past;
+    li.classList.toggle('next', plan.nextBox !== '' && row.dates.some((d) => d.box === plan.nextBox));
+    if (row.key === 'todoke') {
+      const deadline = li.querySelector('.deadline');
+      deadline.hidden = !plan.deadlineText;
+      setText(deadline, '.deadline-text', plan.deadlineText);
+      setText(deadline, '.deadline-reason', plan.deadlineReason ? `（${plan.deadlineReason}）` : '');
+      setText(deadline, '.deadline-countdown', plan.deadlineCountdown);
+      setText(deadline, '.when', '');
+    }
     row.dates.forEach((date, index) => {
       const div = made[r][index];
       // A boy's one 七五三 visit: no empty second line.
       div.hidden = index > 0 && !date.text;
+      const todokeRule = row.key === 'todoke' && !date.headline;
+      div.classList.toggle('rule-day', todokeRule);
+      setText(div, '.label', date.label);
       setText(div, '.age', date.ageText);
-      setText(div, '.text', date.text || '―');
-      div.querySelector('.text').classList.toggle('empty', !date.text);
+      setText(div, '.text', todokeRule ? '' : (date.headline || '―'));
+      div.querySelector('.text').classList.toggle('empty', !date.headline);
+      setText(div, '.when', todokeRule ? '' : date.whenText);
       setText(div, '.rokuyo', date.rokuyoAndHoliday);
       div.querySelector('.chosen-mark').hidden = !date.chosen;
       fillList(div.querySelector('.notes'), date.notes);
@@ -257,10 +371,20 @@ function renderPlan() {
       div.querySelector('.good').hidden = good.length === 0;
       // A day still to choose: empty, or the rule's own day.
       div.classList.toggle('to-choose', !date.text || date.asTheRuleSays);
-      div.querySelector('.choose').disabled = !date.day;
-      div.querySelector('.reset').hidden = !date.canGoBackToRule;
+      const choose = div.querySelector('.choose');
+      choose.disabled = !date.day;
+      // Named with its row and day for a screen reader:
+      // 「お宮参り 令和9年1月31日(日)・大安 の日を選ぶ」.
+      const day = [date.headline, date.rokuyoAndHoliday].filter(Boolean).join('・');
+      const what = date.chooserTitle.replace(/の?日を選ぶ$/, '');
+      choose.setAttribute('aria-label', day ? `${what} ${day} の日を選ぶ` : date.chooserTitle);
+      const reset = div.querySelector('.reset');
+      reset.hidden = !date.canGoBackToRule;
+      reset.setAttribute('aria-label', `${what}を決まりの日に戻す`);
     });
   });
+  $('past').hidden = past === 0;
+  $('past-count').textContent = String(past);
 }
 
 function resetBox(box, focusAfter) {
@@ -284,12 +408,90 @@ function announce(text) {
 }
 
 // ---------------------------------------------------------------------------
-// Taking the plan along: the calendar file, Google's calendar, the link
+// The plans on this device
+
+function planLabel(p) {
+  const name = p.inputs.name.trim() || '名前なし';
+  const shortName = name.length > 20 ? `${name.slice(0, 20)}…` : name;
+  return p.inputs.birthday.trim() ? `${shortName}（${p.inputs.birthday.trim().slice(0, 20)}）` : shortName;
+}
+
+function renderSwitcher() {
+  const select = $('plan-switch');
+  const options = store.plans.map((p) => {
+    const option = element('option', undefined, planLabel(p));
+    option.value = p.id;
+    option.selected = p.id === store.current;
+    return option;
+  });
+  select.replaceChildren(...options);
+  $('plans').hidden = false;
+}
+
+function switchTo(id) {
+  store = { ...store, current: id };
+  save();
+  showPlan();
+  writeAddress();
+}
+
+function newPlan() {
+  const id = newId();
+  change(emptyPlan(id, core ? core.customaryCounts('') : { omiyaDays: '', eatDays: '' }));
+  save();
+  showPlan();
+  writeAddress();
+  plansStatus('新しい予定を作りました。');
+  $('txtname').focus();
+}
+
+let removed = null;
+
+function deletePlan() {
+  const shown = current();
+  if (!shown) return;
+  const result = removePlan(store, shown.id);
+  store = result.store;
+  gone.add(shown.id);
+  changed.delete(shown.id);
+  removed = result.removed;
+  if (store.plans.length === 0) change(emptyPlan(newId(), core.customaryCounts('')));
+  save();
+  showPlan();
+  writeAddress();
+  plansStatus(`「${planLabel(shown)}」の予定を消しました。`, true);
+}
+
+function undoDelete() {
+  if (!removed) return;
+  // An empty plan made only to stand in for the one deleted goes again.
+  const stand = current();
+  if (stand && store.plans.length === 1 && !stand.inputs.name && !stand.inputs.birthday) {
+    store = removePlan(store, stand.id).store;
+    changed.delete(stand.id);
+  }
+  store = restorePlan(store, removed);
+  changed.add(removed.plan.id);
+  gone.delete(removed.plan.id);
+  removed = null;
+  save();
+  showPlan();
+  writeAddress();
+  plansStatus('元に戻しました。');
+}
+
+function plansStatus(text, canUndo = false) {
+  $('plans-status').textContent = text;
+  $('undo-delete').hidden = !canUndo;
+}
+
+// ---------------------------------------------------------------------------
+// Taking the plan along: the calendar file, Google's calendar, LINE, the link
 
 let afterPaintDue = false;
 
-// What can wait until the plan is on the screen: the address, and the
-// section below the plan. They are done when the browser is idle after
+// What can wait until the plan is on the screen: storage, the address, and
+// the section below the plan. They are done when the browser is idle after
 // the next frame (soon after it where there is no idle callback).
 function afterPaint() {
   if (afterPaintDue) return;
@@ -297,13 +499,15 @@ function afterPaint() {
   const whenIdle = window.requestIdleCallback ?? ((task) => setTimeout(task, 50));
   requestAnimationFrame(() => whenIdle(() => {
     afterPaintDue = false;
-    writeFragment();
+    save();
+    writeAddress();
     renderTake();
+    renderSwitcher();
   }, { timeout: 500 }));
 }
 
 function calendarView() {
-  return core.calendar(session, calendarStamp());
+  return core.calendar(session, calendarStamp(), store.current);
 }
 
 function googleLink(event) {
@@ -372,23 +576,34 @@ async function shareCalendar() {
   }
 }
 
-async function shareLink() {
-  writeFragment();
-  const url = location.href;
+async function shareText(text, copied) {
   if (navigator.share) {
     try {
-      await navigator.share({ title: plan?.heading ?? document.title, url });
+      await navigator.share(text);
       return;
     } catch (error) {
       if (error.name === 'AbortError') return;
     }
   }
   try {
-    await navigator.clipboard.writeText(url);
-    status('リンクをコピーしました。LINE やメールに貼り付けて送れます。');
+    await navigator.clipboard.writeText(text.text ?? text.url);
+    status(copied);
   } catch {
-    status(`このアドレスを送って下さい：${url}`);
+    status(`次の文を送って下さい：${text.text ?? text.url}`);
   }
+}
+
+function shareLink() {
+  writeAddress();
+  return shareText({ title: plan?.heading ?? document.title, url: location.href },
+    'リンクをコピーしました。LINE やメールに貼り付けて送れます。');
+}
+
+// A short text for LINE: the next three events and the link.
+function shareLine() {
+  writeAddress();
+  return shareText({ text: core.share(session, today, location.href) },
+    '送る文をコピーしました。LINE に貼り付けて送れます。');
 }
 
 function status(text) {
@@ -399,6 +614,8 @@ function status(text) {
 // The month view
 
 const chooser = { box: '', year: 0, month: 0, selected: '', opener: null };
+// The month view closed, and the page is going back past its history entry.
+let leavingChooser = false;
 
 // The year and month of an ISO day, "2026-04-19".
 function monthOf(day) {
@@ -409,16 +626,17 @@ function monthOf(day) {
 function openChooser(box, opener) {
   const found = plan.showsDates ? findDate(box) : null;
   if (!found?.date.day) return;
-  const { row, date } = found;
+  const { date } = found;
   chooser.box = box;
   chooser.opener = opener;
-  const which = row.dates.length > 1 ? `（${row.dates.indexOf(date) + 1}）` : '';
-  $('chooser-title').textContent = `${row.name}${which}の日を選ぶ`;
+  $('chooser-title').textContent = date.chooserTitle;
+  $('filing-note').hidden = box !== 'txttodoke';
   const list = $('chooser-good-days');
   list.replaceChildren(...date.goodDays.map((g) => {
     const button = element('button', 'good-day', g.text);
     button.type = 'button';
     button.dataset.day = g.day;
+    button.setAttribute('aria-pressed', 'false');
     button.addEventListener('click', () => select(g.day, { focus: false }));
     button.addEventListener('dblclick', () => accept());
     const li = element('li');
@@ -428,11 +646,13 @@ function openChooser(box, opener) {
   $('chooser-good').hidden = date.goodDays.length === 0;
   chooser.year = 0;
   $('chooser').showModal();
+  // The phone's Back closes the month view rather than leaving the page.
+  history.pushState({ chooser: true }, '', location.href);
   select(date.day, { focus: true });
 }
 
 function renderMonth() {
-  const view = core.month(session, chooser.box, chooser.year, chooser.month);
+  const view = core.month(session, chooser.box, chooser.year, chooser.month, today);
   $('month-title').textContent = view.title;
   $('previous-month').disabled = !view.hasPrevious;
   $('next-month').disabled = !view.hasNext;
@@ -449,13 +669,17 @@ function renderMonth() {
         td.classList.toggle('sat', cell.weekday === 6 && !cell.holiday);
         td.classList.toggle('sun', cell.weekday === 0 || cell.holiday !== '');
         td.classList.toggle('marked', cell.marked);
+        td.classList.toggle('closed', cell.closed);
+        td.classList.toggle('deadline', cell.deadline);
         // Read out as the whole day, 「令和8年4月19日(日)・大安・おすすめの日」;
-        // the number, 六曜 and mark are for the eye.
+        // the number, 六曜 and marks are for the eye.
         const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
         if (cell.marked) seen.unshift(element('span', 'mark', '◎'));
+        if (cell.deadline) seen.push(element('span', 'tag', '期限'));
+        else if (cell.closed) seen.push(element('span', 'tag', '休'));
         for (const e of seen) e.setAttribute('aria-hidden', 'true');
         td.append(element('span', 'visually-hidden', cell.label), ...seen);
-        if (cell.holiday) td.title = cell.holiday;
+        if (cell.holiday || cell.mark) td.title = [cell.holiday, cell.mark].filter(Boolean).join('・');
       }
       tr.append(td);
     }
@@ -477,6 +701,11 @@ function select(day, { focus }) {
     td.setAttribute('aria-selected', String(on));
     td.tabIndex = on ? 0 : -1;
     td.classList.toggle('selected', on);
+  }
+  for (const button of $('chooser-good-days').querySelectorAll('.good-day')) {
+    const on = button.dataset.day === day;
+    button.setAttribute('aria-pressed', String(on));
+    button.classList.toggle('selected', on);
   }
   $('day-note').textContent = core.dayNote(session, chooser.box, day);
   const cell = $('month-days').querySelector(`td[data-day="${day}"]`);
@@ -519,6 +748,35 @@ function onGridKey(event) {
   select(core.moveDay(chooser.selected, move), { focus: true });
 }
 
+// Up and down move within the suggestions, as in any list.
+function onSuggestionKey(event) {
+  if (!['ArrowUp', 'ArrowDown', 'Home', 'End'].includes(event.key)) return;
+  const buttons = [...$('chooser-good-days').querySelectorAll('.good-day')];
+  const at = buttons.indexOf(document.activeElement);
+  if (at < 0) return;
+  event.preventDefault();
+  const to = { ArrowUp: Math.max(0, at - 1), ArrowDown: Math.min(buttons.length - 1, at + 1), Home: 0, End: buttons.length - 1 }[event.key];
+  buttons[to].focus();
+  select(buttons[to].dataset.day, { focus: false });
+}
+
+// Tab stays in the month view: from its last control to its first, and back.
+function keepFocusIn(event) {
+  if (event.key !== 'Tab') return;
+  const focusable = [...$('chooser').querySelectorAll('button:not(:disabled), td[tabindex="0"]')]
+    .filter((e) => e.offsetParent !== null);
+  if (focusable.length === 0) return;
+  const first = focusable[0];
+  const last = focusable[focusable.length - 1];
+  if (!event.shiftKey && document.activeElement === last) {
+    event.preventDefault();
+    first.focus();
+  } else if (event.shiftKey && document.activeElement === first) {
+    event.preventDefault();
+    last.focus();
+  }
+}
+
 function wireChooser() {
   const dialog = $('chooser');
   $('month-days').addEventListener('keydown', onGridKey);
@@ -529,28 +787,45 @@ function wireChooser() {
   $('month-days').addEventListener('dblclick', (event) => {
     if (event.target.closest('td[data-day]')) accept();
   });
+  $('chooser-good-days').addEventListener('keydown', onSuggestionKey);
+  dialog.addEventListener('keydown', keepFocusIn);
   $('previous-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false }));
   $('next-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false }));
   $('choose-ok').addEventListener('click', accept);
   $('choose-cancel').addEventListener('click', closeChooser);
-  dialog.addEventListener('close', () => chooser.opener?.focus());
+  dialog.addEventListener('close', () => {
+    // The history entry the month view made goes with it.
+    if (history.state?.chooser) {
+      leavingChooser = true;
+      history.back();
+    }
+    chooser.opener?.focus();
+  });
+  window.addEventListener('popstate', () => {
+    if (leavingChooser) {
+      // Back on the entry before the month view, whose address is older
+      // than the plan: the address is the plan's again.
+      leavingChooser = false;
+      writeAddress();
+      return;
+    }
+    if (dialog.open && !history.state?.chooser) dialog.close();
+  });
 }
 
 // ---------------------------------------------------------------------------
 // Offline and updates
 
-let updateAsked = false;
-
 function offerUpdate(worker) {
   $('update').hidden = false;
-  $('update-now').onclick = () => {
-    updateAsked = true;
-    worker.postMessage({ type: 'skip-waiting' });
-  };
+  $('update-now').onclick = () => worker.postMessage({ type: 'skip-waiting' });
 }
 
 function keepOffline() {
   if (!('serviceWorker' in navigator)) return;
+  // Whether a worker already served this page: the first worker taking it
+  // over is not a new version, any later one is.
+  let served = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.register('sw.js').then((registration) => {
     const offer = () => {
       if (registration.waiting && navigator.serviceWorker.controller) offerUpdate(registration.waiting);
@@ -566,29 +841,39 @@ function keepOffline() {
   navigator.serviceWorker.ready.then(() => {
     $('offline-status').textContent = 'この端末に保存しました。電波のない所でも開けます。';
   });
-  // A new version takes over only when asked to.
+  // A new version has taken over (in this tab or another): every open tab
+  // reloads, its plans kept, so that none runs the old page on the new core.
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (updateAsked) location.reload();
+    if (!served) {
+      served = true;
+      return;
+    }
+    save();
+    location.reload();
   });
 }
 
 // ---------------------------------------------------------------------------
 
-// The core is loaded when there is a plan to show (a link, the last plan)
-// or when the family first touches an input, not before: a page opened to
-// look stays light. Once loaded it makes a plan it throws away, so that the
-// 旧暦 (tens of milliseconds on its first use) and the code a plan runs are
-// ready before the digit that completes a birthday.
+// The core is loaded when there is a plan to show, when the family first
+// touches an input, or once the page is idle. Once loaded it makes a plan it
+// throws away, so that the 旧暦 (tens of milliseconds on its first use) and
+// the code a plan runs are ready before the digit that completes a birthday.
 let coreLoading = null;
-let pending = [];
-// An input was left or confirmed before the core was there.
+// A link or an input was settled before the core was there.
 let settled = false;
 
 function startCore() {
   coreLoading ??= loadCore().then((loaded) => {
     core = loaded;
-    session = core.start();
-    refresh({ tell: location.hash.length > 1 || settled, before: chosenActions(pending) });
+    if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
+    const typed = readInputs();
+    const shown = current();
+    // What was typed while the core loaded is the family's.
+    if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
+      change({ ...shown, inputs: typed });
+    }
+    showPlan({ tell: settled });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, () => {
@@ -597,51 +882,139 @@ function startCore() {
   return coreLoading;
 }
 
+// The address's plan, if it holds one: opened as its own entry (or its
+// entry updated), never in place of another.
+function takeLink() {
+  const link = readLink(location.hash);
+  const shown = current();
+  // The page's own address (back from the month view): nothing to open.
+  if (link.kind === 'plan' && shown && link.plan.id === shown.id &&
+      linkOf(link.plan) === linkOf(shown)) {
+    return false;
+  }
+  if (link.kind === 'newer') {
+    plansStatus('新しい版のリンクです。ページを更新してから開いて下さい。');
+    return false;
+  }
+  if (link.kind !== 'plan') return false;
+  store = openLinked(store, link.plan);
+  changed.add(store.current);
+  settled = true;
+  return true;
+}
+
 function wireInputs() {
   const form = $('inputs');
   for (const type of ['focusin', 'pointerdown']) form.addEventListener(type, startCore, { once: true });
   form.addEventListener('submit', (event) => event.preventDefault());
-  form.addEventListener('input', () => refresh());
-  const settle = () => {
+  form.addEventListener('input', (event) => {
+    const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
+    const field = FIELD_OF_BOX[box];
+    const shown = current();
+    if (!shown || !field) return;
+    let custom = shown.custom;
+    if (field === 'omiyaDays' || field === 'eatDays') custom = { ...custom, [field]: false };
+    if (field === 'sex' && custom.omiyaDays && core) {
+      // A count still the custom's follows the sex.
+      $('txtomiya2').value = core.customaryCounts(readInputs().sex).omiyaDays;
+    }
+    change({ ...shown, custom });
+    if (field === 'sex') touched.add(SEX_BOX);
+    refresh({ tell: field === 'sex' });
+  });
+  form.addEventListener('change', (event) => {
+    const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
+    touched.add(box);
     settled = true;
     refresh({ tell: true });
-  };
-  form.addEventListener('change', settle);
+  });
   form.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') settle();
+    if (event.key !== 'Enter') return;
+    for (const box of MESSAGE_BOXES) touched.add(box);
+    settled = true;
+    refresh({ tell: true });
   });
 }
 
+function wirePlans() {
+  $('plan-switch').addEventListener('change', (event) => switchTo(event.target.value));
+  $('new-plan').addEventListener('click', async () => {
+    await startCore();
+    newPlan();
+  });
+  $('delete-plan').addEventListener('click', async () => {
+    await startCore();
+    deletePlan();
+  });
+  $('undo-delete').addEventListener('click', undoDelete);
+}
+
 async function start() {
-  if (location.hash.length <= 1 && kept()) {
-    history.replaceState(null, '', `${location.pathname}${location.search}#${kept()}`);
+  store = readStore(stored(STORE_KEY), stored(OLD_KEY));
+  const linked = takeLink();
+  if (store.setAside.length) save();
+  // Plans set aside, said once: here or by the tab that set them aside.
+  const aside = setAside().length;
+  const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
+  if (aside > told) {
+    plansStatus(`読めない予定が${aside - told}件ありました。消さずに別に残しています。`);
+    try {
+      localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
+    } catch {
+      // Said again next time.
+    }
+  } else if (store.said) {
+    plansStatus(store.said);
   }
-  pending = readFragment();
+  window.addEventListener('storage', (event) => {
+    if (event.key === STORE_KEY) takeOthers(event.newValue);
+  });
+  const shown = current();
+  if (shown) showInputs(shown);
+  renderSwitcher();
+  wirePlans();
   wireInputs();
   wireChooser();
   $('download-ics').addEventListener('click', downloadCalendar);
   $('share-ics').addEventListener('click', shareCalendar);
   $('share-ics').hidden = !canShareFiles();
+  $('share-line').addEventListener('click', shareLine);
   $('share-link').addEventListener('click', shareLink);
   $('print').addEventListener('click', () => window.print());
-  // Another link opened in the same tab: its plan, whole.
+  // Another link opened in the same tab: its plan, as its own entry.
   window.addEventListener('hashchange', () => {
-    if (location.hash.length <= 1) return;
-    pending = readFragment();
+    if (!takeLink()) {
+      // Not a plan, or the plan shown: the address is the plan shown's.
+      writeAddress();
+      return;
+    }
+    save();
     if (!core) {
       startCore();
       return;
     }
-    session = core.start();
-    refresh({ tell: true, before: chosenActions(pending) });
+    showPlan({ tell: true });
   });
-  // Leaving the page (another app, the tab closed) keeps the plan as it stands.
+  // Leaving the page (another app, the tab closed) keeps the plans as they
+  // stand; coming back on another day shows that day.
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden' && plan) writeFragment();
+    if (document.visibilityState === 'hidden') {
+      save();
+    } else if (core && localDay() !== today) {
+      today = localDay();
+      refresh();
+    }
   });
   document.documentElement.dataset.ready = 'true';
   keepOffline();
-  if (location.hash.length > 1 || $('inputs').contains(document.activeElement)) await startCore();
+  if (linked || shown?.inputs.birthday || $('inputs').contains(document.activeElement)) {
+    await startCore();
+  } else {
+    // A first visit: the core once the page is idle, so that the counts
+    // the custom gives are there before the family reaches them.
+    const whenIdle = window.requestIdleCallback ?? ((task) => setTimeout(task, 200));
+    whenIdle(() => startCore(), { timeout: 2000 });
+  }
 }
 
 start();

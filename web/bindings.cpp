@@ -4,18 +4,28 @@
 // remembers anything between calls.
 //
 //   apply(session, [{kind: "edit", box: "txthappy", text: "2026/3/15"},
-//                   {kind: "pressAll"}])
+//                   {kind: "pressAll"}], "2026-12-13")
 //                                  the family's actions: the session after
 //                                  them, the last one's message, the plan
-//   month(session, box, 2026, 4)   the month view's days: 六曜, holiday, day
-//                                  off, suggested
+//                                  as the page says it on that day (today's
+//                                  words, page.h)
+//   month(session, box, 2026, 4, "2026-03-20")
+//                                  the month view's days: 六曜, holiday, day
+//                                  off, suggested from today on
 //   moveDay("2026-01-31", "nextMonth")
 //                                  where a key moves the month view's day
 //   dayNote(session, box, "2026-04-19")
 //                                  what the day chooser says of a day
-//   calendar(session, "20261213T020000Z")
-//                                  the calendar file, its events, and what to
-//                                  tell when nothing can be written
+//   calendar(session, "20261213T020000Z", "k3f9a2")
+//                                  the calendar file (its events named by the
+//                                  plan's id), and what to tell when nothing
+//                                  can be written
+//   share(session, "2026-12-13", link)
+//                                  a short text to send to the family
+//   customaryCounts("2")           {omiyaDays: "31", eatDays: "100"}
+//   pageInputs(inputs)             the inputs of a link or storage as the
+//                                  page holds them (sex "1", "2" or "",
+//                                  counts not given as the custom's)
 //
 // Days cross as ISO text ("2026-04-19"), the empty text for none. Every
 // rule, text and message the page shows is the core's.
@@ -41,6 +51,7 @@
 #include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/month.h"
+#include "plan/page.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 
@@ -95,6 +106,12 @@ struct Suggestion {
 
 struct DateView {
   std::string box;
+  std::string headline;  // 「令和8年(2026年)12月5日(土)」; empty for the 出生届's own day
+  std::string label;     // 「出生届を出す日」, or empty
+  std::string chooserTitle;  // 「お宮参りの日を選ぶ」
+  int daysLeft = 0;          // from today to the day, when both are known
+  bool past = false;         // the day has gone by
+  std::string whenText;      // 「あと12日」, 「明日」, 「今日」, or empty
   std::string text;
   std::string origin;
   std::string day;
@@ -105,8 +122,8 @@ struct DateView {
   bool canGoBackToRule = false;
   std::string ageText;
   std::string rokuyoAndHoliday;
-  std::vector<std::string> notes;
-  std::string origins;
+  std::vector<std::string> notes;  // but the date itself and the deadline
+  std::string origins;  // 「しきたりの日：…」, 「前の生年月日で選んだ日です」
   std::string countNote;  // 「お宮参りの生後日数が空なので生年月日の日です」
   std::vector<Suggestion> goodDays;      // the best, as many as the day chooser lists
   std::vector<std::string> rowGoodDays;  // the best, as many as a row lists
@@ -121,13 +138,22 @@ struct RowView {
 };
 
 struct PlanView {
-  std::string heading;  // 「はなこちゃんの行事予定」
+  std::string heading;         // 「はなこちゃんの行事予定」
+  std::string printedHeading;  // the same with a long name cut, for paper
   std::string name;
   std::string birthdayText;
   std::string birthday;
   std::string birthdayFault;      // the message when the birthday names no day
   std::string birthdayFaultLine;  // the same as the printed plan says it under the birthday
+  std::string birthdayDate;       // 「令和8年(2026年)11月28日(土)」
   std::string deadline;           // the 出生届's
+  std::string deadlineText;       // 「令和8年(2026年)12月11日(金)」
+  std::string deadlineReason;     // 「28日は土曜日のため」
+  std::string deadlineCountdown;  // 「期限まであと5日」 until the deadline has gone by
+  std::string today;              // the day the plan is said on, or ""
+  std::string nextBox;            // the next event's date box from today on
+  std::string nextWhat;           // 「お宮参り」, 「出生届の期限」
+  std::string nextWhen;           // 「あと12日」
   bool anyDate = false;
   bool showsDates = false;  // a birthday that names no day shows none
   std::vector<RowView> rows;
@@ -150,7 +176,10 @@ struct DayCell {
   std::string rokuyo, holiday;
   bool dayOff = false;
   bool marked = false;  // a suggested day off or 大安
-  std::string label;    // what a screen reader says of the cell
+  std::string mark;     // 「届出の期限」, 「役所は休み（土曜日）」, or empty
+  bool closed = false;  // an office is closed (the 出生届's month)
+  bool deadline = false;
+  std::string label;  // what a screen reader says of the cell
 };
 
 struct MonthView {
@@ -267,9 +296,19 @@ Suggestion SuggestionOf(const GoodDay& d) {
           d.text};
 }
 
-DateView DateViewOf(const PlannedDate& date) {
+DateView DateViewOf(const Plan& plan, const PlanRow& row, const PlannedDate& date,
+                    std::size_t index, std::optional<CalendarDate> today) {
   DateView v;
   v.box = std::string{date.box};
+  const PageDate page = PageDateOf(row, date);
+  v.headline = page.headline;
+  v.label = page.label;
+  v.chooserTitle = PageChooserTitle(row.key, index, row.dates.size());
+  if (today && date.day) {
+    v.daysLeft = static_cast<int>(DaysFrom(*today, *date.day));
+    v.past = v.daysLeft < 0;
+    v.whenText = DaysLeftText(v.daysLeft);
+  }
   v.text = date.text;
   v.origin = std::string{OriginName(date.origin)};
   v.day = IsoText(date.day);
@@ -279,21 +318,23 @@ DateView DateViewOf(const PlannedDate& date) {
   v.chosen = date.chosen;
   v.canGoBackToRule = date.canGoBackToRule;
   v.ageText = date.ageText;
-  v.rokuyoAndHoliday = date.rokuyoAndHoliday;
-  v.notes = date.notes;
-  v.origins = date.origins;
+  v.rokuyoAndHoliday = page.rokuyoAndHoliday;
+  v.notes = page.notes;
+  v.origins = page.origins;
   v.countNote = date.countNote;
-  for (std::size_t i = 0; i < date.goodDays.size() && i < kChooserGoodDays; ++i) {
-    v.goodDays.push_back(SuggestionOf(date.goodDays[i]));
-    if (i < kRowGoodDays) v.rowGoodDays.push_back(date.goodDays[i].text);
+  const std::vector<GoodDay> goodDays = PageGoodDays(plan, row.key, date, today);
+  for (std::size_t i = 0; i < goodDays.size() && i < kChooserGoodDays; ++i) {
+    v.goodDays.push_back(SuggestionOf(goodDays[i]));
+    if (i < kRowGoodDays) v.rowGoodDays.push_back(goodDays[i].text);
   }
   return v;
 }
 
-PlanView ViewOf(const Session& session) {
+PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
   const Plan plan = PlanOf(session);
   PlanView v;
   v.heading = PlanHeading(plan.name);
+  v.printedHeading = PrintedHeading(plan.name);
   v.name = plan.name;
   v.birthdayText = plan.birthdayText;
   v.birthday = IsoText(plan.birthday);
@@ -302,6 +343,26 @@ PlanView ViewOf(const Session& session) {
     v.birthdayFaultLine = BirthdayFaultLine(*plan.birthdayFault);
   }
   v.deadline = IsoText(plan.registrationDeadline);
+  if (plan.birthday) {
+    v.birthdayDate = TodayDateText(*plan.birthday);
+    if (const auto deadline = RegistrationDeadlineOf(*plan.birthday)) {
+      v.deadlineText = deadline->text;
+      v.deadlineReason = deadline->reason;
+      if (today && DaysFrom(*today, deadline->day) >= 0) {
+        v.deadlineCountdown = DeadlineCountdown(DaysFrom(*today, deadline->day));
+      }
+    }
+  }
+  if (today) {
+    v.today = IsoText(today);
+    for (const PageEvent& e : PageEvents(plan)) {
+      if (DaysFrom(*today, e.day) < 0) continue;
+      v.nextBox = e.box;
+      v.nextWhat = e.what;
+      v.nextWhen = DaysLeftText(DaysFrom(*today, e.day));
+      break;
+    }
+  }
   v.anyDate = plan.anyDate();
   v.showsDates = plan.showsDates();
   for (const PlanRow& row : plan.rows) {
@@ -311,16 +372,21 @@ PlanView ViewOf(const Session& session) {
               std::string{m.name},
               std::string{OneLineExplanation(row.key)},
               {}};
-    for (const PlannedDate& date : row.dates) r.dates.push_back(DateViewOf(date));
+    for (std::size_t i = 0; i < row.dates.size(); ++i) {
+      r.dates.push_back(DateViewOf(plan, row, row.dates[i], i, today));
+    }
     v.rows.push_back(std::move(r));
   }
   for (std::string_view box : {"txthappy", "txtseku2", "txtomiya2", "txteat2"}) {
-    if (const auto fault = FaultAt(session, box)) v.messages.push_back({std::string{box}, *fault});
+    if (const auto fault = FaultAt(session, box)) {
+      v.messages.push_back({std::string{box}, PageWords(session, box, *fault)});
+    }
   }
   return v;
 }
 
-StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions) {
+StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions,
+                      const std::string& today) {
   Step step{SessionOf(value), std::nullopt};
   for (const ActionValue& a : actions) {
     if (const auto action = ActionOf(a)) step = Apply(std::move(step.session), *action);
@@ -329,26 +395,31 @@ StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>&
   v.session = ValueOf(step.session);
   if (step.message) {
     v.said = true;
-    v.message = {step.message->box, step.message->text};
+    v.message = {step.message->box, PageWords(step.session, step.message->box, step.message->text)};
   }
-  v.plan = ViewOf(step.session);
+  v.plan = ViewOf(step.session, FromIso(today));
   return v;
 }
 
 // The suggestions of a box for the session's inputs: none while the
 // birthday names no day.
-std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box) {
-  const MilestoneInputs& inputs = session.inputs.inputs;
-  return GoodDaysOf(key, EvaluateMilestone(key, inputs), box, ParseDateText(inputs.birthdayText));
+std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box,
+                                   std::optional<CalendarDate> today) {
+  const Plan plan = PlanOf(session);
+  for (const PlannedDate& date : plan.rows[static_cast<std::size_t>(key)].dates) {
+    if (date.box == box) return PageGoodDays(plan, key, date, today);
+  }
+  return {};
 }
 
-MonthView Month(const SessionValue& value, const std::string& box, int year, int month) {
+MonthView Month(const SessionValue& value, const std::string& box, int year, int month,
+                const std::string& today) {
   MonthView v;
   const Session session = SessionOf(value);
   const auto key = MilestoneKeyOfBox(box);
   // No month to choose from while the birthday names no day.
   if (!key || !ParseDateText(session.inputs.inputs.birthdayText)) return v;
-  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box);
+  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box, FromIso(today));
   for (const MonthDay& d : MonthDays(year, month, goodDays)) {
     DayCell c;
     c.day = IsoText(d.day);
@@ -361,6 +432,13 @@ MonthView Month(const SessionValue& value, const std::string& box, int year, int
     c.dayOff = d.dayOff;
     c.marked = d.marked;
     c.label = d.label;
+    if (d.inMonth && d.inRange) {
+      const auto birthday = ParseDateText(session.inputs.inputs.birthdayText);
+      c.mark = RegistrationDayMark(*key, d.day, birthday);
+      c.deadline = c.mark == "届出の期限";
+      c.closed = c.mark.starts_with("役所");
+      if (!c.mark.empty()) c.label += "・" + c.mark;
+    }
     v.cells.push_back(std::move(c));
   }
   if (v.cells.empty()) return v;
@@ -395,13 +473,15 @@ std::string DayNote(const SessionValue& value, const std::string& box, const std
   const auto key = MilestoneKeyOfBox(box);
   const auto date = FromIso(day);
   if (!key || !date) return {};
-  return ChooserNote(*key, *date, ParseDateText(value.inputs.birthday));
+  return PageDayNote(*key, *date, ParseDateText(value.inputs.birthday));
 }
 
-CalendarView Calendar(const SessionValue& value, const std::string& stamp) {
+CalendarView Calendar(const SessionValue& value, const std::string& stamp,
+                      const std::string& planId) {
   std::vector<std::string> explanations;
   for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
-  const PlanExport out = ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations);
+  const PlanExport out =
+      ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations, planId);
   CalendarView v;
   v.fileName = out.fileName;
   v.text = out.text;
@@ -410,10 +490,29 @@ CalendarView Calendar(const SessionValue& value, const std::string& stamp) {
   for (const CalendarEvent& e : out.events) {
     const auto next = AddDays(e.day, 1);
     v.events.push_back(
-        {e.uid, IsoText(e.day), e.summary, e.description, ReigningEraText(e.day),
+        {e.uid, IsoText(e.day), e.summary, e.description, TodayDateText(e.day),
          FormatDate(e.day, "yyyymmdd") + "/" + FormatDate(next.value_or(e.day), "yyyymmdd")});
   }
   return v;
+}
+
+std::string Share(const SessionValue& value, const std::string& today, const std::string& link) {
+  const auto day = FromIso(today);
+  return day ? ShareText(PlanOf(SessionOf(value)), *day, link) : std::string{};
+}
+
+struct CountsValue {
+  std::string omiyaDays, eatDays;
+};
+
+Inputs PageInputsOf(const Inputs& in) {
+  const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays});
+  return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
+}
+
+CountsValue Customary(const std::string& sex) {
+  const Counts counts = CustomaryCounts(sex);
+  return {counts.omiyaDays, counts.eatDays};
 }
 
 std::string FileName(const std::string& name, const std::string& extension) {
@@ -465,6 +564,12 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("text", &Suggestion::text);
   value_object<DateView>("DateView")
       .field("box", &DateView::box)
+      .field("headline", &DateView::headline)
+      .field("label", &DateView::label)
+      .field("chooserTitle", &DateView::chooserTitle)
+      .field("daysLeft", &DateView::daysLeft)
+      .field("past", &DateView::past)
+      .field("whenText", &DateView::whenText)
       .field("text", &DateView::text)
       .field("origin", &DateView::origin)
       .field("day", &DateView::day)
@@ -488,12 +593,21 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("dates", &RowView::dates);
   value_object<PlanView>("PlanView")
       .field("heading", &PlanView::heading)
+      .field("printedHeading", &PlanView::printedHeading)
       .field("name", &PlanView::name)
       .field("birthdayText", &PlanView::birthdayText)
       .field("birthday", &PlanView::birthday)
       .field("birthdayFault", &PlanView::birthdayFault)
       .field("birthdayFaultLine", &PlanView::birthdayFaultLine)
+      .field("birthdayDate", &PlanView::birthdayDate)
       .field("deadline", &PlanView::deadline)
+      .field("deadlineText", &PlanView::deadlineText)
+      .field("deadlineReason", &PlanView::deadlineReason)
+      .field("deadlineCountdown", &PlanView::deadlineCountdown)
+      .field("today", &PlanView::today)
+      .field("nextBox", &PlanView::nextBox)
+      .field("nextWhat", &PlanView::nextWhat)
+      .field("nextWhen", &PlanView::nextWhen)
       .field("anyDate", &PlanView::anyDate)
       .field("showsDates", &PlanView::showsDates)
       .field("rows", &PlanView::rows)
@@ -513,6 +627,9 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("holiday", &DayCell::holiday)
       .field("dayOff", &DayCell::dayOff)
       .field("marked", &DayCell::marked)
+      .field("mark", &DayCell::mark)
+      .field("closed", &DayCell::closed)
+      .field("deadline", &DayCell::deadline)
       .field("label", &DayCell::label);
   value_object<MonthView>("MonthView")
       .field("year", &MonthView::year)
@@ -535,6 +652,10 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("message", &CalendarView::message)
       .field("leftOutLine", &CalendarView::leftOutLine);
 
+  value_object<CountsValue>("Counts")
+      .field("omiyaDays", &CountsValue::omiyaDays)
+      .field("eatDays", &CountsValue::eatDays);
+
   register_vector<std::string>("StringList");
   register_vector<Box>("BoxList");
   register_vector<FieldMessage>("FieldMessageList");
@@ -551,6 +672,9 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   function("moveDay", &MoveDayTo);
   function("dayNote", &DayNote);
   function("calendar", &Calendar);
+  function("share", &Share);
+  function("customaryCounts", &Customary);
+  function("pageInputs", &PageInputsOf);
   function("fileName", &FileName);
   function("version", &Version);
 }

@@ -21,7 +21,7 @@ if (!coreFolder || !site) {
 }
 
 const copies = [
-  ...['index.html', 'style.css', 'app.js', 'pelundra.js', 'manifest.webmanifest'].map((f) => [join(here, f), f]),
+  ...['index.html', 'style.css', 'app.js', 'pelundra.js', 'plans.js', 'manifest.webmanifest'].map((f) => [join(here, f), f]),
   [join(coreFolder, 'pelundra-core.mjs'), 'pelundra-core.mjs'],
   [join(coreFolder, 'pelundra-core.wasm'), 'pelundra-core.wasm'],
   [join(root, 'window/resources/baby.png'), 'baby.png'],

@@ -62,6 +62,17 @@ export interface Suggestion {
 
 export interface DateView {
   box: string;
+  /** The day in today's words: 「令和8年(2026年)12月5日(土)」; empty for the 出生届's own day. */
+  headline: string;
+  /** 「出生届を出す日」, or empty. */
+  label: string;
+  /** 「お宮参りの日を選ぶ」, 「出生届を出す日を選ぶ」 */
+  chooserTitle: string;
+  /** Days from today to the day (when today was given). */
+  daysLeft: number;
+  past: boolean;
+  /** 「あと12日」, 「明日」, 「今日」, or empty. */
+  whenText: string;
   text: string;
   origin: Box['origin'];
   day: string;
@@ -78,7 +89,7 @@ export interface DateView {
   /** 「大安・春分の日」 */
   rokuyoAndHoliday: string;
   notes: string[];
-  /** 「決まりどおりの日：…」, 「今の入力では …」 */
+  /** 「しきたりの日：…」, 「前の生年月日で選んだ日です」 */
   origins: string;
   /** 「お宮参りの生後日数が空なので生年月日の日です」 */
   countNote: string;
@@ -99,13 +110,29 @@ export interface RowView {
 
 export interface PlanView {
   heading: string;
+  /** The heading with a long name cut, for paper. */
+  printedHeading: string;
   name: string;
   birthdayText: string;
   birthday: string;
   birthdayFault: string;
   /** 「今の生年月日では日付を出せません：2026年2月30日はありません。」 */
   birthdayFaultLine: string;
+  /** 「令和8年(2026年)11月28日(土)」 */
+  birthdayDate: string;
   deadline: string;
+  /** The 出生届's legal deadline: 「令和8年(2026年)12月11日(金)」 */
+  deadlineText: string;
+  /** 「28日は土曜日のため」, or empty. */
+  deadlineReason: string;
+  /** 「期限まであと5日」, until the deadline has gone by. */
+  deadlineCountdown: string;
+  /** The day the plan was said on, or empty. */
+  today: string;
+  /** The next event from today on: its date box, what it is, how far. */
+  nextBox: string;
+  nextWhat: string;
+  nextWhen: string;
   anyDate: boolean;
   /** False while the birthday names no day: no dates of another are shown. */
   showsDates: boolean;
@@ -134,6 +161,11 @@ export interface DayCell {
   dayOff: boolean;
   /** A suggested day off or 大安. */
   marked: boolean;
+  /** 「届出の期限」, 「役所は休み（土曜日）」, or empty. */
+  mark: string;
+  /** An office is closed (the 出生届's month). */
+  closed: boolean;
+  deadline: boolean;
   /** 「令和8年4月19日(日)・大安・おすすめの日」 */
   label: string;
 }
@@ -175,14 +207,19 @@ export const INPUT_BOXES: Record<keyof Inputs, string>;
 export class Core {
   version(): string;
   start(): Session;
-  apply(session: Session, actions: Action[]): Step;
-  month(session: Session, box: string, year: number, month: number): MonthView;
+  /** `today`: "2026-12-13", for the days left and the next event; "" for none. */
+  apply(session: Session, actions: Action[], today?: string): Step;
+  month(session: Session, box: string, year: number, month: number, today?: string): MonthView;
   moveDay(day: string, move: DayMove): string;
   dayNote(session: Session, box: string, day: string): string;
-  calendar(session: Session, stamp: string): CalendarView;
+  calendar(session: Session, stamp: string, planId?: string): CalendarView;
+  share(session: Session, today: string, link: string): string;
+  customaryCounts(sex: string): { omiyaDays: string; eatDays: string };
+  pageInputs(inputs: Partial<Inputs>): Inputs;
   prepare(): void;
   fileName(name: string, extension: string): string;
 }
 
 export function loadCore(options?: { wasmBinary?: ArrayBuffer | Uint8Array }): Promise<Core>;
 export function calendarStamp(date?: Date): string;
+export function localDay(date?: Date): string;

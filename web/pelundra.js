@@ -2,8 +2,9 @@
 //
 //   const core = await loadCore();
 //   const step = core.apply(core.start(), [
-//     { kind: 'edit', box: 'txthappy', text: '2026/3/15' }, { kind: 'pressAll' }]);
-//   step.plan.rows[2].dates[0].text   // 「平成38年(2026年）03月15日(日曜日)」
+//     { kind: 'edit', box: 'txthappy', text: '2026/3/15' }, { kind: 'pressAll' }], '2026-03-20');
+//   step.plan.rows[2].dates[0].headline   // 「令和8年(2026年)3月15日(日)」
+//   step.plan.deadlineCountdown           // 「期限まであと10日」
 //   step.message.text                 // 「14行の日付を出しました。…」
 //   let session = step.session;       // handed back with the next actions
 //
@@ -90,17 +91,18 @@ export class Core {
    * last one says something and what, and the plan.
    * @returns {import('./pelundra').Step}
    */
-  apply(session, actions) {
+  apply(session, actions, today = '') {
     const list = actions.map((a) => ({
       kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
     }));
     return plain(this.withSession(session, (s) => this.withVector('ActionList', list,
-      (actionList) => this.module.apply(s, actionList))));
+      (actionList) => this.module.apply(s, actionList, String(today)))));
   }
 
   /** @returns {import('./pelundra').MonthView} */
-  month(session, box, year, month) {
-    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0)));
+  month(session, box, year, month, today = '') {
+    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0,
+      String(today))));
   }
 
   /**
@@ -118,11 +120,37 @@ export class Core {
 
   /**
    * The plan's calendar file; `stamp` is the moment it is made, in UTC
-   * ("20261213T020000Z").
+   * ("20261213T020000Z"); its events are named by the plan's id.
    * @returns {import('./pelundra').CalendarView}
    */
-  calendar(session, stamp) {
-    return plain(this.withSession(session, (s) => this.module.calendar(s, String(stamp))));
+  calendar(session, stamp, planId = '') {
+    return plain(this.withSession(session, (s) => this.module.calendar(s, String(stamp), String(planId))));
+  }
+
+  /**
+   * A short text for the family: the heading, the birthday, the next three
+   * events from `today` ("2026-12-13"), and the link.
+   * @returns {string}
+   */
+  share(session, today, link) {
+    return this.withSession(session, (s) => this.module.share(s, String(today), String(link)));
+  }
+
+  /**
+   * The inputs of a link or storage as the page holds them: the sex "1",
+   * "2" or "", a count not given as the custom's.
+   * @returns {import('./pelundra').Inputs}
+   */
+  pageInputs(inputs) {
+    return this.module.pageInputs(fullInputs(inputs));
+  }
+
+  /**
+   * The counts the custom gives for a sex ("1", "2" or "").
+   * @returns {{ omiyaDays: string, eatDays: string }}
+   */
+  customaryCounts(sex) {
+    return this.module.customaryCounts(String(sex ?? ''));
   }
 
   /**
@@ -134,10 +162,10 @@ export class Core {
   prepare() {
     const sample = { birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
     const edits = Object.entries(sample).map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
-    const { session } = this.apply(this.start(), [...edits, { kind: 'pressAll' }]);
+    const { session } = this.apply(this.start(), [...edits, { kind: 'pressAll' }], '2026-03-20');
     this.month(session, 'txtomiya', 2026, 4);
     this.dayNote(session, 'txtomiya', '2026-04-19');
-    this.calendar(session, calendarStamp(new Date(0)));
+    this.calendar(session, calendarStamp(new Date(0)), 'prepare');
   }
 
   /** @returns {string} */
@@ -159,4 +187,10 @@ export async function loadCore(options = {}) {
 // The moment as iCalendar's DTSTAMP writes it: "20261213T020000Z".
 export function calendarStamp(date = new Date()) {
   return date.toISOString().replace(/\.\d+Z$/, 'Z').replace(/[-:]/g, '');
+}
+
+// The day on this device's calendar, as the core takes it: "2026-12-13".
+export function localDay(date = new Date()) {
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
 }

@@ -1,12 +1,12 @@
 // Prints, as JSON, what the core's session says (plan/session.h):
 //
 //   cases    for a table of inputs, as a link opens them (each day chosen
-//            for the birthday it was chosen under, then the inputs typed and
-//            every row pressed), the plan's texts of each box and what stands
-//            at each input box;
+//            for the birthday it was chosen under, then the inputs as the
+//            page holds them and every row pressed), the plan as the page
+//            says it (page.h) for each box and what stands at each input box;
 //   scripts  the family's scripts (plan/testing/family_scripts.h), with the
-//            boxes, the message and the faults after each step that is not
-//            typing.
+//            boxes as the page heads them, the message and the faults in the
+//            page's words after each step that is not typing.
 //
 // The web page's tests compare what the page shows with this, as the
 // window's tests compare the window, so that the two cannot drift apart.
@@ -27,6 +27,7 @@
 #include "milestones/milestones.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
+#include "plan/page.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/testing/family_scripts.h"
@@ -70,6 +71,9 @@ const std::vector<Case>& Cases() {
       {"  名前　", "2026/12/24(木)", "2", "31", "100", {}},
       {"はなこ", "2026/3/15", "", "31", "100", {}},
       {"はなこ", "2026/3/15", "3", "99999999", "-99999999", {}},
+      // The 出生届's deadline moved by the year's end and by a 振替休日.
+      {"", "2026/12/16", "1", "30", "100", {}},
+      {"", "2026/4/23", "2", "31", "100", {}},
       {"", "2026/2/30", "2", "31", "100", {}},
       {"", "令和元年4月30日", "2", "31", "100", {}},
       {"", "2026/12/24(金)", "2", "31", "100", {}},
@@ -155,18 +159,21 @@ std::optional<std::string> RuleText(std::string_view box, const MilestoneInputs&
 
 constexpr std::string_view kMessageBoxes[] = {"txthappy", "txtseku2", "txtomiya2", "txteat2"};
 
-// What stands at each input box.
-std::string FaultsJson(const Session& session) {
+// What stands at each input box: the core's words, or the page's.
+std::string FaultsJson(const Session& session, bool page = false) {
   std::string json;
   for (std::string_view box : kMessageBoxes) {
-    AppendItem(json, Json(box) + ":" + Json(FaultAt(session, box).value_or("")));
+    std::string fault = FaultAt(session, box).value_or("");
+    if (page && !fault.empty()) fault = PageWords(session, box, fault);
+    AppendItem(json, Json(box) + ":" + Json(fault));
   }
   return "{" + json + "}";
 }
 
 std::string CaseJson(const Case& c) {
-  const MilestoneInputs inputs{std::string{c.birthday}, std::string{c.sex},
-                               std::string{c.omiyaDays}, std::string{c.eatDays}};
+  // As the page holds a link's inputs.
+  const MilestoneInputs inputs = PageInputs({std::string{c.birthday}, std::string{c.sex},
+                                             std::string{c.omiyaDays}, std::string{c.eatDays}});
   const auto birthday = ParseDateText(inputs.birthdayText);
 
   // As a link opens the plan: each day chosen for the birthday it was
@@ -205,14 +212,17 @@ std::string CaseJson(const Case& c) {
     const Milestone& m = MilestoneOf(row.key);
     std::string dates;
     for (const PlannedDate& d : row.dates) {
+      const PageDate page = PageDateOf(row, d);
       std::string notes, goodDays;
-      for (const std::string& line : d.notes) AppendItem(notes, Json(line));
-      for (std::size_t i = 0; i < d.goodDays.size() && i < kRowGoodDays; ++i) {
-        AppendItem(goodDays, Json(d.goodDays[i].text));
+      for (const std::string& line : page.notes) AppendItem(notes, Json(line));
+      const std::vector<GoodDay> good = PageGoodDays(plan, row.key, d);
+      for (std::size_t i = 0; i < good.size() && i < kRowGoodDays; ++i) {
+        AppendItem(goodDays, Json(good[i].text));
       }
-      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(d.text) + ",\"ageText\":" +
-                            Json(d.ageText) + ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
-                            ",\"notes\":[" + notes + "],\"origins\":" + Json(d.origins) +
+      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(page.headline) +
+                            ",\"label\":" + Json(page.label) + ",\"ageText\":" + Json(d.ageText) +
+                            ",\"rokuyoAndHoliday\":" + Json(page.rokuyoAndHoliday) +
+                            ",\"notes\":[" + notes + "],\"origins\":" + Json(page.origins) +
                             ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" + goodDays +
                             "]}");
     }
@@ -221,12 +231,21 @@ std::string CaseJson(const Case& c) {
                 ",\"explanation\":" + Json(OneLineExplanation(m.key)) + ",\"dates\":[" + dates +
                 "]}";
   }
+  std::string deadline = "{}";
+  if (plan.birthday) {
+    if (const auto d = RegistrationDeadlineOf(*plan.birthday)) {
+      deadline = "{\"text\":" + Json(d->text) + ",\"reason\":" + Json(d->reason) + "}";
+    }
+  }
   return " {\"inputs\":{\"name\":" + Json(c.name) + ",\"birthday\":" + Json(c.birthday) +
          ",\"sex\":" + Json(c.sex) + ",\"omiyaDays\":" + Json(c.omiyaDays) +
-         ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"heading\":" + Json(PlanHeading(c.name)) +
+         ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"page\":{\"sex\":" + Json(inputs.sexText) +
+         ",\"omiyaDays\":" + Json(inputs.omiyaDaysText) +
+         ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
+         ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
-         "]}";
+         chosenJson + "],\n  \"messages\":" + FaultsJson(session, true) + ",\n  \"rows\":[" +
+         rowsJson + "]}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {
@@ -253,17 +272,16 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
     if (step.kind != testing_support::ScriptStep::Kind::type) {
       const Step core = ApplyEach({}, actions);
       std::string boxes;
-      for (const Milestone& m : kMilestones) {
-        for (std::string_view box : m.outputBoxes()) {
-          const auto it = core.session.boxes.find(box);
-          AppendItem(boxes,
-                     Json(box) + ":" + Json(it == core.session.boxes.end() ? "" : it->second.text));
+      for (const PlanRow& row : PlanOf(core.session).rows) {
+        for (const PlannedDate& d : row.dates) {
+          AppendItem(boxes, Json(d.box) + ":" + Json(PageDateOf(row, d).headline));
         }
       }
-      after = "{\"boxes\":{" + boxes +
-              "},\"message\":" + Json(core.message ? core.message->text : "") +
+      const std::string message =
+          core.message ? PageWords(core.session, core.message->box, core.message->text) : "";
+      after = "{\"boxes\":{" + boxes + "},\"message\":" + Json(message) +
               ",\"messageBox\":" + Json(core.message ? core.message->box : "") +
-              ",\"faults\":" + FaultsJson(core.session) +
+              ",\"faults\":" + FaultsJson(core.session, true) +
               ",\"showsDates\":" + (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
     }
     AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" + Json(step.box) +

@@ -42,17 +42,34 @@ test('axe finds nothing, on a phone and on a desktop', { timeout: 120_000 }, asy
 
 test('messages belong to their boxes and are read out', async (t) => {
   const page = await openSite(t);
+  // A sex code the page's two buttons do not hold.
   await openPlan(page, 'b=2026/3/15&s=3&o=31&e=100');
-  const sex = page.locator('#txtseku2');
+  const sex = page.locator('#sex');
   assert.equal(await sex.getAttribute('aria-invalid'), 'true');
   assert.match(await sex.getAttribute('aria-describedby'), /\btxtseku2-message\b/);
   const message = page.locator('#txtseku2-message');
   assert.equal(await message.getAttribute('role'), 'alert');
-  assert.equal(await message.textContent(), '性別の欄に、男の子は１、女の子は２を入力して下さい。');
-  // While the box is typed in, a message that no longer holds goes at once.
-  await sex.fill('1');
+  assert.equal(await message.textContent(), '男の子か女の子を選ぶと、初節句と七五三の日も出ます。');
+  // A choice made: the message goes at once.
+  await page.getByRole('radio', { name: '男の子' }).check();
   assert.equal(await message.textContent(), '');
   assert.equal(await sex.getAttribute('aria-invalid'), null);
+});
+
+test('no message at a box not yet touched', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page);
+  await page.locator('#txthappy').focus();
+  await page.locator('#txthappy').pressSequentially('2026/3/15');
+  await page.locator('[data-box="txtomiya"] .text').waitFor();
+  for (const box of ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2']) {
+    assert.equal(await page.locator(`#${box}-message`).textContent(), '', box);
+  }
+  // The counts the custom gives are there, to be changed.
+  assert.equal(await page.locator('#txtomiya2').inputValue(), '30');
+  assert.equal(await page.locator('#txteat2').inputValue(), '100');
+  await page.getByRole('radio', { name: '女の子' }).check();
+  assert.equal(await page.locator('#txtomiya2').inputValue(), '31');
 });
 
 test('the month view is a grid of days named in full', async (t) => {

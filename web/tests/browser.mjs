@@ -34,7 +34,11 @@ const pages = new WeakMap();
  * @param {import('node:test').TestContext} t
  * @param {object} [options] Playwright's context options (viewport, hasTouch, …)
  */
-export async function openSite(t, options = {}) {
+// The day the page reads from the clock in the tests: by default one
+// before every birthday of the tables, so that no row has gone by.
+export const BEFORE_EVERY_BIRTHDAY = '1925-12-31T12:00:00+09:00';
+
+export async function openSite(t, { today = BEFORE_EVERY_BIRTHDAY, ...options } = {}) {
   const site = await serve(SITE, { port: 0 });
   const profile = mkdtempSync(join(tmpdir(), 'pelundra-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -53,6 +57,8 @@ export async function openSite(t, options = {}) {
     rmSync(profile, { recursive: true, force: true });
   });
   const page = context.pages()[0] ?? (await context.newPage());
+  // Only the date is fixed; timers run as they do.
+  if (today) await context.clock.setFixedTime(new Date(today));
   const problems = watch(page);
   pages.set(page, { site, context, problems });
   return page;
@@ -148,13 +154,14 @@ export async function shownPlan(page) {
   return page.evaluate(() => {
     const visible = (e) => e && !e.hidden && e.offsetParent !== null;
     const text = (e) => (visible(e) ? e.textContent : '');
-    return [...document.querySelectorAll('#rows .row')].map((row) => ({
+    return [...document.querySelectorAll('#rows .row, #past-rows .row')].map((row) => ({
       key: row.dataset.key,
-      caption: row.querySelector('.caption').textContent,
+      caption: row.querySelector('.caption-text').textContent,
       explanation: row.querySelector('.explanation').textContent,
       dates: [...row.querySelectorAll('.date')].map((d) => ({
         box: d.dataset.box,
         text: d.querySelector('.text').classList.contains('empty') ? '' : d.querySelector('.text').textContent,
+        label: text(d.querySelector('.label')),
         ageText: text(d.querySelector('.age')),
         rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
         notes: [...d.querySelectorAll('.notes li')].map((li) => li.textContent),

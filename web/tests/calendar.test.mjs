@@ -12,11 +12,14 @@ import test from 'node:test';
 import ICAL from 'ical.js';
 
 import { ROOT, fragmentOf, openPlan, openSite, settledText } from './browser.mjs';
+import { linkOf } from '../plans.js';
 
 const PLAN = {
   inputs: { name: 'はなこ', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' },
   chosen: [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }],
 };
+// The plan as a link of its own names its events: "hanako1-omiya@pelundra".
+const LINK = linkOf({ id: 'hanako1', ...PLAN });
 
 function readWithIcalJs(text) {
   const calendar = new ICAL.Component(ICAL.parse(text));
@@ -44,7 +47,7 @@ function readWithPython(path) {
 
 // What the page shows: each date with a day, by box.
 async function shownDays(page) {
-  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#rows .date')]
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#rows .date, #past-rows .date')]
     .filter((d) => !d.hidden && !d.querySelector('.text.empty'))
     .map((d) => [d.dataset.box, d.querySelector('.text').textContent])));
 }
@@ -57,7 +60,7 @@ async function download(page) {
 
 test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
   const page = await openSite(t);
-  await openPlan(page, fragmentOf(PLAN.inputs, PLAN.chosen));
+  await openPlan(page, LINK);
   const file = await download(page);
   assert.equal(file.name, 'はなこちゃんの行事予定.ics');
   assert.match(file.text, /^BEGIN:VCALENDAR\r\n/);
@@ -73,19 +76,20 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
   // One event per date shown; for the 出生届 its deadline, the rule's own
   // day, rather than a day of its own.
   const shown = await shownDays(page);
-  assert.deepEqual(read.events.map((e) => e.uid.replace(/^20260315-|@pelundra$/g, '')).sort(), [
+  assert.deepEqual(read.events.map((e) => e.uid.replace(/^hanako1-|@pelundra$/g, '')).sort(), [
     'adu', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
     'todoke-deadline', 'tt', 'you',
   ]);
-  assert.equal(Object.keys(shown).length, read.events.length);
+  // The deadline heads its row rather than standing in a date box.
+  assert.equal(Object.keys(shown).length + 1, read.events.length);
   const byUid = Object.fromEntries(read.events.map((e) => [e.uid, e]));
-  const omiya = byUid['20260315-omiya@pelundra'];
+  const omiya = byUid['hanako1-omiya@pelundra'];
   assert.equal(omiya.summary, 'お宮参り（はなこ）');
   assert.equal(omiya.start, '2026-04-19');
   assert.equal(omiya.end, '2026-04-20');
   assert.equal(omiya.description.split('\n')[0], shown.txtomiya);
-  assert.equal(byUid['20260315-todoke-deadline@pelundra'].start, '2026-03-30');
-  assert.equal(byUid['20260315-san-3@pelundra'].summary, '七五三（はなこ・３歳の年）');
+  assert.equal(byUid['hanako1-todoke-deadline@pelundra'].start, '2026-03-30');
+  assert.equal(byUid['hanako1-san-3@pelundra'].summary, '七五三（はなこ・３歳の年）');
   // Every event's day is the day its box names.
   for (const e of read.events) {
     const first = e.description.split('\n')[0];
@@ -115,7 +119,7 @@ test('each event as a link into Google Calendar', async (t) => {
     assert.equal(url.searchParams.get('details'), event.description);
     assert.ok(link.text.startsWith(event.summary), link.text);
   }
-  const omiya = links.find((l) => l.uid === '20260315-omiya@pelundra');
+  const omiya = links.find((l) => l.uid.endsWith('-omiya@pelundra'));
   assert.equal(new URL(omiya.href).searchParams.get('dates'), '20260419/20260420');
 });
 
@@ -160,7 +164,7 @@ test('a day chosen for another birthday is left out, and said so', async (t) => 
   assert.equal(await settledText(page, '#calendar-message', leftOut), leftOut);
   const read = readWithIcalJs((await download(page)).text);
   assert.equal(read.events.some((e) => e.uid.includes('omiya')), false);
-  assert.equal(read.events.some((e) => e.uid === '20260315-eat@pelundra'), true);
+  assert.equal(read.events.some((e) => e.uid.endsWith('-eat@pelundra')), true);
 });
 
 test('no file without a day, and no file while the birthday names no day', async (t) => {

@@ -5,23 +5,30 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { PHONE, openPlan, openSite, settledFragment } from './browser.mjs';
+import { PHONE, openPlan, openSite } from './browser.mjs';
 
 const GIRL = 'n=%E3%81%AF%E3%81%AA%E3%81%93&b=2026/3/15&s=2&o=31&e=100';
 // For this birthday the rule puts お宮参り on 2026-04-15 (a Wednesday), and
 // 2026-04-19 is a Sunday that is 大安.
 const RULE_DAY = '2026-04-15';
-const RULE_TEXT = '平成38年(2026年）04月15日(水曜日)';
+const RULE_TEXT = '令和8年(2026年)4月15日(水)';
 
 const omiya = (page) => page.locator('.date[data-box="txtomiya"]');
 const focusedDay = (page) => page.evaluate(() => document.activeElement?.dataset.day ?? null);
+
+// The days the address holds, once they are `chosen`.
+async function linkedDays(page, chosen) {
+  await page.waitForFunction((want) => new URLSearchParams(location.hash.slice(1)).getAll('c').join(' ') === want,
+    chosen).catch(() => {});
+  return page.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll('c').join(' '));
+}
 
 async function chosenBox(page, link) {
   return {
     text: await omiya(page).locator('.text').textContent(),
     marked: await omiya(page).locator('.chosen-mark').isVisible(),
     origins: await omiya(page).locator('.origins').textContent(),
-    link: await settledFragment(page, link),
+    link: await linkedDays(page, link),
   };
 }
 
@@ -56,18 +63,17 @@ test('a day chosen by touch', async (t) => {
   await page.locator('#choose-ok').tap();
   await dialog.waitFor({ state: 'hidden' });
 
-  const chosenLink = '#n=はなこ&b=2026/3/15&s=2&o=31&e=100&c=txtomiya.2026-04-19.2026-03-15';
+  const chosenLink = 'omiya.2026-04-19.2026-03-15';
   assert.deepEqual(await chosenBox(page, chosenLink), {
-    text: '平成38年(2026年）04月19日(日曜日)',
+    text: '令和8年(2026年)4月19日(日)',
     marked: true,
-    origins: `決まりどおりの日：${RULE_TEXT}`,
+    origins: `しきたりの日：${RULE_TEXT}`,
     link: chosenLink,
   });
 
   // Back to the rule's day.
   await omiya(page).locator('.reset').tap();
-  const ruleLink = '#n=はなこ&b=2026/3/15&s=2&o=31&e=100';
-  assert.deepEqual(await chosenBox(page, ruleLink), { text: RULE_TEXT, marked: false, origins: '', link: ruleLink });
+  assert.deepEqual(await chosenBox(page, ''), { text: RULE_TEXT, marked: false, origins: '', link: '' });
 });
 
 test('the month view by keyboard', async (t) => {
@@ -99,7 +105,8 @@ test('the month view by keyboard', async (t) => {
   await page.keyboard.press('Escape');
   await page.locator('#chooser').waitFor({ state: 'hidden' });
   assert.equal(await omiya(page).locator('.text').textContent(), RULE_TEXT);
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'お宮参りの日を選ぶ');
+  const onChoose = () => page.evaluate(() => document.activeElement === document.querySelector('[data-box="txtomiya"] .choose'));
+  assert.equal(await onChoose(), true);
 
   // Enter chooses the focused day.
   await page.keyboard.press('Enter');
@@ -107,9 +114,12 @@ test('the month view by keyboard', async (t) => {
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   await page.locator('#chooser').waitFor({ state: 'hidden' });
-  assert.equal(await omiya(page).locator('.text').textContent(), '平成38年(2026年）04月16日(木曜日)');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'お宮参りの日を選ぶ');
-  assert.equal(await page.locator('#announce').textContent(), '平成38年(2026年）04月16日(木曜日)にしました');
+  assert.equal(await omiya(page).locator('.text').textContent(), '令和8年(2026年)4月16日(木)');
+  assert.equal(await onChoose(), true);
+  // Named with its row and day: 「お宮参り 令和8年(2026年)4月16日(木)・… の日を選ぶ」.
+  assert.match(await choose.getAttribute('aria-label'), /^お宮参り 令和8年\(2026年\)4月16日\(木\)・.+ の日を選ぶ$/);
+  await page.waitForFunction(() => document.getElementById('announce').textContent !== '');
+  assert.equal(await page.locator('#announce').textContent(), '令和8年(2026年)4月16日(木)にしました');
 });
 
 test('a suggestion chosen from the list, for a school row\'s own pattern too', async (t) => {
@@ -125,8 +135,8 @@ test('a suggestion chosen from the list, for a school row\'s own pattern too', a
   assert.equal(await page.locator('td[aria-selected="true"]').getAttribute('data-day'), day);
   await page.locator('#choose-ok').click();
   // 七五三 writes a chosen day with the ASCII bracket after 年, its age kept.
-  const [y, m, d] = day.split('-');
-  assert.match(await san.locator('.text').textContent(), new RegExp(`^平成\\d+年\\(${y}年\\)${m}月${d}日\\(.曜日\\)$`));
+  const [y, m, d] = day.split('-').map(Number);
+  assert.match(await san.locator('.text').textContent(), new RegExp(`^令和\\d+年\\(${y}年\\)${m}月${d}日\\(.\\)$`));
   assert.equal(await san.locator('.age').textContent(), '３歳の年');
 
   // Any row's day can be moved, as in the window: 小学校 keeps its pattern.
@@ -134,5 +144,5 @@ test('a suggestion chosen from the list, for a school row\'s own pattern too', a
   await school.locator('.choose').click();
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
-  assert.equal(await school.locator('.text').textContent(), '平成44年(2032年)04月02日(金曜日)');
+  assert.equal(await school.locator('.text').textContent(), '令和14年(2032年)4月2日(金)');
 });

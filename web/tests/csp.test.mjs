@@ -22,8 +22,8 @@ test('a family\'s visit under the policy, without a console error', async (t) =>
 
   await page.locator('#txtname').fill('はなこ');
   await page.locator('#txthappy').pressSequentially('2026/3/15');
-  await page.locator('#txtseku2').fill('2');
-  await page.locator('#txtseku2').press('Tab');
+  await page.getByRole('radio', { name: '女の子' }).check();
+  await page.locator('#txtomiya2').press('Tab');
   await page.locator('.date[data-box="txtomiya"] .choose').click();
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');

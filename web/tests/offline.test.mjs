@@ -47,22 +47,27 @@ test('with the network off after the first visit', async (t) => {
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]');
   await page.locator('#txthappy').fill('2026/3/15');
-  await page.locator('#txtseku2').fill('2');
+  await page.getByRole('radio', { name: '女の子' }).check();
   await coreReady(page);
   const rows = await shownPlan(page);
   assert.equal(rows.length, 14);
-  assert.equal(rows[0].dates[0].text, '平成38年(2026年）03月22日(日曜日)');
+  assert.equal(rows[0].dates[0].text, '令和8年(2026年)3月22日(日)');
   assert.equal(rows[0].dates[0].rokuyoAndHoliday, '大安');
   // A link opened offline too.
   await page.goto(`${siteUrl(page)}?from=line#b=1989/1/1&s=1`);
   await coreReady(page);
-  assert.equal((await shownPlan(page))[0].dates[0].text, '平成1年(1989年）01月08日(日曜日)');
+  assert.equal((await shownPlan(page))[0].dates[0].text, '平成元年(1989年)1月8日(日)');
 });
 
-test('a new build is offered, and taken only when asked', async (t) => {
+test('a new build is offered, and taken only when asked, by every open tab', async (t) => {
   const page = await openSite(t);
   await openPlan(page, 'b=2026/3/15&s=2');
   await controlled(page);
+  // A second tab of the page, its core not loaded yet.
+  const second = await page.context().newPage();
+  await second.goto(siteUrl(page));
+  await second.waitForSelector('html[data-ready="true"]');
+  await second.evaluate(() => { window.stillThisPage = true; });
   const oldCaches = await page.evaluate(() => caches.keys());
   assert.equal(oldCaches.length, 1);
   await page.evaluate(() => { window.stillThisPage = true; });
@@ -77,11 +82,17 @@ test('a new build is offered, and taken only when asked', async (t) => {
   assert.equal(await page.evaluate(() => window.stillThisPage), true);
   assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null), true);
 
-  await Promise.all([page.waitForEvent('load'), page.locator('#update-now').click()]);
+  await Promise.all([page.waitForEvent('load'), second.waitForEvent('load'), page.locator('#update-now').click()]);
   await coreReady(page);
   assert.equal(await page.evaluate(() => window.stillThisPage), undefined);
+  // The other tab runs the new build too, and its plan works.
+  assert.equal(await second.evaluate(() => window.stillThisPage), undefined);
+  await second.locator('#txthappy').fill('2026/3/15');
+  await coreReady(second);
+  assert.equal(await second.locator('#plan-empty').textContent().then((t) => t.includes('計算できません')), false);
+  assert.equal(await second.locator('[data-box="txtseven"] .text').textContent(), '令和8年(2026年)3月22日(日)');
   const newCaches = await page.evaluate(() => caches.keys());
   assert.deepEqual(newCaches, [`${oldCaches[0]}-next`]);
   // The plan is still there after the update.
-  assert.equal((await shownPlan(page))[0].dates[0].text, '平成38年(2026年）03月22日(日曜日)');
+  assert.equal((await shownPlan(page))[0].dates[0].text, '令和8年(2026年)3月22日(日)');
 });

@@ -32,6 +32,12 @@ const PLANS = {
   },
 };
 
+// A name as long as a family may paste.
+PLANS['a 500-character name'] = {
+  inputs: { ...PLANS['days chosen'].inputs, name: 'じゅげむ'.repeat(125) },
+  chosen: PLANS['days chosen'].chosen,
+};
+
 function pageCount(pdf) {
   return (pdf.toString('latin1').match(/\/Type\s*\/Page\b/g) ?? []).length;
 }
@@ -43,7 +49,25 @@ for (const [name, plan] of Object.entries(PLANS)) {
     await page.emulateMedia({ media: 'print' });
     assert.equal(await page.locator('#inputs').isHidden(), true);
     assert.equal(await page.locator('.date-actions').first().isHidden(), true);
-    assert.equal(await page.locator('#rows .row').count(), 14);
+    assert.equal(await page.locator('#rows .row, #past-rows .row').count(), 14);
+    // Notes, the legal deadline and explanations are read on paper: 9 pt
+    // and 8 pt at the least (1 pt = 4/3 CSS px), the deadline as large as
+    // the dates.
+    const sizes = await page.evaluate(() => {
+      const px = (selector) => [...document.querySelectorAll(selector)]
+        .filter((e) => e.offsetParent !== null && e.textContent.trim())
+        .map((e) => parseFloat(getComputedStyle(e).fontSize));
+      return {
+        notes: px('.notes li, .origins, .count-note, .good-days li, .deadline-reason, .deadline-countdown'),
+        explanations: px('.explanation'),
+        deadline: px('.deadline-text'),
+        dates: px('.date-line .text'),
+      };
+    });
+    assert.ok(sizes.notes.length > 0 && sizes.explanations.length === 14 && sizes.deadline.length === 1);
+    for (const size of sizes.notes) assert.ok(size >= 12, `a note at ${size * 0.75} pt`);
+    for (const size of sizes.explanations) assert.ok(size >= 32 / 3, `an explanation at ${size * 0.75} pt`);
+    assert.ok(sizes.deadline[0] >= Math.max(...sizes.dates), 'the deadline as large as the dates');
     const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
     mkdirSync(OUT, { recursive: true });
     const file = join(OUT, `print-${name.replaceAll(' ', '-')}.pdf`);

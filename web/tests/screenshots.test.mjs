@@ -14,7 +14,9 @@ const PLAN = 'n=はなこ&b=2026/3/15&s=2&o=31&e=100&c=txtomiya.2026-04-19.2026-
 
 for (const [width, height] of [[390, 844], [360, 800]]) {
   test(`at ${width}×${height}`, async (t) => {
-    const page = await openSite(t, { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    // Five days after the birth: the 出生届's countdown and the next event show.
+    const page = await openSite(t, { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+      today: '2026-03-20T10:00:00+09:00' });
     mkdirSync(OUT, { recursive: true });
     const shot = (name, options = {}) => page.screenshot({ path: join(OUT, `${width}x${height}-${name}.png`), ...options });
 

@@ -1,5 +1,7 @@
 // The family's scripts played on the page as a family would: keys into the
-// boxes, Enter, the month view's day and 「この日にする」, 「決まりの日に戻す」.
+// boxes (a sex code as its button), Enter, the month view's day and
+// 「この日にする」, 「決まりの日に戻す」. The family starts by emptying the counts
+// the page fills in, as the scripts start from empty boxes.
 // After each step that is not typing, the dates, what the page said and
 // what stands at each input are the core's session's for the same actions,
 // as the native core prints them in this same run; the window's tests play
@@ -8,12 +10,19 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { coreTexts, openPlan, openSite, settledText, shownMessages } from './browser.mjs';
+import { coreReady, coreTexts, openPlan, openSite, settledText, shownMessages } from './browser.mjs';
 
 async function play(page, step) {
   const date = page.locator(`#rows .date[data-box="${step.box}"]`);
   switch (step.kind) {
     case 'type':
+      if (step.box === 'txtseku2') {
+        // The two buttons hold "1" and "2"; anything else is neither.
+        const radio = page.locator(`input[name="sex"][value="${step.text}"]`);
+        if (await radio.count()) await radio.check();
+        else await page.locator('input[name="sex"]:checked').evaluate((r) => r && (r.checked = false));
+        return;
+      }
       await page.locator(`#${step.box}`).fill('');
       await page.locator(`#${step.box}`).pressSequentially(step.text);
       return;
@@ -35,7 +44,7 @@ async function play(page, step) {
 
 // The dates as shown, by box; a boy's hidden second 七五三 line is empty.
 async function shownBoxes(page) {
-  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#rows .date')].map((d) => {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('.rows .date')].map((d) => {
     const text = d.querySelector('.text');
     return [d.dataset.box, d.hidden || text.classList.contains('empty') ? '' : text.textContent];
   })));
@@ -52,6 +61,9 @@ for (const script of scripts) {
   test(`the page does what the core says: ${script.name}`, { timeout: 60_000 }, async (t) => {
     const page = await openSite(t);
     await openPlan(page);
+    await page.locator('#txtomiya2').focus();
+    await coreReady(page);
+    for (const box of ['txtomiya2', 'txteat2']) await page.locator(`#${box}`).fill('');
     for (const [i, step] of script.steps.entries()) {
       await play(page, step);
       if (!step.after) continue;

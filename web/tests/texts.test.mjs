@@ -1,7 +1,8 @@
-// The page says what the window says: for a table of inputs, every row's
-// date, 七五三 age, 六曜 and holiday, note lines, where the day came from,
-// the first suggestions, and each input's message, as the native core
-// prints them in this same run (web/testing/plan_texts.cpp).
+// The page says what the core says, in today's words: for a table of
+// inputs, every row's date, 七五三 age, 六曜 and holiday, note lines, where
+// the day came from, the first suggestions, the 出生届's deadline, and each
+// input's message, as the native core prints them in this same run
+// (web/testing/plan_texts.cpp).
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -23,7 +24,14 @@ function expected(c) {
 async function compare(page, c) {
   const want = expected(c);
   if (c.showsDates) {
-    assert.deepEqual(await shownPlan(page), want.rows);
+    const order = want.rows.map((r) => r.key);
+    const shown = (await shownPlan(page)).sort((a, b) => order.indexOf(a.key) - order.indexOf(b.key));
+    assert.deepEqual(shown, want.rows);
+    const deadline = page.locator('[data-key="todoke"] .deadline');
+    assert.equal(await deadline.locator('.deadline-text').textContent(), c.deadline.text ?? '');
+    assert.equal(await deadline.locator('.deadline-reason').textContent(), c.deadline.reason ? `（${c.deadline.reason}）` : '');
+    // Never the window's era-dated texts.
+    assert.doesNotMatch(await page.locator('#plan').innerText(), /平成\d+年\(\d+年）/);
   } else {
     assert.equal(await page.locator('#rows').isHidden(), true, 'no dates, no rows');
   }
@@ -58,26 +66,34 @@ test('a link shows the core\'s texts for every row', { timeout: 180_000 }, async
 test('typing the inputs shows the same texts', { timeout: 120_000 }, async (t) => {
   // A birthday that names no day when whole shows none of the dates its
   // readable beginning gave on the way ("2026/12/24" of "2026/12/24(金)").
-  const typed = cases.filter((c) => c.chosen.length === 0).filter((_, i) => i % 2 === 0);
+  // The inputs a parent can give: a sex of the two buttons, counts typed.
+  const typed = cases.filter((c) => c.chosen.length === 0 && ['1', '2'].includes(c.inputs.sex) &&
+    c.page.omiyaDays === c.inputs.omiyaDays && c.page.eatDays === c.inputs.eatDays).filter((_, i) => i % 2 === 0);
   assert.ok(typed.length >= 6);
   for (const c of typed) {
     await t.test(c.inputs.birthday, async (t) => {
       const page = await openSite(t);
       await openPlan(page);
-      const fields = { name: '#txtname', sex: '#txtseku2', omiyaDays: '#txtomiya2', eatDays: '#txteat2', birthday: '#txthappy' };
+      await page.locator('#txtname').focus();
+      await coreReady(page);
+      await page.locator(`input[name="sex"][value="${c.inputs.sex}"]`).check();
+      const fields = { name: '#txtname', omiyaDays: '#txtomiya2', eatDays: '#txteat2', birthday: '#txthappy' };
       for (const [field, selector] of Object.entries(fields)) {
         await page.locator(selector).fill('');
         await page.locator(selector).pressSequentially(c.inputs[field]);
       }
-      // Leaving the last box settles the inputs: the messages appear.
-      await page.locator('#txthappy').press('Tab');
-      await coreReady(page);
+      // Enter settles the inputs: the messages appear.
+      await page.locator('#txthappy').press('Enter');
       await compare(page, c);
       // The address now holds what was typed.
-      const want = new URLSearchParams(fragmentOf(c.inputs)).toString();
-      await page.waitForFunction((w) => new URLSearchParams(location.hash.slice(1)).toString() === w, want)
-        .catch(() => {});
-      assert.equal(new URLSearchParams(new URL(page.url()).hash.slice(1)).toString(), want);
+      const want = new URLSearchParams(fragmentOf(c.inputs));
+      const address = await page.waitForFunction((w) => {
+        const now = new URLSearchParams(location.hash.slice(1));
+        return [...new URLSearchParams(w)].every(([k, v]) => now.get(k) === v) && location.hash;
+      }, want.toString()).then((h) => h.jsonValue()).catch(() => new URL(page.url()).hash);
+      const now = new URLSearchParams(address.slice(1));
+      for (const [key, value] of want) assert.equal(now.get(key), value, key);
+      assert.equal(now.get('v'), '1');
     });
   }
 });

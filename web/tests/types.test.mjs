@@ -56,18 +56,21 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     const core = await loadCore();
     const edits = Object.entries({ name: 'はな', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '' })
       .map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
-    const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
+    const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }], '2026-03-20');
     const chosen = core.apply(step.session, [{ kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
-      { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }]);
+      { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }], '2026-03-20');
     const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(core));
     return {
       start: core.start(),
       step,
       chosen,
       month: core.month(step.session, 'txtomiya', 2026, 4),
+      filing: core.month(step.session, 'txttodoke', 2026, 3),
       moved: core.moveDay('2026-01-31', 'nextMonth'),
       note: core.dayNote(step.session, 'txtomiya', '2026-04-19'),
-      calendar: core.calendar(step.session, '20261213T020000Z'),
+      calendar: core.calendar(step.session, '20261213T020000Z', 'p1'),
+      share: core.share(step.session, '2026-03-20', 'https://example.invalid/'),
+      counts: core.customaryCounts('2'),
       methods,
     };
   });
@@ -76,6 +79,10 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   check(got.chosen, 'Step', 'apply() with a fault');
   assert.ok(got.chosen.session.faults.length > 0, 'a fault to check');
   check(got.month, 'MonthView', 'month()');
+  check(got.filing, 'MonthView', 'month() of the 出生届');
+  assert.ok(got.filing.cells.some((c) => c.deadline) && got.filing.cells.some((c) => c.closed));
+  assert.equal(typeof got.share, 'string');
+  assert.deepEqual({ ...got.counts }, { omiyaDays: '31', eatDays: '100' });
   check(got.calendar, 'CalendarView', 'calendar()');
   assert.equal(got.moved, '2026-02-28');
   assert.equal(typeof got.note, 'string');

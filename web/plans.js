@@ -1,0 +1,258 @@
+// The family's plans on this device and in links: what is kept, how a link
+// writes a plan, and how anything read back is checked before it is used.
+//
+// A plan as the page keeps it:
+//
+//   { id: 'k3f9a2x7qd',                       its own, for good
+//     inputs: { name, birthday, sex, omiyaDays, eatDays },   as typed
+//     custom: { omiyaDays: true, eatDays: true },   a count still the custom's
+//     chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }] }
+//
+// Storage holds every plan under one key, with a version:
+//
+//   localStorage['pelundra.plans'] = {"v":1,"current":"k3f9a2x7qd","plans":[…]}
+//
+// A link holds one plan in the address's fragment, which a browser never
+// sends anywhere:
+//
+//   #v=1&id=k3f9a2x7qd&n=はな&b=2026-11-28&s=2&o=31&e=100&c=omiya.2027-01-03.2026-11-28
+//
+// with the milestone's key for a date box (`omiya` for txtomiya, `san1`
+// for txtsan1). Links written before there was a version (`#b=…&s=…&c=
+// txtomiya.…`) still open. A link of a newer version is said, not guessed
+// at; a fragment that holds no plan (`#top`, `#utm_source=line`) is none.
+//
+// Nothing read from storage or a link is trusted: each field is checked
+// for its kind and length, an unknown date box or a day that is not one is
+// dropped, and a stored plan that cannot be read is set aside whole (kept
+// under its own key, never dropped) and said. Pure functions only: the
+// page does the reading and writing.
+
+export const STORE_KEY = 'pelundra.plans';
+// The last plan as the page kept it before there was a list.
+export const OLD_KEY = 'pelundra.plan';
+// Plans that could not be read, kept as they were.
+export const SET_ASIDE_KEY = 'pelundra.plans.set-aside';
+export const VERSION = 1;
+
+const INPUT_KEYS = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
+// The longest text each input keeps; a longer one is cut (a name of any
+// length still makes a plan).
+const LONGEST = { name: 1000, birthday: 100, sex: 10, omiyaDays: 30, eatDays: 30 };
+const BOXES = ['txtseven', 'txttodoke', 'txtomiya', 'txteat', 'txtseku', 'txtbirthday', 'txtsan1',
+  'txtsan2', 'txttt', 'txtyou', 'txtscl', 'txtjun', 'txthig', 'txtcol', 'txtadu'];
+const MOST_PLANS = 50;
+
+const ID = /^[A-Za-z0-9_-]{1,64}$/;
+const DAY = /^\d{4}-\d{2}-\d{2}$/;
+
+/** A new plan's id: ten letters and digits from the browser's random source. */
+export function newId(random = (bytes) => crypto.getRandomValues(bytes)) {
+  const letters = 'abcdefghijklmnopqrstuvwxyz0123456789';
+  const bytes = random(new Uint8Array(10));
+  return [...bytes].map((b) => letters[b % letters.length]).join('');
+}
+
+/** An empty plan with the custom's counts (`counts` from the core). */
+export function emptyPlan(id, counts = { omiyaDays: '', eatDays: '' }) {
+  return {
+    id,
+    inputs: { name: '', birthday: '', sex: '', omiyaDays: counts.omiyaDays, eatDays: counts.eatDays },
+    custom: { omiyaDays: true, eatDays: true },
+    chosen: [],
+  };
+}
+
+function text(value, longest) {
+  return typeof value === 'string' ? value.slice(0, longest) : '';
+}
+
+function validChosen(list) {
+  if (!Array.isArray(list)) return [];
+  const out = [];
+  for (const c of list.slice(0, BOXES.length * 2)) {
+    if (!c || typeof c !== 'object') continue;
+    if (!BOXES.includes(c.box) || typeof c.day !== 'string' || !DAY.test(c.day)) continue;
+    const forBirthday = typeof c.forBirthday === 'string' && DAY.test(c.forBirthday) ? c.forBirthday : '';
+    out.push({ box: c.box, day: c.day, forBirthday });
+  }
+  return out;
+}
+
+/** A plan as stored or linked, checked; null when it is not one. */
+export function validPlan(raw) {
+  if (!raw || typeof raw !== 'object' || typeof raw.id !== 'string' || !ID.test(raw.id)) return null;
+  if (raw.inputs !== undefined && (typeof raw.inputs !== 'object' || raw.inputs === null)) return null;
+  const inputs = {};
+  for (const field of Object.keys(INPUT_KEYS)) inputs[field] = text(raw.inputs?.[field], LONGEST[field]);
+  const custom = {
+    omiyaDays: raw.custom?.omiyaDays === true,
+    eatDays: raw.custom?.eatDays === true,
+  };
+  return { id: raw.id, inputs, custom, chosen: validChosen(raw.chosen) };
+}
+
+/**
+ * The plans kept on this device, from storage's texts. Plans that cannot be
+ * read are in `setAside` as they were; `said` tells the family.
+ * @param {string | null} stored  localStorage[STORE_KEY]
+ * @param {string | null} old     localStorage[OLD_KEY], the plan of before
+ */
+export function readStore(stored, old = null) {
+  const store = { plans: [], current: '', setAside: [], said: '', newer: false };
+  if (stored) {
+    let parsed = null;
+    try {
+      parsed = JSON.parse(stored);
+    } catch {
+      parsed = null;
+    }
+    if (!parsed || typeof parsed !== 'object' || !Array.isArray(parsed.plans)) {
+      store.setAside.push(stored);
+    } else if (parsed.v !== VERSION) {
+      // A newer page wrote it: leave it to that page.
+      store.newer = true;
+      store.said = 'この端末の予定は新しい版で保存されています。ページを更新して下さい。';
+      return store;
+    } else {
+      for (const raw of parsed.plans) {
+        const plan = validPlan(raw);
+        if (plan && !store.plans.some((p) => p.id === plan.id)) store.plans.push(plan);
+        else store.setAside.push(JSON.stringify(raw));
+      }
+      if (typeof parsed.current === 'string') store.current = parsed.current;
+    }
+  } else if (old) {
+    const link = readLink(`#${old}`);
+    if (link.kind === 'plan') store.plans.push({ ...link.plan, id: link.plan.id || 'kept' });
+  }
+  if (!store.plans.some((p) => p.id === store.current)) store.current = store.plans[0]?.id ?? '';
+  if (store.setAside.length) {
+    store.said = `読めない予定が${store.setAside.length}件ありました。消さずに別に残しています。`;
+  }
+  return store;
+}
+
+/** The text storage keeps. */
+export function writeStore(store) {
+  return JSON.stringify({ v: VERSION, current: store.current, plans: store.plans.slice(0, MOST_PLANS) });
+}
+
+/**
+ * What an address's fragment holds:
+ *   { kind: 'none' }                 no plan (nothing, `#top`, `#utm_source=line`)
+ *   { kind: 'newer', version }       a link of a newer page
+ *   { kind: 'plan', plan }           a plan; its id is '' for a link of before
+ */
+export function readLink(hash) {
+  const fragment = typeof hash === 'string' ? hash.replace(/^#/, '') : '';
+  if (!fragment || fragment.length > 20_000) return { kind: 'none' };
+  let params;
+  try {
+    params = new URLSearchParams(fragment);
+  } catch {
+    return { kind: 'none' };
+  }
+  const version = params.get('v');
+  if (version !== null && version !== String(VERSION)) {
+    return /^\d+$/.test(version) && Number(version) > VERSION
+      ? { kind: 'newer', version: Number(version) } : { kind: 'none' };
+  }
+  const id = params.get('id') ?? '';
+  if (!params.has('b') && !params.has('n')) return { kind: 'none' };
+  if (id && !ID.test(id)) return { kind: 'none' };
+  const inputs = {};
+  for (const [field, key] of Object.entries(INPUT_KEYS)) inputs[field] = text(params.get(key) ?? '', LONGEST[field]);
+  const chosen = [];
+  for (const value of params.getAll('c')) {
+    const [key, day, forBirthday = ''] = value.split('.');
+    // v=1 names the box by its milestone key; before, by the box itself.
+    const box = version === null ? key : `txt${key}`;
+    chosen.push({ box, day, forBirthday });
+  }
+  const custom = { omiyaDays: !params.has('o'), eatDays: !params.has('e') };
+  return { kind: 'plan', plan: { id, inputs, custom, chosen: validChosen(chosen) } };
+}
+
+/** The fragment of a plan's link (without "#"). */
+export function linkOf(plan) {
+  const params = new URLSearchParams();
+  params.set('v', String(VERSION));
+  params.set('id', plan.id);
+  for (const [field, key] of Object.entries(INPUT_KEYS)) {
+    const value = plan.inputs[field];
+    // The counts always go, an emptied one too: the link shows the same
+    // days as the page it came from.
+    if (value || field === 'omiyaDays' || field === 'eatDays') params.set(key, value);
+  }
+  for (const c of plan.chosen) params.append('c', [c.box.replace(/^txt/, ''), c.day, c.forBirthday].join('.'));
+  return params.toString();
+}
+
+/**
+ * The store with a linked plan opened: the entry with its id updated, or a
+ * new entry (a link of before gets a new id, unless a kept plan is the same
+ * plan); the others untouched. The opened plan becomes the current one.
+ */
+export function openLinked(store, linked, makeId = newId) {
+  let plan = linked;
+  if (!plan.id) {
+    const same = store.plans.find((p) => JSON.stringify(p.inputs) === JSON.stringify(plan.inputs) &&
+      JSON.stringify(p.chosen) === JSON.stringify(plan.chosen));
+    plan = { ...plan, id: same?.id ?? makeId() };
+  }
+  const index = store.plans.findIndex((p) => p.id === plan.id);
+  const plans = [...store.plans];
+  if (index >= 0) plans[index] = plan;
+  else plans.push(plan);
+  return { ...store, plans, current: plan.id };
+}
+
+/** The store with a plan put in place of its entry (or added). */
+export function putPlan(store, plan) {
+  const index = store.plans.findIndex((p) => p.id === plan.id);
+  const plans = [...store.plans];
+  if (index >= 0) plans[index] = plan;
+  else plans.push(plan);
+  return { ...store, plans, current: plan.id };
+}
+
+/** The store without a plan, and what to put back to undo it. */
+export function removePlan(store, id) {
+  const index = store.plans.findIndex((p) => p.id === id);
+  if (index < 0) return { store, removed: null };
+  const plans = store.plans.filter((p) => p.id !== id);
+  const current = store.current === id ? (plans[Math.min(index, plans.length - 1)]?.id ?? '') : store.current;
+  return { store: { ...store, plans, current }, removed: { plan: store.plans[index], index } };
+}
+
+/** Whether a plan holds anything of the family's: an untouched empty plan is not kept. */
+export function worthKeeping(plan) {
+  return Boolean(plan.inputs.name.trim() || plan.inputs.birthday.trim() || plan.chosen.length);
+}
+
+/**
+ * What a tab writes: the plans as storage holds them now (another tab may
+ * have written since), with this tab's own changes (`changed` ids) and
+ * deletions (`gone` ids) over them, so that no tab's plan is lost to
+ * another's older list.
+ */
+export function mergeInto(base, ours, changed, gone) {
+  let plans = base.plans.filter((p) => !gone.has(p.id));
+  for (const id of changed) {
+    const plan = ours.plans.find((p) => p.id === id);
+    if (!plan || !worthKeeping(plan)) continue;
+    const index = plans.findIndex((p) => p.id === id);
+    if (index >= 0) plans = plans.map((p, i) => (i === index ? plan : p));
+    else plans = [...plans, plan];
+  }
+  return { ...base, plans, current: ours.current };
+}
+
+/** The store with a removed plan back in its place. */
+export function restorePlan(store, removed) {
+  if (!removed || store.plans.some((p) => p.id === removed.plan.id)) return store;
+  const plans = [...store.plans];
+  plans.splice(Math.min(removed.index, plans.length), 0, removed.plan);
+  return { ...store, plans, current: removed.plan.id };
+}

@@ -1,0 +1,232 @@
+// Several children on one phone, and nothing lost: plans kept on the
+// device, links opened as their own plans, fragments that hold no plan
+// left alone, stored plans that cannot be read set aside; twins' calendar
+// files that never collide; today's next event; the 出生届's month.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import ICAL from 'ical.js';
+
+import { coreReady, fragmentOf, openLink, openPlan, openSite, siteUrl } from './browser.mjs';
+import { linkOf, mergeInto, openLinked, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
+
+const TODAY = '2026-12-13T10:00:00+09:00';
+const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '31', eatDays: '100' };
+const SOTA = { name: 'そうた', birthday: '2026/12/30', sex: '1', omiyaDays: '30', eatDays: '100' };
+const COUSIN = { name: 'いとこ', birthday: '2026/10/1', sex: '1' };
+
+async function planNames(page) {
+  return page.locator('#plan-switch option').allTextContents();
+}
+
+async function typePlan(page, inputs) {
+  await page.locator('#txtname').fill(inputs.name);
+  await page.locator(`input[name="sex"][value="${inputs.sex}"]`).check();
+  await page.locator('#txthappy').fill(inputs.birthday);
+  await page.locator('#txthappy').press('Enter');
+}
+
+test('what storage and links hold is checked, versioned, and never replaces another plan', () => {
+  const hana = { id: 'hana1', inputs: { ...HANA }, custom: { omiyaDays: true, eatDays: true },
+    chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }] };
+  // A link of today's version carries the plan whole, by milestone keys.
+  const link = linkOf(hana);
+  assert.match(link, /^v=1&id=hana1&/);
+  assert.match(link, /&c=omiya\.2027-01-03\.2026-11-28/);
+  assert.deepEqual(readLink(`#${link}`).plan.chosen, hana.chosen);
+  // Links of before still open; fragments without a plan are none.
+  const old = readLink('#b=2026/3/15&s=2&c=txtomiya.2026-04-19.2026-03-15');
+  assert.equal(old.kind, 'plan');
+  assert.equal(old.plan.id, '');
+  assert.deepEqual(old.plan.chosen, [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }]);
+  for (const hash of ['', '#', '#top', '#utm_source=line', '#v=1', '#%E3%81', '#v=0&b=2026/1/1']) {
+    assert.equal(readLink(hash).kind, 'none', hash);
+  }
+  assert.deepEqual(readLink('#v=2&id=x&b=2026/1/1'), { kind: 'newer', version: 2 });
+  // Hostile values are dropped or cut, never taken as they are.
+  const hostile = readLink(`#v=1&id=ok&b=2026/1/1&n=${'x'.repeat(5000)}&c=__proto__.2026-01-01&c=omiya.not-a-day&c=seven.2026-01-08.<b>`);
+  assert.equal(hostile.plan.inputs.name.length, 1000);
+  assert.deepEqual(hostile.plan.chosen, [{ box: 'txtseven', day: '2026-01-08', forBirthday: '' }]);
+  assert.equal(readLink('#v=1&id=bad id&b=2026/1/1').kind, 'none');
+
+  // A link with a plan's id updates that plan; another is added beside it.
+  let store = readStore(writeStore({ current: 'hana1', plans: [hana] }));
+  store = openLinked(store, { ...readLink(`#${linkOf({ ...hana, id: 'sota1', inputs: { ...SOTA } })}`).plan });
+  assert.deepEqual(store.plans.map((p) => p.id), ['hana1', 'sota1']);
+  store = openLinked(store, readLink('#b=2026/10/1&s=1').plan, () => 'cousin1');
+  assert.deepEqual(store.plans.map((p) => p.id), ['hana1', 'sota1', 'cousin1']);
+  // The same link of before twice is one plan.
+  store = openLinked(store, readLink('#b=2026/10/1&s=1').plan, () => 'another');
+  assert.equal(store.plans.length, 3);
+  assert.deepEqual(store.plans[0], hana);
+
+  // Deleting, and putting back in its place.
+  const { store: without, removed } = removePlan(store, 'sota1');
+  assert.deepEqual(without.plans.map((p) => p.id), ['hana1', 'cousin1']);
+  assert.deepEqual(restorePlan(without, removed).plans.map((p) => p.id), ['hana1', 'sota1', 'cousin1']);
+
+  // What cannot be read is set aside whole and said; a newer store is left to its page.
+  const mixed = readStore(JSON.stringify({ v: 1, current: 'x', plans: [hana, { id: 7 }, null, { ...hana }] }));
+  assert.deepEqual(mixed.plans.map((p) => p.id), ['hana1']);
+  assert.equal(mixed.setAside.length, 3);
+  assert.match(mixed.said, /読めない予定が3件/);
+  assert.equal(readStore('{not json').setAside[0], '{not json');
+  assert.equal(readStore(JSON.stringify({ v: 2, plans: [] })).newer, true);
+  // A tab writes its own changes over what another tab wrote since.
+  const other = { ...hana, id: 'other1', inputs: { ...SOTA } };
+  const base = { plans: [hana, other], current: 'other1' };
+  const ours = { plans: [{ ...hana, inputs: { ...HANA, name: 'はなこ' } }, { ...hana, id: 'empty', inputs: { ...hana.inputs, name: '', birthday: '' }, chosen: [] }], current: 'hana1' };
+  const merged = mergeInto(base, ours, new Set(['hana1', 'empty']), new Set());
+  assert.deepEqual(merged.plans.map((p) => [p.id, p.inputs.name]), [['hana1', 'はなこ'], ['other1', 'そうた']]);
+  assert.deepEqual(mergeInto(base, ours, new Set(), new Set(['other1'])).plans.map((p) => p.id), ['hana1']);
+  // The plan kept before there was a list comes over.
+  assert.deepEqual(readStore(null, 'b=2026/3/15&s=2').plans[0].inputs.birthday, '2026/3/15');
+});
+
+test('two children, a cousin\'s link and a link of no plan: nothing lost', { timeout: 120_000 }, async (t) => {
+  const page = await openSite(t, { today: TODAY });
+  await openPlan(page);
+  await page.locator('#txtname').focus();
+  await coreReady(page);
+  await typePlan(page, HANA);
+  // はな's お宮参り moved a day by the month view.
+  await page.locator('[data-box="txtomiya"] .choose').click();
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  await page.locator('[data-box="txtomiya"] .chosen-mark').waitFor();
+  const hanaOmiya = await page.locator('[data-box="txtomiya"] .text').textContent();
+
+  await page.locator('#new-plan').click();
+  await typePlan(page, SOTA);
+  assert.deepEqual(await planNames(page), ['はな（2026/11/28）', 'そうた（2026/12/30）']);
+
+  // Opened again from the home screen: both, そうた shown.
+  await page.goto(siteUrl(page));
+  await coreReady(page);
+  assert.deepEqual(await planNames(page), ['はな（2026/11/28）', 'そうた（2026/12/30）']);
+  assert.equal(await page.locator('#txtname').inputValue(), 'そうた');
+
+  // A cousin's link: a third plan, shown; the others as they were.
+  await openLink(page, fragmentOf(COUSIN));
+  await page.waitForFunction(() => document.querySelectorAll('#plan-switch option').length === 3);
+  assert.equal(await page.locator('#txtname').inputValue(), 'いとこ');
+  // Links that hold no plan, and one of a newer page, change nothing.
+  for (const fragment of ['utm_source=line', 'top', 'v=9&id=new&b=2027/1/1']) {
+    await page.evaluate((f) => { location.hash = f; }, fragment);
+    await page.waitForTimeout(100);
+    assert.equal(await page.locator('#plan-switch option').count(), 3, fragment);
+    assert.equal(await page.locator('#txtname').inputValue(), 'いとこ', fragment);
+  }
+  assert.match(await page.locator('#plans-status').textContent(), /新しい版のリンク/);
+
+  await page.locator('#plan-switch').selectOption({ label: 'はな（2026/11/28）' });
+  await page.locator('[data-box="txtomiya"] .chosen-mark').waitFor();
+  assert.equal(await page.locator('[data-box="txtomiya"] .text').textContent(), hanaOmiya);
+
+  // Deleted, and put back.
+  await page.locator('#delete-plan').click();
+  assert.equal(await page.locator('#plan-switch option').count(), 2);
+  await page.locator('#undo-delete').click();
+  assert.equal(await page.locator('#plan-switch option').count(), 3);
+  assert.equal(await page.locator('#txtname').inputValue(), 'はな');
+});
+
+test('a stored plan that cannot be read is set aside and said', async (t) => {
+  const page = await openSite(t, { today: TODAY });
+  await openPlan(page);
+  const good = { id: 'good1', inputs: { ...HANA }, custom: { omiyaDays: true, eatDays: true }, chosen: [] };
+  await page.evaluate((text) => localStorage.setItem('pelundra.plans', text),
+    JSON.stringify({ v: 1, current: 'good1', plans: [good, { id: 'bad', inputs: 'x' }] }));
+  await page.goto(siteUrl(page));
+  await coreReady(page);
+  assert.match(await page.locator('#plans-status').textContent(), /読めない予定が1件/);
+  assert.deepEqual(await planNames(page), ['はな（2026/11/28）']);
+  const aside = await page.evaluate(() => localStorage.getItem('pelundra.plans.set-aside'));
+  assert.deepEqual(JSON.parse(aside).map((text) => JSON.parse(text)), [{ id: 'bad', inputs: 'x' }]);
+});
+
+test('twins\' calendars never collide, and a corrected birthday updates its events', async (t) => {
+  const page = await openSite(t, { today: TODAY });
+  await openPlan(page);
+  const files = await page.evaluate(async ([hana, mei]) => {
+    const { loadCore, INPUT_BOXES } = await import('./pelundra.js');
+    const core = await loadCore();
+    const file = (inputs, id) => {
+      const edits = Object.entries(inputs).map(([f, text]) => ({ kind: 'edit', box: INPUT_BOXES[f], text }));
+      const { session } = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
+      return core.calendar(session, '20261213T010000Z', id).text;
+    };
+    return {
+      hana: file(hana, 'hana1'),
+      mei: file(mei, 'mei22'),
+      corrected: file({ ...hana, birthday: '2026/11/29' }, 'hana1'),
+    };
+  }, [HANA, { ...HANA, name: 'めい' }]);
+  const uids = (text) => new ICAL.Component(ICAL.parse(text)).getAllSubcomponents('vevent')
+    .map((e) => e.getFirstPropertyValue('uid')).sort();
+  const hana = uids(files.hana);
+  const mei = uids(files.mei);
+  assert.ok(hana.length >= 14);
+  assert.equal(new Set([...hana, ...mei]).size, hana.length + mei.length, 'no UID in both');
+  assert.deepEqual(uids(files.corrected), hana, 'the same events, updated');
+  // Reminders at 9:00 a week before and on the day.
+  const alarms = new ICAL.Component(ICAL.parse(files.hana)).getFirstSubcomponent('vevent').getAllSubcomponents('valarm')
+    .map((a) => a.getFirstPropertyValue('trigger').toString());
+  assert.deepEqual(alarms, ['-P6DT15H', 'PT9H']);
+});
+
+test('today: the next event marked, days gone by folded, the deadline counted down', async (t) => {
+  // Born 2026/11/28, a girl: お七夜 12/5 and the deadline 12/11 have gone
+  // by on 12/13; お宮参り (the 31st day, 12/29) is next, in 16 days.
+  const page = await openSite(t, { today: TODAY });
+  await openPlan(page, fragmentOf(HANA));
+  assert.equal(await page.locator('#next-line').textContent(), '次の行事：お宮参り（あと16日）');
+  assert.equal(await page.locator('.row.next').getAttribute('data-key'), 'omiya');
+  assert.equal(await page.locator('[data-box="txtomiya"] .when').textContent(), 'あと16日');
+  assert.deepEqual(await page.locator('#past-rows .row').evaluateAll((rows) => rows.map((r) => r.dataset.key)),
+    ['seven', 'todoke']);
+  assert.equal(await page.locator('#past-count').textContent(), '2');
+  // Before the deadline the countdown shows.
+  const early = await openSite(t, { today: '2026-12-06T10:00:00+09:00' });
+  await openPlan(early, fragmentOf(HANA));
+  assert.equal(await early.locator('[data-key="todoke"] .deadline-countdown').textContent(), '期限まであと5日');
+  assert.equal(await early.locator('[data-key="todoke"] .deadline-text').textContent(), '令和8年(2026年)12月11日(金)');
+});
+
+test('the 出生届\'s month: the deadline and closed days marked, open days suggested', async (t) => {
+  // Born 2026/12/16: the 14th day is 12/29, in 年末年始; the deadline 2027/1/4.
+  const page = await openSite(t, { today: '2026-12-17T10:00:00+09:00' });
+  await openPlan(page, fragmentOf({ ...SOTA, birthday: '2026/12/16' }));
+  await page.locator('[data-box="txttodoke"] .choose').click();
+  assert.equal(await page.locator('#chooser-title').textContent(), '出生届を出す日を選ぶ');
+  assert.equal(await page.locator('#filing-note').isVisible(), true);
+  const closed = async (day) => page.locator(`td[data-day="${day}"]`).evaluate((td) => td.classList.contains('closed'));
+  for (const day of ['2026-12-19', '2026-12-20', '2026-12-29', '2026-12-31']) assert.equal(await closed(day), true, day);
+  assert.equal(await closed('2026-12-18'), false);
+  const suggestions = await page.locator('#chooser-good-days .good-day').evaluateAll((b) => b.map((e) => e.dataset.day));
+  assert.ok(suggestions.length > 0);
+  for (const day of suggestions) assert.ok(day > '2026-12-16' && day <= '2027-01-04', day);
+  await page.locator('#next-month').click();
+  assert.equal(await page.locator('td[data-day="2027-01-04"]').evaluate((td) => td.classList.contains('deadline')), true);
+  await page.locator('td[data-day="2027-01-02"]').click();
+  assert.match(await page.locator('#day-note').textContent(), /役所は休み（年末年始）/);
+  await page.locator('td[data-day="2027-01-05"]').click();
+  assert.match(await page.locator('#day-note').textContent(), /期限を過ぎています/);
+
+  // The suggestions by arrows, the chosen one marked; Tab stays inside;
+  // Back closes the month view and leaves the page where it was.
+  await page.locator('#chooser-good-days .good-day').first().focus();
+  await page.keyboard.press('ArrowDown');
+  const second = page.locator('#chooser-good-days .good-day').nth(1);
+  assert.equal(await second.evaluate((b) => b === document.activeElement), true);
+  assert.equal(await second.getAttribute('aria-pressed'), 'true');
+  await page.locator('#choose-ok').focus();
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.getElementById('chooser').contains(document.activeElement)), true);
+  const address = page.url();
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('chooser').open);
+  assert.equal(page.url(), address);
+  assert.equal(await page.locator('#txtname').inputValue(), SOTA.name);
+});
