@@ -180,3 +180,37 @@ test('no file without a day, and no file while the birthday names no day', async
   assert.equal(await page.locator('#download-ics').isDisabled(), true);
   assert.equal(await page.locator('#txthappy-message').textContent(), '2026年2月30日はありません。');
 });
+
+test('「LINEで送る」: a short text through Web Share, or copied where there is none', async (t) => {
+  // Five days after the birth: the next three events are お七夜, the
+  // 出生届's deadline and お宮参り (a table of this plan's days).
+  const today = '2026-03-20T10:00:00+09:00';
+  const page = await openSite(t, { today });
+  await page.addInitScript(() => {
+    window.shared = [];
+    navigator.share = async (data) => { window.shared.push(data); };
+  });
+  await openPlan(page, LINK);
+  await page.locator('#share-line').click();
+  await page.waitForFunction(() => window.shared.length === 1);
+  const [shared] = await page.evaluate(() => window.shared);
+  const lines = shared.text.trim().split('\n');
+  assert.deepEqual(lines.slice(0, 6), [
+    'はなこちゃんの行事予定',
+    '生年月日：令和8年(2026年)3月15日(日)',
+    'これからの行事：',
+    '・お七夜/命名　令和8年(2026年)3月22日(日)（あと2日）',
+    '・出生届の期限　令和8年(2026年)3月30日(月)（あと10日）',
+    '・お宮参り　令和8年(2026年)4月19日(日)（あと30日）',
+  ]);
+  // The link opens the same plan.
+  assert.equal(new URL(lines[6]).hash, new URL(page.url()).hash);
+
+  // No Web Share: the same text copied.
+  const plain = await openSite(t, { today, permissions: ['clipboard-read', 'clipboard-write'] });
+  await openPlan(plain, LINK);
+  await plain.evaluate(() => { delete Navigator.prototype.share; });
+  await plain.locator('#share-line').click();
+  await plain.locator('#take-status').filter({ hasText: 'コピーしました' }).waitFor();
+  assert.equal((await plain.evaluate(() => navigator.clipboard.readText())).split('\n')[0], 'はなこちゃんの行事予定');
+});
