@@ -220,7 +220,7 @@ std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t co
 
 std::string PrintedHeading(std::string_view name) {
   constexpr std::size_t kLongestName = 120;
-  const std::string heading = PlanHeading(name);
+  std::string heading = PlanHeading(name);
   const std::string whole = PlanHeading("");
   // The name as the heading holds it (trimmed, on one line).
   const std::string_view shown = std::string_view{heading}.substr(
