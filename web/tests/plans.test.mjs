@@ -230,3 +230,22 @@ test('the 出生届\'s month: the deadline and closed days marked, open days sug
   assert.equal(page.url(), address);
   assert.equal(await page.locator('#txtname').inputValue(), SOTA.name);
 });
+
+test('two tabs: each keeps its own changes, neither loses the other\'s plan', { timeout: 120_000 }, async (t) => {
+  const first = await openSite(t, { today: TODAY });
+  await openPlan(first, fragmentOf(HANA));
+  const second = await first.context().newPage();
+  await second.goto(siteUrl(first));
+  await coreReady(second);
+  // The second tab adds そうた; the first hears of it.
+  await second.locator('#new-plan').click();
+  await typePlan(second, SOTA);
+  await first.waitForFunction(() => document.querySelectorAll('#plan-switch option').length === 2);
+  // The first tab changes はな's name; what it writes keeps そうた.
+  await first.locator('#txtname').fill('はなこ');
+  await first.locator('#txtname').press('Enter');
+  const names = () => JSON.parse(localStorage.getItem('pelundra.plans')).plans.map((p) => p.inputs.name).sort().join();
+  await second.waitForFunction((want) => JSON.parse(localStorage.getItem('pelundra.plans')).plans
+    .map((p) => p.inputs.name).sort().join() === want, 'そうた,はなこ').catch(() => {});
+  assert.equal(await second.evaluate(names), 'そうた,はなこ');
+});
