@@ -201,11 +201,7 @@ export function openLinked(store, linked, makeId = newId) {
       JSON.stringify(p.chosen) === JSON.stringify(plan.chosen));
     plan = { ...plan, id: same?.id ?? makeId() };
   }
-  const index = store.plans.findIndex((p) => p.id === plan.id);
-  const plans = [...store.plans];
-  if (index >= 0) plans[index] = plan;
-  else plans.push(plan);
-  return { ...store, plans, current: plan.id };
+  return putPlan(store, plan);
 }
 
 /** The store with a plan put in place of its entry (or added). */
@@ -238,15 +234,13 @@ export function worthKeeping(plan) {
  * another's older list.
  */
 export function mergeInto(base, ours, changed, gone) {
-  let plans = base.plans.filter((p) => !gone.has(p.id));
+  const plans = base.plans.filter((p) => !gone.has(p.id));
+  let merged = { ...base, plans };
   for (const id of changed) {
     const plan = ours.plans.find((p) => p.id === id);
-    if (!plan || !worthKeeping(plan)) continue;
-    const index = plans.findIndex((p) => p.id === id);
-    if (index >= 0) plans = plans.map((p, i) => (i === index ? plan : p));
-    else plans = [...plans, plan];
+    if (plan && worthKeeping(plan)) merged = putPlan(merged, plan);
   }
-  return { ...base, plans, current: ours.current };
+  return { ...merged, current: ours.current };
 }
 
 /** The store with a removed plan back in its place. */
