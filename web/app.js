@@ -12,7 +12,7 @@
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import {
   OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
-  readStore, removePlan, restorePlan, writeStore,
+  readStore, removePlan, restorePlan, worthKeeping, writeStore,
 } from './plans.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
@@ -425,7 +425,8 @@ function renderSwitcher() {
     return option;
   });
   select.replaceChildren(...options);
-  $('plans').hidden = false;
+  // A first visit has no plan to switch between: nothing above the inputs.
+  if (store.plans.some(worthKeeping)) $('plans').hidden = false;
 }
 
 function switchTo(id) {
@@ -481,6 +482,7 @@ function undoDelete() {
 }
 
 function plansStatus(text, canUndo = false) {
+  $('plans').hidden = false;
   $('plans-status').textContent = text;
   $('undo-delete').hidden = !canUndo;
 }
@@ -1007,14 +1009,9 @@ async function start() {
   });
   document.documentElement.dataset.ready = 'true';
   keepOffline();
-  if (linked || shown?.inputs.birthday || $('inputs').contains(document.activeElement)) {
-    await startCore();
-  } else {
-    // A first visit: the core once the page is idle, so that the counts
-    // the custom gives are there before the family reaches them.
-    const whenIdle = window.requestIdleCallback ?? ((task) => setTimeout(task, 200));
-    whenIdle(() => startCore(), { timeout: 2000 });
-  }
+  // A first visit stays light: the core (and with it the counts the
+  // custom gives) comes with the first touch of an input.
+  if (linked || shown?.inputs.birthday || $('inputs').contains(document.activeElement)) await startCore();
 }
 
 start();
