@@ -187,6 +187,30 @@ TEST_F(WindowTest, TheGoodDaysAreMarkedListedAndChosen) {
             Qt8(*EraDatedText(goodDays[1].day, DayPatternOf(MilestoneKey::omiya))));
   QTRY_VERIFY(form->findChild<QDialog*>(QStringLiteral("dayChooser")) == nullptr);
 
+  // Focus coming into the list changes no day: the calendar's day, moved
+  // by the arrows to one not listed, stays until the family moves in the
+  // list, and a listed day is the list's current entry.
+  dialog = qobject_cast<DayChooser*>(form->ChooseDay(Box("txtomiya")));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  calendar = static_cast<RokuyoCalendar*>(dialog->calendar());
+  list = dialog->goodDayList();
+  calendar->setSelectedDate(QDate(2026, 4, 16));
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 4, 16)) << "Tab into the list";
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(calendar->selectedDate(), ToQDate(goodDays[1].day)) << "moved in the list";
+  calendar->setFocus(Qt::BacktabFocusReason);
+  calendar->setSelectedDate(ToQDate(goodDays[2].day));
+  EXPECT_EQ(list->currentRow(), 2) << "the list follows the calendar";
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calendar->selectedDate(), ToQDate(goodDays[2].day));
+  dialog->reject();
+  QTRY_VERIFY(form->findChild<QDialog*>(QStringLiteral("dayChooser")) == nullptr);
+
   // By mouse: a double click on the first.
   dialog = qobject_cast<DayChooser*>(form->ChooseDay(Box("txtomiya")));
   ASSERT_NE(dialog, nullptr);

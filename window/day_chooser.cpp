@@ -3,10 +3,12 @@
 #include "plan/plan.h"
 
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -114,7 +116,9 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   calendar_->SetGoodDays(goodDays);
 
   // The best suggestions: moving through them shows each in the calendar
-  // (and its note); Enter or a double click chooses it.
+  // (and its note); Enter or a double click chooses it. The list follows
+  // the calendar, never the other way round until the family moves in it:
+  // focus entering the list changes no day.
   auto* goodDaysLabel = new QLabel(QStringLiteral("おすすめの日"), this);
   goodDaysLabel->setObjectName(QStringLiteral("goodDaysLabel"));
   goodDaysLabel->setBuddy(goodDayList_);
@@ -128,8 +132,10 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
                                2 * goodDayList_->frameWidth());
   goodDaysLabel->setVisible(goodDayList_->count() > 0);
   goodDayList_->setVisible(goodDayList_->count() > 0);
-  connect(goodDayList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (item) calendar_->setSelectedDate(item->data(Qt::UserRole).toDate());
+  connect(goodDayList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = goodDayList_->selectedItems();
+    if (!selected.isEmpty())
+      calendar_->setSelectedDate(selected.front()->data(Qt::UserRole).toDate());
   });
   connect(goodDayList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     calendar_->setSelectedDate(item->data(Qt::UserRole).toDate());
@@ -154,6 +160,8 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   // Enter on a day, or a double click, chooses it.
   connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
   connect(calendar_, &QCalendarWidget::selectionChanged, this, &DayChooser::ShowNote);
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, &DayChooser::FollowCalendar);
+  FollowCalendar();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(calendar_);
@@ -166,6 +174,25 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 }
 
 CalendarDate DayChooser::chosen() const { return FromQDate(calendar_->selectedDate()); }
+
+void DayChooser::FollowCalendar() {
+  if (goodDayList_->count() == 0) return;
+  // What the list does here is the calendar's doing, not the family's.
+  const QSignalBlocker quiet(goodDayList_);
+  const QDate day = calendar_->selectedDate();
+  for (int i = 0; i < goodDayList_->count(); ++i) {
+    if (goodDayList_->item(i)->data(Qt::UserRole).toDate() == day) {
+      goodDayList_->setCurrentRow(i);
+      return;
+    }
+  }
+  // A day not listed: none selected, but a current entry all the same, so
+  // that focus coming into the list does not make its first entry current
+  // (and with it the calendar's day).
+  goodDayList_->clearSelection();
+  goodDayList_->selectionModel()->setCurrentIndex(goodDayList_->model()->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+}
 
 void DayChooser::ShowNote() {
   const QString note = Qt8(ChooserNote(key_, chosen(), birthday_));

@@ -67,6 +67,7 @@ class DayChooser : public QDialog {
 
  private:
   void ShowNote();
+  void FollowCalendar();
 
   MilestoneKey key_;
   std::optional<CalendarDate> birthday_;
