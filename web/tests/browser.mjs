@@ -48,6 +48,9 @@ export async function openSite(t, { today = BEFORE_EVERY_BIRTHDAY, ...options } 
     locale: 'ja-JP',
     timezoneId: 'Asia/Tokyo',
     acceptDownloads: true,
+    // File names in UTF-8, as on a phone, whatever the machine's locale: in
+    // the C locale Chromium saves 「はなこちゃんの行事予定.ics」 as "download".
+    env: { ...process.env, LC_ALL: 'C.UTF-8' },
     ...options,
   });
   context.setDefaultTimeout(20_000);
