@@ -38,10 +38,11 @@ BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb python3)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What the web page needs (scripts/web): emscripten for the core in
 # WebAssembly, Node.js to lay out and serve the site; and for its tests,
-# Chromium, a Japanese font for the screenshots, and a second iCalendar
-# parser for the downloaded plan.
+# Chromium (with its Japanese words, which a screen reader speaks), a
+# Japanese font for the screenshots, and a second iCalendar parser for the
+# downloaded plan.
 WEB_PACKAGES=(cmake make emscripten nodejs)
-WEB_TEST_PACKAGES=(chromium fonts-ipafont-gothic python3-icalendar)
+WEB_TEST_PACKAGES=(chromium chromium-l10n fonts-ipafont-gothic python3-icalendar)
 # npm installs the tests' and the benchmark's packages (`npm ci`). Debian's
 # nodejs brings none, so Debian's npm is added, but only where no npm command
 # is found: a Node.js that came with its own npm (NodeSource's, nvm's) keeps

@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+# The desktop harness shared by the window's and the page's tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from testing.desktop import start_x, stop, wait_for
 
 PROGRAM = sys.argv[1]

@@ -28,6 +28,8 @@ import os
 import re
 import sys
 
+# The desktop harness shared by the window's and the page's tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from testing.orca import NotHeard, SpeakingDesktop
 
 PROGRAM = os.path.abspath(sys.argv[1])

@@ -25,6 +25,7 @@ queue empty.
 
 Anything that cannot start fails the test with the reason.
 """
+import fcntl
 import os
 import re
 import shutil
@@ -125,6 +126,7 @@ class SpeakingDesktop:
     def __enter__(self):
         # Ended from outside (a time-out), the desktop still goes.
         signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
+        self._take_orca()
         try:
             self._start()
         except BaseException:
@@ -134,6 +136,16 @@ class SpeakingDesktop:
 
     def __exit__(self, *exc):
         self.close()
+
+    def _take_orca(self):
+        """One Orca runs per user: one started with --replace ends any other.
+        Walks of this user (the window's, the page's) take turns."""
+        self.lock = open(os.path.join(tempfile.gettempdir(), "pelundra-orca-%d.lock" % os.getuid()), "w")
+        try:
+            fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print("Waiting for another walk's Orca to end…", flush=True)
+            fcntl.flock(self.lock, fcntl.LOCK_EX)
 
     def _start(self):
         for tool in ("orca", "openbox", "speech-dispatcher", "Xvfb", "xdotool", "xprop"):
@@ -212,6 +224,9 @@ class SpeakingDesktop:
                 os.kill(int(open(os.path.join(pids, name)).read().split()[0]), signal.SIGTERM)
             except (OSError, ValueError, IndexError):
                 pass
+        if getattr(self, "lock", None) is not None:
+            self.lock.close()
+            self.lock = None
         if os.environ.get("PELUNDRA_KEEP_ORCA_LOG"):
             print("Orca's files are in", self.home)
         else:
