@@ -72,10 +72,15 @@ std::vector<MonthDay> MonthDays(int year, int month, std::span<const GoodDay> go
       cell.marked = std::any_of(goodDays.begin(), goodDays.end(), [&](const GoodDay& g) {
         return g.day == cell.day && IsMarkedInMonth(g);
       });
+      // As a suggestion reads (good_days.h), then whether it is one.
       cell.label = ReigningEraText(cell.day);
-      if (const std::string extra = RokuyoAndHoliday(cell.day); !extra.empty()) {
-        cell.label += "・" + extra;
+      if (!cell.rokuyo.empty()) {
+        cell.label += "・" + std::string{cell.rokuyo};
+        if (const std::string_view part = GoodPartOf(cell.rokuyo); !part.empty()) {
+          cell.label += "（" + std::string{part} + "）";
+        }
       }
+      if (!cell.holiday.empty()) cell.label += "・" + std::string{cell.holiday};
       if (cell.marked) cell.label += "・おすすめの日";
     }
     out.push_back(std::move(cell));

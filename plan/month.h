@@ -32,7 +32,7 @@ struct MonthDay {
   std::string_view rokuyo, holiday;
   bool dayOff = false;  // Saturday, Sunday or a holiday
   bool marked = false;  // a suggestion the month marks
-  std::string label;    // 「令和8年4月19日(日)・大安・おすすめの日」
+  std::string label;  // 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」
 };
 // The weeks that hold the month, Sunday first; empty for a month that is
 // not one, or wholly outside the range.

@@ -51,7 +51,10 @@ TEST(MonthTest, DaysComeInWholeWeeksWithTheirNotes) {
     return *std::find_if(days.begin(), days.end(),
                          [&](const MonthDay& m) { return m.day == MakeDate(2026, 4, d); });
   };
-  EXPECT_EQ(on(19).label, "令和8年4月19日(日)・大安・おすすめの日");
+  // Each day said whole: its 六曜 with the part of the day it is good for,
+  // its holiday, and whether it is a suggestion.
+  EXPECT_EQ(on(19).label, "令和8年4月19日(日)・大安（一日中よい）・おすすめの日");
+  EXPECT_EQ(on(29).label, "令和8年4月29日(水)・先負（午後がよい）・昭和の日");
   EXPECT_TRUE(on(29).dayOff);
   EXPECT_EQ(on(29).holiday, "昭和の日");
   // A weekday 先勝 is suggested, but not marked in a month.

@@ -211,11 +211,33 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
   return note;
 }
 
+namespace {
+
+// What a date's buttons act on: 「お宮参り」, 「七五三（2）」, 「出生届を出す日」.
+std::string ChosenWhat(MilestoneKey key, std::size_t index, std::size_t count) {
+  if (key == MilestoneKey::todoke) return std::string{kFilingWhat};
+  std::string what = PlainCaption(key);
+  if (count > 1) what += "（" + std::to_string(index + 1) + "）";
+  return what;
+}
+
+}  // namespace
+
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count) {
-  if (key == MilestoneKey::todoke) return std::string{kFilingWhat} + "を選ぶ";
-  std::string title = PlainCaption(key);
-  if (count > 1) title += "（" + std::to_string(index + 1) + "）";
-  return title + "の日を選ぶ";
+  return ChosenWhat(key, index, count) + (key == MilestoneKey::todoke ? "を選ぶ" : "の日を選ぶ");
+}
+
+std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
+                           const PageDate& date) {
+  if (date.headline.empty()) return PageChooserTitle(key, index, count);
+  std::string day = date.headline;
+  if (!date.rokuyoAndHoliday.empty()) day += "・" + date.rokuyoAndHoliday;
+  return ChosenWhat(key, index, count) + " " + day +
+         (key == MilestoneKey::todoke ? " を選ぶ" : " の日を選ぶ");
+}
+
+std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count) {
+  return ChosenWhat(key, index, count) + "を決まりの日に戻す";
 }
 
 std::string PrintedHeading(std::string_view name) {

@@ -124,6 +124,13 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（2）の日を選ぶ」.
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);
+// The names a screen reader gives a date's two buttons, which say the row
+// and the day they act on:
+//   「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」 (the title while
+//   there is no day), 「お宮参りを決まりの日に戻す」.
+std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
+                           const PageDate& date);
+std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count);
 
 // The heading as paper prints it: a name of more than 120 bytes (40
 // Japanese characters) cut between characters, with 「…」.

@@ -195,6 +195,17 @@ TEST(PageTest, RegistrationMonthMarks) {
       std::string::npos);
   EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 0, 1), "出生届を出す日を選ぶ");
   EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2), "七五三（2）の日を選ぶ");
+  // A date's buttons name their row and day for a screen reader.
+  PageDate day;
+  day.headline = "令和9年(2027年)1月31日(日)";
+  day.rokuyoAndHoliday = "大安";
+  EXPECT_EQ(PageChooseName(MilestoneKey::omiya, 0, 1, day),
+            "お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ");
+  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, day),
+            "出生届を出す日 令和9年(2027年)1月31日(日)・大安 を選ぶ");
+  EXPECT_EQ(PageChooseName(MilestoneKey::san, 1, 2, PageDate{}), "七五三（2）の日を選ぶ");
+  EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2), "七五三（2）を決まりの日に戻す");
+  EXPECT_EQ(PageResetName(MilestoneKey::todoke, 0, 1), "出生届を出す日を決まりの日に戻す");
 }
 
 TEST(PageTest, FaultsInAParentsWords) {

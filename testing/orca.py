@@ -26,6 +26,7 @@ queue empty.
 Anything that cannot start fails the test with the reason.
 """
 import fcntl
+import json
 import os
 import re
 import shutil
@@ -104,8 +105,10 @@ def locale_dir(home):
 
 
 class SpeakingDesktop:
-    def __init__(self, screen="1280x800"):
+    def __init__(self, screen="1280x800", orca_settings=None):
         self.screen = screen
+        # Orca's settings that differ from its own defaults ("sayAllOnLoad").
+        self.orca_settings = orca_settings or {}
         self.home = tempfile.mkdtemp(prefix="pelundra-orca-")
         self.log = os.path.join(self.home, "orca-debug.log")
         self.processes = []
@@ -180,6 +183,12 @@ class SpeakingDesktop:
             fail("openbox did not start managing the display")
         prefs = os.path.join(self.home, "orca-prefs")
         os.makedirs(prefs)
+        if self.orca_settings:
+            with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
+                json.dump({"general": dict(self.orca_settings, firstStart=False),
+                           "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                                                    "keybindings": {}}},
+                           "pronunciations": {}, "keybindings": {}}, conf)
         self.orca = self._spawn(["/usr/bin/python3", "-c", ORCA_LAUNCHER, "--replace", "--user-prefs", prefs,
                                  "--debug-file", self.log], "orca")
         # Orca says it is on once it listens to the desktop.

@@ -179,6 +179,7 @@ function act(actions) {
 // result is announced; while typing, messages only go away.
 function refresh({ tell = false } = {}) {
   if (!core) return;
+  if (tell) switcherDue = true;
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   showMessages(tell);
   if (tell && step.said) announce(step.message.text);
@@ -239,7 +240,9 @@ function rowElement(row) {
   const head = element('div', 'row-head');
   const caption = element('h3', 'caption');
   caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', '次の行事'));
-  head.append(caption, element('p', 'explanation', row.explanation));
+  const explanation = element('p', 'explanation', row.explanation);
+  explanation.id = `explanation-${row.key}`;
+  head.append(caption, explanation);
   li.append(head);
   if (row.key === 'todoke') {
     // The law's deadline heads the row; the day to file is the family's.
@@ -273,6 +276,7 @@ function dateElement(li, date) {
   const actions = element('div', 'date-actions');
   const choose = element('button', 'choose', '日を選ぶ');
   choose.type = 'button';
+  choose.setAttribute('aria-describedby', `explanation-${li.dataset.key}`);
   choose.addEventListener('click', () => openChooser(date.box, choose));
   const reset = element('button', 'reset', '決まりの日に戻す');
   reset.type = 'button';
@@ -373,14 +377,12 @@ function renderPlan() {
       div.classList.toggle('to-choose', !date.text || date.asTheRuleSays);
       const choose = div.querySelector('.choose');
       choose.disabled = !date.day;
-      // Named with its row and day for a screen reader:
-      // 「お宮参り 令和9年1月31日(日)・大安 の日を選ぶ」.
-      const day = [date.headline, date.rokuyoAndHoliday].filter(Boolean).join('・');
-      const what = date.chooserTitle.replace(/の?日を選ぶ$/, '');
-      choose.setAttribute('aria-label', day ? `${what} ${day} の日を選ぶ` : date.chooserTitle);
+      // Named with its row and day for a screen reader, and described by
+      // the row's explanation, read as a whole.
+      if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);
       const reset = div.querySelector('.reset');
       reset.hidden = !date.canGoBackToRule;
-      reset.setAttribute('aria-label', `${what}を決まりの日に戻す`);
+      if (reset.getAttribute('aria-label') !== date.resetName) reset.setAttribute('aria-label', date.resetName);
     });
   });
   $('past').hidden = past === 0;
@@ -400,11 +402,28 @@ function findDate(box) {
   return null;
 }
 
+// What the page says to a screen reader of what the family just did, in one
+// live region. It is emptied once read (and when the month view opens): a
+// region that still holds words is read again when the page comes back from
+// the month view, as if they were new.
+let quiet = 0;
+
 function announce(text) {
-  const region = $('announce');
-  region.textContent = '';
+  hush();
   // A new text node, so that the same words said twice are said again.
-  requestAnimationFrame(() => { region.textContent = text; });
+  requestAnimationFrame(() => {
+    // While the month view is open the rest of the page is inert: the view
+    // has a region of its own.
+    const region = $('chooser').open ? $('chooser-announce') : $('announce');
+    region.textContent = text;
+    quiet = setTimeout(hush, 2000);
+  });
+}
+
+function hush() {
+  clearTimeout(quiet);
+  $('announce').textContent = '';
+  $('chooser-announce').textContent = '';
 }
 
 // ---------------------------------------------------------------------------
@@ -416,15 +435,25 @@ function planLabel(p) {
   return p.inputs.birthday.trim() ? `${shortName}（${p.inputs.birthday.trim().slice(0, 20)}）` : shortName;
 }
 
+// The switcher is brought up to date when the inputs settle, not at every
+// key: a list whose options change under the family is heard by a screen
+// reader as if it had been moved to, and an arrow key then switches plans.
+// Options are updated in place, so that nothing changes that has not.
 function renderSwitcher() {
+  switcherDue = false;
   const select = $('plan-switch');
-  const options = store.plans.map((p) => {
-    const option = element('option', undefined, planLabel(p));
+  const byId = new Map([...select.options].map((option) => [option.value, option]));
+  store.plans.forEach((p, i) => {
+    let option = byId.get(p.id);
+    if (!option) option = element('option');
     option.value = p.id;
-    option.selected = p.id === store.current;
-    return option;
+    const label = planLabel(p);
+    if (option.textContent !== label) option.textContent = label;
+    if (select.options[i] !== option) select.insertBefore(option, select.options[i] ?? null);
+    byId.delete(p.id);
   });
-  select.replaceChildren(...options);
+  for (const option of byId.values()) option.remove();
+  if (select.value !== store.current) select.value = store.current;
   // A first visit has no plan to switch between: nothing above the inputs.
   if (store.plans.some(worthKeeping)) $('plans').hidden = false;
 }
@@ -485,12 +514,15 @@ function plansStatus(text, canUndo = false) {
   $('plans').hidden = false;
   $('plans-status').textContent = text;
   $('undo-delete').hidden = !canUndo;
+  announce(text);
 }
 
 // ---------------------------------------------------------------------------
 // Taking the plan along: the calendar file, Google's calendar, LINE, the link
 
 let afterPaintDue = false;
+// The inputs settled since the plans' switcher was last brought up to date.
+let switcherDue = false;
 
 // What can wait until the plan is on the screen: storage, the address, and
 // the section below the plan. They are done when the browser is idle after
@@ -504,7 +536,7 @@ function afterPaint() {
     save();
     writeAddress();
     renderTake();
-    renderSwitcher();
+    if (switcherDue) renderSwitcher();
   }, { timeout: 500 }));
 }
 
@@ -610,6 +642,7 @@ function shareLine() {
 
 function status(text) {
   $('take-status').textContent = text;
+  announce(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -618,6 +651,13 @@ function status(text) {
 const chooser = { box: '', year: 0, month: 0, selected: '', opener: null };
 // The month view closed, and the page is going back past its history entry.
 let leavingChooser = false;
+// The phone's Back closes the month view. A browser with close watchers
+// (Chrome on Android) closes a modal dialog on Back by itself; elsewhere the
+// month view takes a history entry of its own, which Back leaves. The entry
+// is made only where it is needed: going back past it at every close also
+// kept Chromium from telling a screen reader that the focus was back on the
+// row's button, so nothing was said.
+const closedByBack = 'CloseWatcher' in window;
 
 // The year and month of an ISO day, "2026-04-19".
 function monthOf(day) {
@@ -647,10 +687,29 @@ function openChooser(box, opener) {
   }));
   $('chooser-good').hidden = date.goodDays.length === 0;
   chooser.year = 0;
+  hush();
   $('chooser').showModal();
-  // The phone's Back closes the month view rather than leaving the page.
-  history.pushState({ chooser: true }, '', location.href);
+  if (!closedByBack) history.pushState({ chooser: true }, '', location.href);
   select(date.day, { focus: true });
+}
+
+// The month's cells are made once, six weeks of them, and filled for each
+// month: the cell that has the focus is never taken away from under it,
+// which a screen reader would follow by saying nothing of the next.
+function monthCells() {
+  const body = $('month-days');
+  if (body.children.length === 0) {
+    for (let week = 0; week < 6; ++week) {
+      const tr = element('tr');
+      for (let day = 0; day < 7; ++day) {
+        const td = element('td');
+        td.setAttribute('role', 'gridcell');
+        tr.append(td);
+      }
+      body.append(tr);
+    }
+  }
+  return [...body.querySelectorAll('td')];
 }
 
 function renderMonth() {
@@ -658,41 +717,44 @@ function renderMonth() {
   $('month-title').textContent = view.title;
   $('previous-month').disabled = !view.hasPrevious;
   $('next-month').disabled = !view.hasNext;
-  const rows = [];
-  for (let week = 0; week < view.cells.length; week += 7) {
-    const tr = element('tr');
-    for (const cell of view.cells.slice(week, week + 7)) {
-      const td = element('td');
-      td.setAttribute('role', 'gridcell');
-      if (cell.inMonth && cell.inRange) {
-        td.dataset.day = cell.day;
-        td.tabIndex = -1;
-        td.setAttribute('aria-selected', 'false');
-        td.classList.toggle('sat', cell.weekday === 6 && !cell.holiday);
-        td.classList.toggle('sun', cell.weekday === 0 || cell.holiday !== '');
-        td.classList.toggle('marked', cell.marked);
-        td.classList.toggle('closed', cell.closed);
-        td.classList.toggle('deadline', cell.deadline);
-        // Read out as the whole day, 「令和8年4月19日(日)・大安・おすすめの日」;
-        // the number, 六曜 and marks are for the eye.
-        const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
-        if (cell.marked) seen.unshift(element('span', 'mark', '◎'));
-        if (cell.deadline) seen.push(element('span', 'tag', '期限'));
-        else if (cell.closed) seen.push(element('span', 'tag', '休'));
-        for (const e of seen) e.setAttribute('aria-hidden', 'true');
-        td.append(element('span', 'visually-hidden', cell.label), ...seen);
-        if (cell.holiday || cell.mark) td.title = [cell.holiday, cell.mark].filter(Boolean).join('・');
-      }
-      tr.append(td);
+  const tds = monthCells();
+  tds.forEach((td, i) => {
+    const cell = view.cells[i];
+    if (i % 7 === 0) td.parentElement.hidden = !cell;
+    td.className = '';
+    td.removeAttribute('title');
+    if (!(cell?.inMonth && cell.inRange)) {
+      delete td.dataset.day;
+      td.removeAttribute('tabindex');
+      td.removeAttribute('aria-selected');
+      td.replaceChildren();
+      return;
     }
-    rows.push(tr);
-  }
-  $('month-days').replaceChildren(...rows);
+    td.dataset.day = cell.day;
+    td.tabIndex = -1;
+    td.setAttribute('aria-selected', 'false');
+    td.classList.toggle('sat', cell.weekday === 6 && !cell.holiday);
+    td.classList.toggle('sun', cell.weekday === 0 || cell.holiday !== '');
+    td.classList.toggle('marked', cell.marked);
+    td.classList.toggle('closed', cell.closed);
+    td.classList.toggle('deadline', cell.deadline);
+    // Read out as the whole day, 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」;
+    // the number, 六曜 and marks are for the eye.
+    const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
+    if (cell.marked) seen.unshift(element('span', 'mark', '◎'));
+    if (cell.deadline) seen.push(element('span', 'tag', '期限'));
+    else if (cell.closed) seen.push(element('span', 'tag', '休'));
+    for (const e of seen) e.setAttribute('aria-hidden', 'true');
+    td.replaceChildren(element('span', 'visually-hidden', cell.label), ...seen);
+    if (cell.holiday || cell.mark) td.title = [cell.holiday, cell.mark].filter(Boolean).join('・');
+  });
 }
 
 function select(day, { focus }) {
   const { y, m } = monthOf(day);
-  if (y !== chooser.year || m !== chooser.month) {
+  const focused = document.activeElement;
+  const newMonth = y !== chooser.year || m !== chooser.month;
+  if (newMonth) {
     chooser.year = y;
     chooser.month = m;
     renderMonth();
@@ -710,11 +772,13 @@ function select(day, { focus }) {
     button.classList.toggle('selected', on);
   }
   $('day-note').textContent = core.dayNote(session, chooser.box, day);
+  // The cell says the day whole (its name); the note is for the eye.
   const cell = $('month-days').querySelector(`td[data-day="${day}"]`);
-  if (cell) {
-    cell.setAttribute('aria-describedby', 'day-note');
-    if (focus) cell.focus();
-  }
+  if (!focus || !cell) return;
+  cell.focus();
+  // A month away, the day may stand in the very cell that had the focus:
+  // no focus moved, so its new day is said here.
+  if (newMonth && cell === focused) announce(cell.querySelector('.visually-hidden').textContent);
 }
 
 function accept() {
@@ -779,8 +843,19 @@ function keepFocusIn(event) {
   }
 }
 
+function wireDialog(dialog) {
+  dialog.addEventListener('keydown', keepFocusIn);
+  dialog.addEventListener('close', () => {
+    // The history entry the month view made goes with it.
+    if (history.state?.chooser) {
+      leavingChooser = true;
+      history.back();
+    }
+    chooser.opener?.focus();
+  });
+}
+
 function wireChooser() {
-  const dialog = $('chooser');
   $('month-days').addEventListener('keydown', onGridKey);
   $('month-days').addEventListener('click', (event) => {
     const td = event.target.closest('td[data-day]');
@@ -790,19 +865,11 @@ function wireChooser() {
     if (event.target.closest('td[data-day]')) accept();
   });
   $('chooser-good-days').addEventListener('keydown', onSuggestionKey);
-  dialog.addEventListener('keydown', keepFocusIn);
+  wireDialog($('chooser'));
   $('previous-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false }));
   $('next-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false }));
   $('choose-ok').addEventListener('click', accept);
   $('choose-cancel').addEventListener('click', closeChooser);
-  dialog.addEventListener('close', () => {
-    // The history entry the month view made goes with it.
-    if (history.state?.chooser) {
-      leavingChooser = true;
-      history.back();
-    }
-    chooser.opener?.focus();
-  });
   window.addEventListener('popstate', () => {
     if (leavingChooser) {
       // Back on the entry before the month view, whose address is older
@@ -811,7 +878,7 @@ function wireChooser() {
       writeAddress();
       return;
     }
-    if (dialog.open && !history.state?.chooser) dialog.close();
+    if ($('chooser').open && !history.state?.chooser) $('chooser').close();
   });
 }
 

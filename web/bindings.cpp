@@ -109,9 +109,11 @@ struct DateView {
   std::string headline;  // 「令和8年(2026年)12月5日(土)」; empty for the 出生届's own day
   std::string label;     // 「出生届を出す日」, or empty
   std::string chooserTitle;  // 「お宮参りの日を選ぶ」
-  int daysLeft = 0;          // from today to the day, when both are known
-  bool past = false;         // the day has gone by
-  std::string whenText;      // 「あと12日」, 「明日」, 「今日」, or empty
+  std::string chooseName;  // 「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」
+  std::string resetName;  // 「お宮参りを決まりの日に戻す」
+  int daysLeft = 0;       // from today to the day, when both are known
+  bool past = false;      // the day has gone by
+  std::string whenText;   // 「あと12日」, 「明日」, 「今日」, or empty
   std::string text;
   std::string origin;
   std::string day;
@@ -304,6 +306,8 @@ DateView DateViewOf(const Plan& plan, const PlanRow& row, const PlannedDate& dat
   v.headline = page.headline;
   v.label = page.label;
   v.chooserTitle = PageChooserTitle(row.key, index, row.dates.size());
+  v.chooseName = PageChooseName(row.key, index, row.dates.size(), page);
+  v.resetName = PageResetName(row.key, index, row.dates.size());
   if (today && date.day) {
     v.daysLeft = static_cast<int>(DaysFrom(*today, *date.day));
     v.past = v.daysLeft < 0;
@@ -567,6 +571,8 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("headline", &DateView::headline)
       .field("label", &DateView::label)
       .field("chooserTitle", &DateView::chooserTitle)
+      .field("chooseName", &DateView::chooseName)
+      .field("resetName", &DateView::resetName)
       .field("daysLeft", &DateView::daysLeft)
       .field("past", &DateView::past)
       .field("whenText", &DateView::whenText)

@@ -68,6 +68,10 @@ export interface DateView {
   label: string;
   /** 「お宮参りの日を選ぶ」, 「出生届を出す日を選ぶ」 */
   chooserTitle: string;
+  /** The 「日を選ぶ」 button's name: 「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」. */
+  chooseName: string;
+  /** The 「決まりの日に戻す」 button's name: 「お宮参りを決まりの日に戻す」. */
+  resetName: string;
   /** Days from today to the day (when today was given). */
   daysLeft: number;
   past: boolean;

@@ -48,7 +48,8 @@ test('messages belong to their boxes and are read out', async (t) => {
   assert.equal(await sex.getAttribute('aria-invalid'), 'true');
   assert.match(await sex.getAttribute('aria-describedby'), /\btxtseku2-message\b/);
   const message = page.locator('#txtseku2-message');
-  assert.equal(await message.getAttribute('role'), 'alert');
+  // Said once, as the group's description: no alert besides.
+  assert.equal(await message.getAttribute('role'), null);
   assert.equal(await message.textContent(), '男の子か女の子を選ぶと、初節句と七五三の日も出ます。');
   // A choice made: the message goes at once.
   await page.getByRole('radio', { name: '男の子' }).check();
@@ -78,8 +79,8 @@ test('the month view is a grid of days named in full', async (t) => {
   await page.locator('.date[data-box="txteat"] .choose').click();
   const grid = page.getByRole('grid');
   assert.equal(await grid.getAttribute('aria-labelledby'), 'month-title');
-  assert.equal(await page.getByRole('dialog').getAttribute('aria-labelledby'), 'chooser-title');
-  const cell = page.getByRole('gridcell', { name: '令和8年6月23日(火)・先勝', exact: true });
+  assert.equal(await page.getByRole('dialog', { name: await page.locator('#chooser-title').textContent(), exact: true }).count(), 1);
+  const cell = page.getByRole('gridcell', { name: '令和8年6月23日(火)・先勝（午前がよい）', exact: true });
   assert.equal(await cell.getAttribute('aria-selected'), 'true');
   assert.equal(await cell.evaluate((c) => c === document.activeElement), true);
   // Exactly one day in the tab order.

@@ -46,7 +46,7 @@ test('a day chosen by touch', async (t) => {
   const sunday = page.locator('td[data-day="2026-04-19"]');
   assert.equal(await sunday.getAttribute('class').then((c) => c.includes('marked')), true);
   assert.equal(await sunday.locator('.rokuyo').textContent(), '大安');
-  assert.equal(await page.getByRole('gridcell', { name: '令和8年4月19日(日)・大安・おすすめの日', exact: true })
+  assert.equal(await page.getByRole('gridcell', { name: '令和8年4月19日(日)・大安（一日中よい）・おすすめの日', exact: true })
     .getAttribute('data-day'), '2026-04-19');
   // Saturday blue, Sunday and the holiday red.
   assert.deepEqual(await page.evaluate(() => ['2026-04-18', '2026-04-19', '2026-04-29', '2026-04-20']
@@ -97,8 +97,11 @@ test('the month view by keyboard', async (t) => {
     assert.equal(await focusedDay(page), day, key);
     assert.equal(await page.locator('td[aria-selected="true"]').getAttribute('data-day'), day, key);
   }
-  // The focused day is described by its note.
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-describedby')), 'day-note');
+  // The focused day is said once, whole: its name holds its 六曜's note;
+  // nothing describes it again.
+  assert.match(await page.evaluate(() => document.activeElement.querySelector('.visually-hidden').textContent),
+    /^令和8年5月2日\(土\)・赤口（正午ごろだけよい）$/);
+  assert.equal(await page.evaluate(() => document.activeElement.hasAttribute('aria-describedby')), false);
   assert.match(await page.locator('#day-note').textContent(), /^令和8年5月2日\(土\)/);
 
   // Escape changes nothing and gives the focus back.

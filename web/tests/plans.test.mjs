@@ -224,7 +224,18 @@ test('the 出生届\'s month: the deadline and closed days marked, open days sug
   await page.locator('#choose-ok').focus();
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.getElementById('chooser').contains(document.activeElement)), true);
+  // Chromium closes a modal dialog on Android's Back itself (a close
+  // request, as Escape is): no history entry to go back past.
+  assert.equal(await page.evaluate(() => history.state?.chooser ?? false), false);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.getElementById('chooser').open);
+  // A browser without close watchers: the month view's own history entry.
   const address = page.url();
+  await page.addInitScript(() => { delete window.CloseWatcher; });
+  await page.reload();
+  await coreReady(page);
+  await page.locator('[data-box="txttodoke"] .choose').click();
+  assert.equal(await page.evaluate(() => history.state?.chooser), true);
   await page.goBack();
   await page.waitForFunction(() => !document.getElementById('chooser').open);
   assert.equal(page.url(), address);

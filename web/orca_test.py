@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""The phone page as Orca speaks it in Chromium.
+
+Orca speaks on a desktop of the test's own (testing/orca.py); Chromium shows
+the built site, served from this machine, with its accessibility on
+(--force-renderer-accessibility) and its own words in Japanese. The walk
+goes by keyboard alone, as a blind parent does, and waits on Orca's log for
+what it must say at each step:
+
+  the first visit: the focus stays where the family puts it, and no box
+    says a fault before anything is typed;
+  a birthday typed: nothing heard while typing but the keys, the plan's
+    message once the box is left;
+  the rows by Tab: each 「日を選ぶ」 named with its row and day, then its
+    explanation whole;
+  the month view: the day with its 六曜 said once on every move, across
+    months too; Tab stays in it; a day chosen is said once, and nothing
+    said before it is said again when the view closes;
+  a birthday that names no day: its message once.
+
+Orca's reading of the whole page on load is turned off: when a key stops
+that reading, Orca puts its caret back where it stopped, which moves
+Chromium's focus away from the box the key went to (Orca's own doing, in
+any page).
+
+It prints what Orca said, step by step; with PELUNDRA_ORCA_TRANSCRIPT set,
+it writes that to the file named there too.
+
+    dbus-run-session -- python3 web/orca_test.py SITE_FOLDER
+"""
+import datetime
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from testing.desktop import wait_for  # noqa: E402
+from testing.orca import SpeakingDesktop  # noqa: E402
+from testing.walk import Next, StepFailed, Walk, echo, holding  # noqa: E402
+
+SITE = os.path.abspath(sys.argv[1])
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "serve.mjs")
+TITLE = "Pelundra：赤ちゃんの行事の日 - Chromium"
+CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--no-first-run", "--no-default-browser-check",
+            "--force-renderer-accessibility", "--disable-gpu", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-quic", "--password-store=basic",
+            "--disable-features=Translate,MediaRouter,OptimizationHints", "--lang=ja",
+            "--window-position=0,0", "--window-size=1200,850"]
+
+# Orca's words for an entry and a button; a control as Orca names it on arriving.
+ENTRY, BUTTON = "エントリ", "プッシュボタン"
+FOCUS = re.compile(r" (%s|%s|ラジオボタン)(\.| .*selected\.)?$" % (ENTRY, BUTTON))
+ROKUYO = "(先勝|友引|先負|仏滅|大安|赤口)"
+EXPLANATION = "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。"
+
+# A birthday still to come, whatever the machine's date: the 1st of January
+# of next year. With the custom's 30 days, お宮参り is on 31 January; the
+# month view's arrows then cross into February.
+YEAR = datetime.date.today().year + 1
+REIWA = YEAR - 2018
+BIRTHDAY = "%d/1/1" % YEAR
+
+
+def day(month, number):
+    """A day as the month view says it: 「令和10年2月7日(月)・先勝（午前がよい）…」."""
+    return re.compile(r"令和%d年%d月%d日\(.\)・%s" % (REIWA, month, number, ROKUYO))
+
+
+def headline(month, number):
+    return r"令和%d年\(%d年\)%d月%d日\(.\)" % (REIWA, YEAR, month, number)
+
+
+def choose_button(month, number):
+    """The お宮参り row's 「日を選ぶ」, named with its row and day."""
+    return re.compile(r"^お宮参り %s・%s\S* の日を選ぶ %s\.?$" % (headline(month, number), ROKUYO, BUTTON))
+
+
+# Said of the page's plan and of the calendar file.
+PLAN_MADE = holding("行の日付を出しました")
+SAVED = holding("を保存しました")
+CHOSEN = re.compile(r"^%sにしました" % headline(2, 8))
+MONTH_ONLY = re.compile(r"^\d{4}年（令和\d+年）\d+月\.?$")
+FAULT = re.compile(r"読み取れません|ありません|入れて下さい|invalid", re.IGNORECASE)
+
+
+def said_once(walk, said, pattern, what):
+    count = sum(1 for line in said if pattern.search(line))
+    walk.check(count == 1, "%s: said %d times: %r" % (what, count, said))
+
+
+def walk_through(walk, desktop):
+    walk.about("the first visit: each box named as the family Tabs to it, the focus kept there, no fault "
+               "said before anything is typed, no example heard as a value (9)(10)(11)")
+    walk.step("Tab", "赤ちゃんの名前 %s." % ENTRY, unheard=[FAULT])
+    walk.step("Tab", "生年月日 %s." % ENTRY, Next(holding("例：2026/3/15")), unheard=[FAULT])
+
+    walk.about("a birthday typed: only the keys while typing; the plan's message once the box is left (10)")
+    walk.step(None, echo("1"), typed=BIRTHDAY, unheard=[holding("メニュー"), FAULT, PLAN_MADE])
+    said = walk.step("Tab", holding("性別"), PLAN_MADE, unheard=[FAULT])
+    said_once(walk, said, re.compile("行の日付を出しました"), "the plan's message")
+
+    walk.about("the rows by Tab: the お宮参り button named with its row and day, its explanation whole (8)")
+    walk.tab_to(choose_button(1, 31), FOCUS)
+    said = walk.step(None, choose_button(1, 31), Next(EXPLANATION), since=walk.last_since)
+
+    walk.about("the month view: opened on the day, said once with its note; each arrow says the new day "
+               "once, across months too (6)(11)")
+    said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31))
+    said_once(walk, said, day(1, 31), "the day on opening")
+    said = walk.step("Down", day(2, 7), unheard=[MONTH_ONLY])
+    said_once(walk, said, day(2, 7), "the day after Down")
+    said = walk.step("Right", day(2, 8), unheard=[MONTH_ONLY])
+    said_once(walk, said, day(2, 8), "the day after Right")
+    walk.step("Up", day(2, 1), unheard=[MONTH_ONLY])
+    walk.step("Down", day(2, 8), unheard=[MONTH_ONLY])
+
+    walk.about("Tab stays in the month view, Shift+Tab from its first button too (11)")
+    walk.step("shift+Tab", holding("次の月", BUTTON))
+    walk.step("shift+Tab", holding("前の月", BUTTON))
+    walk.step("shift+Tab", holding("この日にする", BUTTON))
+    walk.step("Tab", holding("前の月", BUTTON))
+    walk.step("Tab", holding("次の月", BUTTON))
+    walk.step("Tab", day(2, 8))
+
+    walk.about("a day chosen: said once, and nothing said before it is said again (7)")
+    said = walk.step("Return", CHOSEN, unheard=[PLAN_MADE, SAVED])
+    said_once(walk, said, CHOSEN, "the day chosen")
+
+    walk.about("the calendar file saved, said; closing the month view says nothing of it again (7)")
+    walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS)
+    walk.step("Return", SAVED)
+    walk.tab_to(choose_button(2, 8), FOCUS, backwards=True)
+    walk.step("Return", holding("ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
+    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
+    walk.step("Return", day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
+    walk.step("Tab", holding("トグルボタン"), unheard=[SAVED, CHOSEN, PLAN_MADE])
+    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
+
+    walk.about("a birthday that names no day: its message once, when the box is left (10)")
+    walk.tab_to(re.compile(r"^生年月日 %s" % ENTRY), FOCUS, backwards=True)
+    walk.step(None, echo("0"), typed="2026/2/30", unheard=[FAULT])
+    said = walk.step("Tab", holding("2026年2月30日はありません"))
+    said_once(walk, said, re.compile("2026年2月30日はありません"), "the fault")
+
+
+def main():
+    with SpeakingDesktop("1280x900", {"sayAllOnLoad": False}) as desktop:
+        server = desktop._spawn(["node", SERVE, SITE, "0"], "serve")
+        out = os.path.join(desktop.home, "serve.out")
+        port = wait_for(lambda: re.search(r"localhost:(\d+)/", open(out).read()) if os.path.exists(out) else None, 20)
+        if not port or server.poll() is not None:
+            sys.exit("FAIL: the site could not be served:\n" + open(out).read())
+        url = "http://127.0.0.1:%s/" % port.group(1)
+        desktop.start_program(CHROMIUM + ["--user-data-dir=" + os.path.join(desktop.home, "chromium"), url], TITLE)
+        walk = Walk(desktop)
+        try:
+            # Orca has read the page's summary: the page is there.
+            desktop.hear(holding("Finished loading"), seconds=60)
+            time.sleep(0.5)
+            walk_through(walk, desktop)
+        except StepFailed as e:
+            walk.check(False, str(e))
+        walk.finish()
+        print("What Orca said, step by step:")
+        walk.write(sys.stdout)
+        if os.environ.get("PELUNDRA_ORCA_TRANSCRIPT"):
+            with open(os.environ["PELUNDRA_ORCA_TRANSCRIPT"], "w", encoding="utf-8") as out:
+                walk.write(out)
+    failures = walk.failures
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
