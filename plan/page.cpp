@@ -89,6 +89,15 @@ MilestoneInputs PageInputs(MilestoneInputs inputs) {
   return inputs;
 }
 
+MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom) {
+  const std::string omiya = inputs.omiyaDaysText, eat = inputs.eatDaysText;
+  inputs = PageInputs(std::move(inputs));
+  const Counts counts = CustomaryCounts(inputs.sexText);
+  inputs.omiyaDaysText = custom.omiyaDays ? counts.omiyaDays : omiya;
+  inputs.eatDaysText = custom.eatDays ? counts.eatDays : eat;
+  return inputs;
+}
+
 std::string PageWords(const Session& session, std::string_view box, std::string text) {
   if (MilestoneKeyOfBox(box)) {
     // A date box's message names its day as the window writes it.
@@ -211,6 +220,23 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
   return note;
 }
 
+bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today) {
+  bool any = false;
+  for (const PlannedDate& date : row.dates) {
+    if (!date.day) continue;
+    // The 出生届's own 15th day is not shown: only a day chosen to file is.
+    if (row.key == MilestoneKey::todoke && PageDateOf(row, date).headline.empty()) continue;
+    if (!(*date.day < today)) return false;
+    any = true;
+  }
+  if (row.key == MilestoneKey::todoke) {
+    if (!plan.birthday) return false;
+    const auto deadline = RegistrationDeadlineOf(*plan.birthday);
+    return deadline && deadline->day < today;
+  }
+  return any;
+}
+
 namespace {
 
 // What a date's buttons act on: 「お宮参り」, 「七五三（2）」, 「出生届を出す日」.
@@ -228,8 +254,14 @@ std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t co
 }
 
 std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date) {
-  if (date.headline.empty()) return PageChooserTitle(key, index, count);
+                           const PageDate& date, std::string_view deadline) {
+  if (date.headline.empty()) {
+    std::string title = PageChooserTitle(key, index, count);
+    if (key == MilestoneKey::todoke && !deadline.empty()) {
+      title += "（届出の期限 " + std::string{deadline} + "）";
+    }
+    return title;
+  }
   std::string day = date.headline;
   if (!date.rokuyoAndHoliday.empty()) day += "・" + date.rokuyoAndHoliday;
   return ChosenWhat(key, index, count) + " " + day +

@@ -71,6 +71,15 @@ Counts CustomaryCounts(std::string_view sexText);
 // not given as the custom's.
 //   PageInputs({"2026/3/15", "２", "", ""}) -> {"2026/3/15", "2", "31", "100"}
 MilestoneInputs PageInputs(MilestoneInputs inputs);
+// Which counts are still the custom's: the family has not typed in them.
+struct CustomCounts {
+  bool omiyaDays = true, eatDays = true;
+};
+// The same for a plan the page holds: a count still the custom's is the
+// custom's for the sex chosen (the お宮参り count follows the sex); one the
+// family typed stays as typed, an empty one too.
+//   PageInputs({"2026/3/15", "2", "30", ""}, {true, false}) -> {…, "2", "31", ""}
+MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom);
 
 // What the page says at an input box at fault, in a parent's words; the
 // core's own words elsewhere. A message that ends in a fault's words (press
@@ -124,12 +133,19 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（2）の日を選ぶ」.
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);
+// Whether a row's days have all gone by on `today`: for the 出生届 row,
+// its legal deadline and any day chosen to file; for the others, every
+// date it shows. A row without a day has not.
+bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today);
+
 // The names a screen reader gives a date's two buttons, which say the row
 // and the day they act on:
 //   「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」 (the title while
-//   there is no day), 「お宮参りを決まりの日に戻す」.
+//   there is no day), 「お宮参りを決まりの日に戻す」; the 出生届's, until a day
+//   is chosen, with the deadline (RegistrationDeadline's text):
+//   「出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）」.
 std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date);
+                           const PageDate& date, std::string_view deadline = {});
 std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count);
 
 // The heading as paper prints it: a name of more than 120 bytes (40

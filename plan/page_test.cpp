@@ -101,6 +101,53 @@ TEST(PageTest, InputsAsThePageHoldsThem) {
 
 // The 出生届's own 15th day is not presented; a day the family chose is
 // 「出生届を出す日」, and the deadline is an event of its own.
+// A plan's counts still the custom's follow the sex; typed ones stay.
+TEST(PageTest, CountsStillTheCustomsFollowTheSex) {
+  const MilestoneInputs girl{"2026/3/15", "２", "30", ""};
+  const MilestoneInputs followed = PageInputs(girl, CustomCounts{true, false});
+  EXPECT_EQ(followed.sexText, "2");
+  EXPECT_EQ(followed.omiyaDaysText, "31");
+  EXPECT_EQ(followed.eatDaysText, "");
+  const MilestoneInputs typed =
+      PageInputs({"2026/3/15", "1", "33", "110"}, CustomCounts{false, false});
+  EXPECT_EQ(typed.omiyaDaysText, "33");
+  EXPECT_EQ(typed.eatDaysText, "110");
+  EXPECT_EQ(PageInputs({"", "", "", ""}, CustomCounts{}).omiyaDaysText, "30");
+}
+
+// Born 2026/11/1 (a girl): the 出生届 deadline Monday 11/16 (the 15th is a
+// Sunday), お宮参り on 12/2, 七五三 in 2029 and 2033.
+TEST(PageTest, RowsGoneByOnADay) {
+  Session s = Born("2026/11/1");
+  struct Case {
+    MilestoneKey key;
+    CalendarDate today;
+    bool goneBy;
+  };
+  const Case cases[] = {
+      {MilestoneKey::todoke, MakeDate(2026, 11, 16), false},
+      {MilestoneKey::todoke, MakeDate(2026, 11, 17), true},
+      {MilestoneKey::omiya, MakeDate(2026, 12, 2), false},
+      {MilestoneKey::omiya, MakeDate(2026, 12, 3), true},
+      {MilestoneKey::san, MakeDate(2030, 1, 1), false},
+      {MilestoneKey::san, MakeDate(2033, 11, 16), true},
+  };
+  Plan plan = PlanOf(s);
+  for (const Case& c : cases) {
+    EXPECT_EQ(RowGoneBy(plan, RowOf(plan, c.key), c.today), c.goneBy)
+        << static_cast<int>(c.key) << " " << FormatDate(c.today, "yyyy-mm-dd");
+  }
+  // A day chosen to file after the deadline is still to come.
+  s = Apply(s, ChooseDay{"txttodoke", MakeDate(2026, 11, 20)}).session;
+  plan = PlanOf(s);
+  EXPECT_FALSE(RowGoneBy(plan, RowOf(plan, MilestoneKey::todoke), MakeDate(2026, 11, 17)));
+  EXPECT_TRUE(RowGoneBy(plan, RowOf(plan, MilestoneKey::todoke), MakeDate(2026, 11, 21)));
+  // No birthday, no day: nothing has gone by.
+  const Plan empty = PlanOf(Born(""));
+  EXPECT_FALSE(RowGoneBy(empty, RowOf(empty, MilestoneKey::omiya), MakeDate(2026, 12, 13)));
+  EXPECT_FALSE(RowGoneBy(empty, RowOf(empty, MilestoneKey::todoke), MakeDate(2026, 12, 13)));
+}
+
 TEST(PageTest, RegistrationRowOnThePage) {
   Session s = Born("2026/11/28");
   Plan plan = PlanOf(s);
@@ -204,6 +251,8 @@ TEST(PageTest, RegistrationMonthMarks) {
   EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, day),
             "出生届を出す日 令和9年(2027年)1月31日(日)・大安 を選ぶ");
   EXPECT_EQ(PageChooseName(MilestoneKey::san, 1, 2, PageDate{}), "七五三（2）の日を選ぶ");
+  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, PageDate{}, "令和8年(2026年)12月11日(金)"),
+            "出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）");
   EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2), "七五三（2）を決まりの日に戻す");
   EXPECT_EQ(PageResetName(MilestoneKey::todoke, 0, 1), "出生届を出す日を決まりの日に戻す");
 }

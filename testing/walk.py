@@ -65,14 +65,15 @@ class Walk:
             self.failures.append(what)
             print("FAIL:", what)
 
-    def step(self, keys, *heard, typed=None, unheard=(), shortcut=False, seconds=30, since=None):
+    def step(self, keys, *heard, typed=None, unheard=(), shortcut=False, seconds=30, since=None, soft=False):
         """Gives the keys (or types `typed`) and waits for each of `heard` in
         turn: an utterance equal to a text, or that a pattern or predicate
         accepts, or (Next) the one said right after. `unheard`: patterns that
         nothing said in the step may match. `shortcut`: the key is a window
         shortcut, which Qt takes before Orca hears it. `since`: a mark from
         before the step, when what it waits for may come before its keys.
-        Gives what Orca said."""
+        `soft`: what is not heard is a failure of the walk, which goes on
+        (where the focus is does not hang on it). Gives what Orca said."""
         desktop = self.desktop
         label = keys or ("type %s" % typed if typed is not None else "no key")
         try:
@@ -98,7 +99,10 @@ class Walk:
                     self.check(not bad, "%s: said %r" % (label, bad))
             return desktop.said_since(since)
         except NotHeard as e:
-            raise StepFailed("%s (%s): %s" % (label, self.stage, e))
+            if not soft:
+                raise StepFailed("%s (%s): %s" % (label, self.stage, e))
+            self.check(False, "%s (%s): %s" % (label, self.stage, e))
+            return desktop.said_since(since)
 
     def _close(self):
         if self._open:

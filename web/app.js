@@ -189,14 +189,7 @@ function refresh({ tell = false } = {}) {
 function showPlan({ tell = false } = {}) {
   const shown = current();
   if (!shown || !core) return;
-  // The sex as its two buttons hold it, and a count still the custom's
-  // as the custom gives it; a count the family emptied stays empty.
-  const normal = core.pageInputs(shown.inputs);
-  const inputs = {
-    ...normal,
-    omiyaDays: shown.custom.omiyaDays ? normal.omiyaDays : shown.inputs.omiyaDays,
-    eatDays: shown.custom.eatDays ? normal.eatDays : shown.inputs.eatDays,
-  };
+  const inputs = core.followCustom(shown.inputs, shown.custom);
   change({ ...shown, inputs });
   showInputs(current());
   session = core.start();
@@ -302,14 +295,6 @@ function setText(parent, selector, text) {
   e.hidden = !text;
 }
 
-// Whether a row's days have all gone by (the 出生届's: its deadline too).
-function rowIsPast(row) {
-  if (!plan.today) return false;
-  const days = row.dates.filter((d) => d.day && (d.headline || row.key !== 'todoke'));
-  if (row.key === 'todoke') return plan.deadlineCountdown === '' && plan.deadline !== '' && days.every((d) => d.past);
-  return days.length > 0 && days.every((d) => d.past);
-}
-
 function renderPlan() {
   $('heading').textContent = plan.heading;
   $('printed-heading').textContent = plan.printedHeading;
@@ -336,7 +321,7 @@ function renderPlan() {
   }
   plan.rows.forEach((row, r) => {
     const li = rowElements.get(row.key);
-    const isPast = rowIsPast(row);
+    const isPast = row.goneBy;
     const list = isPast ? $('past-rows') : $('rows');
     if (li.parentElement !== list) {
       // In the rows' own order.
@@ -671,6 +656,8 @@ function openChooser(box, opener) {
   const { date } = found;
   chooser.box = box;
   chooser.opener = opener;
+  const closed = $('chooser');
+  closed.replaceWith(closed.cloneNode(true));
   $('chooser-title').textContent = date.chooserTitle;
   $('filing-note').hidden = box !== 'txttodoke';
   const list = $('chooser-good-days');
@@ -679,8 +666,6 @@ function openChooser(box, opener) {
     button.type = 'button';
     button.dataset.day = g.day;
     button.setAttribute('aria-pressed', 'false');
-    button.addEventListener('click', () => select(g.day, { focus: false }));
-    button.addEventListener('dblclick', () => accept());
     const li = element('li');
     li.append(button);
     return li;
@@ -843,33 +828,43 @@ function keepFocusIn(event) {
   }
 }
 
-function wireDialog(dialog) {
-  dialog.addEventListener('keydown', keepFocusIn);
-  dialog.addEventListener('close', () => {
+// The month view's events, taken where they bubble to (the document), so
+// that every opening can be a copy of the view made afresh: a screen reader
+// keeps what it learnt of the elements of a dialog once closed, and said the
+// month view without its name from its second opening on.
+function wireChooser() {
+  const within = (event, selector) => event.target.closest?.(selector);
+  document.addEventListener('keydown', (event) => {
+    if (!within(event, '#chooser')) return;
+    keepFocusIn(event);
+    if (event.defaultPrevented) return;
+    if (within(event, '#month-days')) onGridKey(event);
+    else if (within(event, '#chooser-good-days')) onSuggestionKey(event);
+  });
+  document.addEventListener('click', (event) => {
+    if (!within(event, '#chooser')) return;
+    const td = within(event, '#month-days td[data-day]');
+    const good = within(event, '#chooser-good-days .good-day');
+    if (td) select(td.dataset.day, { focus: true });
+    else if (good) select(good.dataset.day, { focus: false });
+    else if (within(event, '#previous-month')) select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false });
+    else if (within(event, '#next-month')) select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false });
+    else if (within(event, '#choose-ok')) accept();
+    else if (within(event, '#choose-cancel')) closeChooser();
+  });
+  document.addEventListener('dblclick', (event) => {
+    if (within(event, '#month-days td[data-day]') || within(event, '#chooser-good-days .good-day')) accept();
+  });
+  // A dialog's close does not bubble: it is taken on its way down.
+  document.addEventListener('close', (event) => {
+    if (event.target.id !== 'chooser') return;
     // The history entry the month view made goes with it.
     if (history.state?.chooser) {
       leavingChooser = true;
       history.back();
     }
     chooser.opener?.focus();
-  });
-}
-
-function wireChooser() {
-  $('month-days').addEventListener('keydown', onGridKey);
-  $('month-days').addEventListener('click', (event) => {
-    const td = event.target.closest('td[data-day]');
-    if (td) select(td.dataset.day, { focus: true });
-  });
-  $('month-days').addEventListener('dblclick', (event) => {
-    if (event.target.closest('td[data-day]')) accept();
-  });
-  $('chooser-good-days').addEventListener('keydown', onSuggestionKey);
-  wireDialog($('chooser'));
-  $('previous-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false }));
-  $('next-month').addEventListener('click', () => select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false }));
-  $('choose-ok').addEventListener('click', accept);
-  $('choose-cancel').addEventListener('click', closeChooser);
+  }, true);
   window.addEventListener('popstate', () => {
     if (leavingChooser) {
       // Back on the entry before the month view, whose address is older
@@ -983,9 +978,11 @@ function wireInputs() {
     if (!shown || !field) return;
     let custom = shown.custom;
     if (field === 'omiyaDays' || field === 'eatDays') custom = { ...custom, [field]: false };
-    if (field === 'sex' && custom.omiyaDays && core) {
-      // A count still the custom's follows the sex.
-      $('txtomiya2').value = core.customaryCounts(readInputs().sex).omiyaDays;
+    if (field === 'sex' && core) {
+      const follow = core.followCustom(readInputs(), custom);
+      for (const { field: count, box } of TEXT_INPUTS.filter((t) => t.field in custom)) {
+        if ($(box).value !== follow[count]) $(box).value = follow[count];
+      }
     }
     change({ ...shown, custom });
     if (field === 'sex') touched.add(SEX_BOX);

@@ -137,6 +137,7 @@ struct RowView {
   std::string name;
   std::string explanation;  // what the milestone is, on one line
   std::vector<DateView> dates;
+  bool goneBy = false;  // every day it shows has gone by (today given)
 };
 
 struct PlanView {
@@ -306,7 +307,9 @@ DateView DateViewOf(const Plan& plan, const PlanRow& row, const PlannedDate& dat
   v.headline = page.headline;
   v.label = page.label;
   v.chooserTitle = PageChooserTitle(row.key, index, row.dates.size());
-  v.chooseName = PageChooseName(row.key, index, row.dates.size(), page);
+  const auto deadline = plan.birthday ? RegistrationDeadlineOf(*plan.birthday) : std::nullopt;
+  v.chooseName = PageChooseName(row.key, index, row.dates.size(), page,
+                                deadline ? std::string_view{deadline->text} : std::string_view{});
   v.resetName = PageResetName(row.key, index, row.dates.size());
   if (today && date.day) {
     v.daysLeft = static_cast<int>(DaysFrom(*today, *date.day));
@@ -379,6 +382,7 @@ PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
     for (std::size_t i = 0; i < row.dates.size(); ++i) {
       r.dates.push_back(DateViewOf(plan, row, row.dates[i], i, today));
     }
+    r.goneBy = today && RowGoneBy(plan, row, *today);
     v.rows.push_back(std::move(r));
   }
   for (std::string_view box : {"txthappy", "txtseku2", "txtomiya2", "txteat2"}) {
@@ -514,6 +518,16 @@ Inputs PageInputsOf(const Inputs& in) {
   return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
 }
 
+struct CustomValue {
+  bool omiyaDays = true, eatDays = true;
+};
+
+Inputs FollowCustom(const Inputs& in, const CustomValue& custom) {
+  const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays},
+                                         {custom.omiyaDays, custom.eatDays});
+  return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
+}
+
 CountsValue Customary(const std::string& sex) {
   const Counts counts = CustomaryCounts(sex);
   return {counts.omiyaDays, counts.eatDays};
@@ -596,7 +610,8 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("caption", &RowView::caption)
       .field("name", &RowView::name)
       .field("explanation", &RowView::explanation)
-      .field("dates", &RowView::dates);
+      .field("dates", &RowView::dates)
+      .field("goneBy", &RowView::goneBy);
   value_object<PlanView>("PlanView")
       .field("heading", &PlanView::heading)
       .field("printedHeading", &PlanView::printedHeading)
@@ -658,6 +673,9 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("message", &CalendarView::message)
       .field("leftOutLine", &CalendarView::leftOutLine);
 
+  value_object<CustomValue>("Custom")
+      .field("omiyaDays", &CustomValue::omiyaDays)
+      .field("eatDays", &CustomValue::eatDays);
   value_object<CountsValue>("Counts")
       .field("omiyaDays", &CountsValue::omiyaDays)
       .field("eatDays", &CountsValue::eatDays);
@@ -680,6 +698,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   function("calendar", &Calendar);
   function("share", &Share);
   function("customaryCounts", &Customary);
+  function("followCustom", &FollowCustom);
   function("pageInputs", &PageInputsOf);
   function("fileName", &FileName);
   function("version", &Version);

@@ -9,14 +9,13 @@ what it must say at each step:
 
   the first visit: the focus stays where the family puts it, and no box
     says a fault before anything is typed;
-  a birthday typed: nothing heard while typing but the keys, the plan's
-    message once the box is left;
+  a birthday that names no day, then one that does: nothing heard while
+    typing but the keys, the message once the box is left;
   the rows by Tab: each 「日を選ぶ」 named with its row and day, then its
     explanation whole;
   the month view: the day with its 六曜 said once on every move, across
     months too; Tab stays in it; a day chosen is said once, and nothing
-    said before it is said again when the view closes;
-  a birthday that names no day: its message once.
+    said before it is said again when the view closes.
 
 Orca's reading of the whole page on load is turned off: when a key stops
 that reading, Orca puts its caret back where it stopped, which moves
@@ -90,58 +89,66 @@ def said_once(walk, said, pattern, what):
 
 
 def walk_through(walk, desktop):
+    """Steps whose expectation the focus does not hang on are soft: what is
+    not heard there is a failure, and the walk goes on to the next."""
     walk.about("the first visit: each box named as the family Tabs to it, the focus kept there, no fault "
                "said before anything is typed, no example heard as a value (9)(10)(11)")
-    walk.step("Tab", "赤ちゃんの名前 %s." % ENTRY, unheard=[FAULT])
-    walk.step("Tab", "生年月日 %s." % ENTRY, Next(holding("例：2026/3/15")), unheard=[FAULT])
+    walk.step("Tab", holding("赤ちゃんの名前", ENTRY), unheard=[FAULT])
+    said = walk.step("Tab", holding("生年月日", ENTRY), unheard=[FAULT])
+    walk.check("生年月日 %s." % ENTRY in said, "the birthday box heard with a value before anything is "
+               "typed: %r" % said)
 
-    walk.about("a birthday typed: only the keys while typing; the plan's message once the box is left (10)")
+    walk.about("a birthday that names no day: only the keys while typing, its message once the box is "
+               "left (10)")
+    walk.step(None, echo("0"), typed="2026/2/30", unheard=[holding("メニュー"), FAULT])
+    said = walk.step("Tab", holding("性別"), holding("2026年2月30日はありません"), soft=True)
+    said_once(walk, said, re.compile("2026年2月30日はありません"), "the fault")
+    walk.step("shift+Tab", holding("生年月日", ENTRY, "2026/2/30 selected"))
+
+    walk.about("a birthday typed: only the keys while typing, the plan's message once the box is left (10)")
     walk.step(None, echo("1"), typed=BIRTHDAY, unheard=[holding("メニュー"), FAULT, PLAN_MADE])
-    said = walk.step("Tab", holding("性別"), PLAN_MADE, unheard=[FAULT])
+    said = walk.step("Tab", holding("性別"), PLAN_MADE, unheard=[FAULT], soft=True)
     said_once(walk, said, re.compile("行の日付を出しました"), "the plan's message")
 
     walk.about("the rows by Tab: the お宮参り button named with its row and day, its explanation whole (8)")
-    walk.tab_to(choose_button(1, 31), FOCUS)
-    said = walk.step(None, choose_button(1, 31), Next(EXPLANATION), since=walk.last_since)
+    walk.tab_to(re.compile(r"^お宮参り.*日を選ぶ %s" % BUTTON), FOCUS)
+    walk.step(None, choose_button(1, 31), Next(EXPLANATION), since=walk.last_since, soft=True)
 
     walk.about("the month view: opened on the day, said once with its note; each arrow says the new day "
                "once, across months too (6)(11)")
-    said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31))
+    said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31), soft=True)
     said_once(walk, said, day(1, 31), "the day on opening")
-    said = walk.step("Down", day(2, 7), unheard=[MONTH_ONLY])
+    said = walk.step("Down", day(2, 7), unheard=[MONTH_ONLY], soft=True)
     said_once(walk, said, day(2, 7), "the day after Down")
-    said = walk.step("Right", day(2, 8), unheard=[MONTH_ONLY])
+    said = walk.step("Right", day(2, 8), unheard=[MONTH_ONLY], soft=True)
     said_once(walk, said, day(2, 8), "the day after Right")
-    walk.step("Up", day(2, 1), unheard=[MONTH_ONLY])
-    walk.step("Down", day(2, 8), unheard=[MONTH_ONLY])
+    walk.step("Up", day(2, 1), unheard=[MONTH_ONLY], soft=True)
+    walk.step("Down", day(2, 8), unheard=[MONTH_ONLY], soft=True)
 
     walk.about("Tab stays in the month view, Shift+Tab from its first button too (11)")
     walk.step("shift+Tab", holding("次の月", BUTTON))
     walk.step("shift+Tab", holding("前の月", BUTTON))
-    walk.step("shift+Tab", holding("この日にする", BUTTON))
-    walk.step("Tab", holding("前の月", BUTTON))
+    walk.step("shift+Tab", holding("この日にする", BUTTON), soft=True)
+    walk.step("Tab", holding("前の月", BUTTON), soft=True)
     walk.step("Tab", holding("次の月", BUTTON))
-    walk.step("Tab", day(2, 8))
+    walk.step("Tab", day(2, 8), soft=True)
 
     walk.about("a day chosen: said once, and nothing said before it is said again (7)")
-    said = walk.step("Return", CHOSEN, unheard=[PLAN_MADE, SAVED])
+    said = walk.step("Return", CHOSEN, unheard=[PLAN_MADE, SAVED], soft=True)
     said_once(walk, said, CHOSEN, "the day chosen")
 
-    walk.about("the calendar file saved, said; closing the month view says nothing of it again (7)")
+    walk.about("the calendar file saved, said; the month view opened again with its name, and closing "
+               "it says nothing of before again (7)(11)")
     walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS)
-    walk.step("Return", SAVED)
-    walk.tab_to(choose_button(2, 8), FOCUS, backwards=True)
-    walk.step("Return", holding("ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
-    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
-    walk.step("Return", day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
-    walk.step("Tab", holding("トグルボタン"), unheard=[SAVED, CHOSEN, PLAN_MADE])
-    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE])
-
-    walk.about("a birthday that names no day: its message once, when the box is left (10)")
-    walk.tab_to(re.compile(r"^生年月日 %s" % ENTRY), FOCUS, backwards=True)
-    walk.step(None, echo("0"), typed="2026/2/30", unheard=[FAULT])
-    said = walk.step("Tab", holding("2026年2月30日はありません"))
-    said_once(walk, said, re.compile("2026年2月30日はありません"), "the fault")
+    walk.step("Return", SAVED, soft=True)
+    walk.tab_to(re.compile(r"^お宮参り.*日を選ぶ %s" % BUTTON), FOCUS, backwards=True)
+    walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE],
+              soft=True)
+    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
+    walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE],
+              soft=True)
+    walk.step("Tab", holding("トグルボタン"), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
+    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
 
 
 def main():

@@ -110,6 +110,8 @@ export interface RowView {
   /** What the milestone is, on one line: 「満１歳のお誕生日。」 */
   explanation: string;
   dates: DateView[];
+  /** Every day the row shows has gone by (the 出生届's: its deadline too); false without today. */
+  goneBy: boolean;
 }
 
 export interface PlanView {
@@ -220,6 +222,8 @@ export class Core {
   share(session: Session, today: string, link: string): string;
   customaryCounts(sex: string): { omiyaDays: string; eatDays: string };
   pageInputs(inputs: Partial<Inputs>): Inputs;
+  /** A plan's inputs with each count still the custom's as the custom gives it for the sex. */
+  followCustom(inputs: Partial<Inputs>, custom: { omiyaDays: boolean; eatDays: boolean }): Inputs;
   prepare(): void;
   fileName(name: string, extension: string): string;
 }

@@ -146,6 +146,17 @@ export class Core {
   }
 
   /**
+   * A plan's inputs as the page holds them, each count still the custom's
+   * (`custom.omiyaDays`, `custom.eatDays`) as the custom gives it for the
+   * sex, and the counts the family typed as typed.
+   * @returns {import('./pelundra').Inputs}
+   */
+  followCustom(inputs, custom) {
+    return this.module.followCustom(fullInputs(inputs),
+      { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) });
+  }
+
+  /**
    * The counts the custom gives for a sex ("1", "2" or "").
    * @returns {{ omiyaDays: string, eatDays: string }}
    */
