@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
@@ -602,6 +603,17 @@ void Form1::OpenPrintDialog() {
   printer.setDocName(Qt8(PlanFileName(txtname_->text().toStdString(), "")));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
+  // Qt's box of printers gives a screen reader its printer only as its
+  // name, which Orca does not read for a combo box (it reads a combo's
+  // text or its selected entry, and Qt gives neither): the printer is its
+  // description too, read after the box's caption 「名前」.
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    const auto describe = [printers] {
+      printers->setAccessibleDescription(printers->currentText());
+    };
+    describe();
+    connect(printers, &QComboBox::currentTextChanged, printers, describe);
+  }
   if (dialog.exec() == QDialog::Accepted) PrintPlan(&printer);
 }
 

@@ -368,13 +368,15 @@ def walk_through(walk, desktop, since):
 
     walk.about("printing to a PDF by Ctrl+P and the calendar file by Ctrl+S, each confirmed (3)(10)")
     walk.step(None, echo("5"), typed="2026/3/15")
-    walk.step("ctrl+p", "印刷 %s." % DIALOG, shortcut=True)
+    # The printer is said with its box (5).
+    walk.step("ctrl+p", "印刷 %s." % DIALOG, "名前(N): コンボボックス.", Next(re.compile(r"PDF")),
+              shortcut=True)
     walk.step("Return", NOTIFICATION + "PDFに保存しました：%s.pdf." % PLAN_FILE, seconds=60, unheard=[KEYS])
     pdf = os.path.join(desktop.home, PLAN_FILE + ".pdf")
     walk.check(os.path.exists(pdf) and open(pdf, "rb").read(5) == b"%PDF-", "the PDF was written")
     # The dialog's file name read whole, as the window's boxes are (1).
-    walk.step("ctrl+s", "カレンダーに書き出す %s." % DIALOG, holding(PLAN_FILE + ".ics selected"),
-              shortcut=True)
+    walk.step("ctrl+s", "カレンダーに書き出す %s." % DIALOG, Next(box("ファイル名(N):")),
+              value(PLAN_FILE + ".ics"), unheard=[alone(PLAN_FILE + ".ics")], shortcut=True)
     walk.step("Return", NOTIFICATION + "カレンダーに書き出しました：%s.ics." % PLAN_FILE, seconds=60,
               unheard=[KEYS])
     ics = os.path.join(desktop.home, PLAN_FILE + ".ics")
