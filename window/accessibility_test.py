@@ -207,8 +207,8 @@ def main():
             grid = next((node for name, nodes in controls(chooser).items() if name.startswith("日付　")
                          for node in nodes), None)
             check(grid is not None and grid.childCount == 0 and grid.name == "日付　令和8年3月22日(日)・大安"
-                  and grid.description.startswith("令和8年3月22日(日)・大安"),
-                  "the grid of days is one control named by the day and described by its note")
+                  and grid.description.startswith("大安：") and "3月22日" not in grid.description,
+                  "the grid of days is one control named by the day and described by the rest of its note")
             subprocess.run(["xdotool", "key", "Right", "Escape"], env=env, check=False, timeout=10)
             check(wait_for(lambda: not any(w is not None and w.name == "お七夜の日を選ぶ" for w in app)),
                   "Escape closes it")
@@ -254,17 +254,19 @@ def main():
         check(runs == [(0, len(result))] * len(result), "the date box's attribute runs cover its text: %s" % runs)
         check(announced(result), "the press announced %s" % result)
 
-        # A message is in the tree, announced as a notification, and on the box at fault.
+        # A message is in the tree and on the box at fault, which takes the focus:
+        # heard once, with the box, not announced as a notification as well.
         birthday.queryEditableText().setTextContents("ab")
         actions.doAction(press)
-        message = wait_for(lambda: next((n for n in controls(frame).get(
-            "生年月日を読み取れません。2024/4/1 のように入力して下さい。", [])
-            if n.getRole() == pyatspi.ROLE_NOTIFICATION), None))
-        check(message is not None, "the message is a notification in the tree, named by its text")
+        message = wait_for(lambda: next(iter(controls(frame).get(
+            "生年月日を読み取れません。2024/4/1 のように入力して下さい。", [])), None))
+        check(message is not None, "the message is in the tree, named by its text")
         check(wait_for(lambda: birthday.description.startswith("生年月日を読み取れません")),
               "the birthday box describes what is wrong with it")
         check(wait_for(lambda: birthday.getState().contains(pyatspi.STATE_FOCUSED)), "the birthday box has the focus")
-        check(announced("生年月日を読み取れません"), "the message was announced when it appeared")
+        check(message is None or message.getRole() != pyatspi.ROLE_NOTIFICATION,
+              "the message, said with the box, is not a notification too")
+        check(not announced("生年月日を読み取れません"), "the message was not announced a second time")
     finally:
         stop(program)
         stop(server)

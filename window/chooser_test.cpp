@@ -85,11 +85,28 @@ TEST_F(WindowTest, ChoosingTheDayByKeyboardAndMouse) {
   ASSERT_TRUE(days && calendarOf(dialog)->isAncestorOf(days)) << "the keyboard is in the calendar";
   for (int i = 0; i < 4; ++i) QTest::keyClick(days, Qt::Key_Right);
   EXPECT_EQ(note->text(), "令和8年4月19日(日)・大安\n大安：一日中よい");
-  // Spoken as it changes: a notification that names the note.
-  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
-      dialog->findChild<QWidget*>(QStringLiteral("announcement")));
-  EXPECT_EQ(spoken->role(), QAccessible::Notification);
-  EXPECT_EQ(spoken->text(QAccessible::Name), note->text());
+  // Spoken as it changes: the grid tells of the day it moves to as of its
+  // child, that day, named by the note's first line (and whether the plan
+  // suggests it) and described by the rest; no notification says it again.
+  EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("announcement")), nullptr);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(days);
+  QAccessibleInterface* day = grid->child(0);
+  ASSERT_NE(day, nullptr);
+  EXPECT_NE(day, grid);
+  EXPECT_EQ(day->role(), QAccessible::ListItem);
+  bool suggested = false;
+  for (const PlanRow& row : form->CurrentPlan().rows) {
+    for (const PlannedDate& date : row.dates) {
+      if (date.box != "txtomiya") continue;
+      for (const GoodDay& good : date.goodDays) {
+        suggested = suggested || (good.day == MakeDate(2026, 4, 19) && IsMarkedInMonth(good));
+      }
+    }
+  }
+  EXPECT_EQ(day->text(QAccessible::Name),
+            note->text().section(u'\n', 0, 0) + (suggested ? "・おすすめの日" : ""));
+  EXPECT_EQ(day->text(QAccessible::Description), note->text().section(u'\n', 1));
+  EXPECT_TRUE(day->state().focused);
   QTest::keyClick(days, Qt::Key_Return);
   EXPECT_EQ(Box("txtomiya")->text(), "平成38年(2026年）04月19日(日曜日)");
   QTRY_VERIFY(chooser() == nullptr);

@@ -2,6 +2,7 @@
 
 #include "plan/plan.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calendar/era.h"
@@ -147,10 +149,9 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   note_->setWordWrap(true);
   note_->setTextFormat(Qt::PlainText);
   note_->setMinimumHeight(note_->fontMetrics().lineSpacing() * 4);
-
-  // The chosen day's note, spoken as it changes (the calendar's cells give a
-  // screen reader only the day's number).
-  announcement_ = MakeAnnouncement(this);
+  // Coming into the list, a screen reader hears the entry the arrows move
+  // from, not only the list.
+  goodDayList_->installEventFilter(this);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("この日にする"));
@@ -197,9 +198,28 @@ void DayChooser::FollowCalendar() {
 void DayChooser::ShowNote() {
   const QString note = Qt8(ChooserNote(key_, chosen(), birthday_));
   note_->setText(note);
-  // Read out with the day a screen reader lands on.
-  calendar_->setAccessibleDescription(note);
-  Announce(announcement_, note);
+  // Read out with the day a screen reader lands on (its grid names the day
+  // by the first line): a suggested day says so, as its ◎ and frame show.
+  QString spoken = note;
+  if (calendar_->IsMarked(calendar_->selectedDate())) {
+    const qsizetype end = spoken.indexOf(u'\n');
+    spoken.insert(end < 0 ? spoken.size() : end, QStringLiteral("・おすすめの日"));
+  }
+  calendar_->setAccessibleDescription(spoken);
+}
+
+bool DayChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == goodDayList_ && event->type() == QEvent::FocusIn) {
+    // After Qt has told of the list itself.
+    QTimer::singleShot(0, goodDayList_, [list = goodDayList_] {
+      const int row = list->currentRow();
+      if (!list->hasFocus() || row < 0) return;
+      QAccessibleEvent entry(list, QAccessible::Focus);
+      entry.setChild(row);
+      QAccessible::updateAccessibility(&entry);
+    });
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace pelundra

@@ -65,6 +65,9 @@ class DayChooser : public QDialog {
   // 「おすすめの日」; empty and hidden for a row without good days.
   QListWidget* goodDayList() const { return goodDayList_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowNote();
   void FollowCalendar();
@@ -74,7 +77,6 @@ class DayChooser : public QDialog {
   RokuyoCalendar* calendar_;
   QListWidget* goodDayList_;
   QLabel* note_;
-  QWidget* announcement_;
 };
 
 QDate ToQDate(CalendarDate date);

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
@@ -61,6 +62,13 @@ QIcon WatchIcon() {
 // The margin between an explanation's frame and its text: one pixel, so
 // that a line of text fits the 25 pixels of a row.
 constexpr int kExplanationMargin = 1;
+
+// A key that only modifies the next (or starts a screen reader's command).
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_AltGr || key == Qt::Key_Meta || key == Qt::Key_Super_L ||
+         key == Qt::Key_Super_R || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
 
 // Explanations: editable multi-line boxes that wrap, kept out of the
 // keyboard's Tab chain (Tab inside one moves on, as in a form).
@@ -202,10 +210,28 @@ void Form1::BuildActions() {
         ->shortcut()
         .toString(QKeySequence::NativeText);
   };
-  setAccessibleDescription(
-      QStringLiteral("メニューは Shift+F10 かメニューキー。印刷は %1、カレンダーに書き出すのは "
-                     "%2、すべての日付を出すのは %3")
-          .arg(keys("print"), keys("exportCalendar"), keys("pressAll")));
+  keysSaid_ = QStringLiteral(
+                  "メニューは Shift+F10 かメニューキー。印刷は %1、カレンダーに書き出すのは "
+                  "%2、すべての日付を出すのは %3")
+                  .arg(keys("print"), keys("exportCalendar"), keys("pressAll"));
+  TellKeys();
+}
+
+// Said with the window as it becomes active, until the family first does
+// something in it: not again after each of its menus or dialogs, which
+// give the window back its activity, but again once the window comes back
+// from another program.
+void Form1::TellKeys() {
+  setAccessibleDescription(keysSaid_);
+  qApp->installEventFilter(this);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+      !QApplication::activeWindow()) {
+    TellKeys();
+  }
+  QWidget::changeEvent(event);
 }
 
 // Shift+F10 opens the menu of the control that has the focus, as the Menu
@@ -229,6 +255,16 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  const bool acted = (event->type() == QEvent::KeyPress &&
+                      !IsModifierKey(static_cast<QKeyEvent*>(event)->key())) ||
+                     event->type() == QEvent::MouseButtonPress;
+  if (acted && !accessibleDescription().isEmpty()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      qApp->removeEventFilter(this);
+      setAccessibleDescription(QString());
+    }
+  }
   if (event->type() == QEvent::KeyRelease &&
       MenuKeyReleased(watched, static_cast<QKeyEvent*>(event))) {
     return true;
@@ -501,7 +537,8 @@ void Form1::PressAll() { Dispatch(pelundra::PressAll{}); }
 
 void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   ForgetMessage();
-  message_->ShowBelow(box->geometry(), text);
+  // Heard once: with the box the focus goes to, else as a notice.
+  message_->ShowBelow(box->geometry(), text, !focusBox || box->hasFocus());
   if (!focusBox) return;
   // The box at fault carries the message too, so a screen reader that
   // speaks the newly focused box says what is wrong with it.
@@ -566,6 +603,17 @@ void Form1::OpenPrintDialog() {
   printer.setDocName(Qt8(PlanFileName(txtname_->text().toStdString(), "")));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
+  // Qt's box of printers gives a screen reader its printer only as its
+  // name, which Orca does not read for a combo box (it reads a combo's
+  // text or its selected entry, and Qt gives neither): the printer is its
+  // description too, read after the box's caption 「名前」.
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    const auto describe = [printers] {
+      printers->setAccessibleDescription(printers->currentText());
+    };
+    describe();
+    connect(printers, &QComboBox::currentTextChanged, printers, describe);
+  }
   if (dialog.exec() == QDialog::Accepted) PrintPlan(&printer);
 }
 

@@ -76,8 +76,11 @@ class Form1 : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The window's keys, told to a screen reader (see TellKeys).
+  void TellKeys();
   void BuildHeader();
   void BuildRows();
   void BuildFooter();
@@ -124,6 +127,7 @@ class Form1 : public QWidget {
   // The background's menu, made at its first opening. Not a child: the
   // window's children are its controls.
   std::unique_ptr<QMenu> menu_;
+  QString keysSaid_;  // the window's keys, as a screen reader is told them
 };
 
 // What the program sets before it makes its window: the Fusion style, which

@@ -23,7 +23,14 @@ MessagePopup::MessagePopup(QWidget* window) : QLabel(window) {
   hide();
 }
 
-void MessagePopup::ShowBelow(const QRect& place, const QString& text) {
+void MessagePopup::ShowBelow(const QRect& place, const QString& text, bool notice) {
+  if (notice != notice_ && QAccessible::isActive()) {
+    // A screen reader keeps what an object is once it has asked: told as a
+    // notice, or not, it is another object.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+  }
+  notice_ = notice;
   setText(text);
   QWidget* window = parentWidget();
   // One line where the window is wide enough; just below the place, kept
@@ -41,8 +48,10 @@ void MessagePopup::ShowBelow(const QRect& place, const QString& text) {
   // Any later press or key in the window takes the message away; the event
   // itself goes on to its control.
   qApp->installEventFilter(this);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  if (notice) {
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
 }
 
 void MessagePopup::Dismiss() {

@@ -18,8 +18,11 @@ class MessagePopup : public QLabel {
  public:
   explicit MessagePopup(QWidget* window);
 
-  // `place` in the window's coordinates.
-  void ShowBelow(const QRect& place, const QString& text);
+  // `place` in the window's coordinates. Not `notice`: shown without
+  // being spoken, for a message that a screen reader hears otherwise (with
+  // the box the focus goes to, which carries it).
+  void ShowBelow(const QRect& place, const QString& text, bool notice = true);
+  bool IsNotice() const { return notice_; }
   void Dismiss();
 
  signals:
@@ -27,6 +30,9 @@ class MessagePopup : public QLabel {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool notice_ = true;
 };
 
 }  // namespace pelundra

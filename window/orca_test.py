@@ -66,6 +66,9 @@ CHOSEN_DAY = "平成38年(2026年）03月30日(月曜日)"
 TODOKE_DAY = "平成38年(2026年）03月29日(日曜日)"
 TODOKE_DEADLINE = "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
 OMIYA_DAY = "平成38年(2026年）04月14日(火曜日)"
+# The day moved to in お宮参り's chooser by Down and Right, written as chosen.
+OMIYA_MOVED = "令和8年4月22日(水)"
+OMIYA_CHOSEN = "平成38年(2026年）04月22日(水曜日)"
 EAT_DAY = "平成38年(2026年）03月15日(日曜日)"
 SAN_DAYS = ["平成41年(2029年)11月15日(木曜日)（３歳の年）", "平成45年(2033年)11月15日(火曜日)（７歳の年）"]
 PLAN_FILE = "赤ちゃんの行事予定"
@@ -78,6 +81,13 @@ FOCUS = re.compile(r" (%s|%s)\.$" % (TEXT, BUTTON))
 # A calendar cell read as its bare number, or a table's size: the chooser says days.
 BARE_NUMBER = re.compile(r"^\s*\d{1,2}\.?\s*$")
 TABLE = re.compile(r"table with|表", re.IGNORECASE)
+# The window's keys, said once as it opens.
+KEYS = re.compile(r"メニューは Shift\+F10")
+# A notice, or the dialog's name, said again before each day of the chooser.
+NOTICE = re.compile(r"^通知")
+DIALOG_AGAIN = re.compile(r"ダイアログ")
+# A menu that sounds closed: the window named again over its entry.
+FRAME = re.compile(r"フレーム")
 
 
 class StepFailed(Exception):
@@ -105,6 +115,16 @@ def button(name):
 def value(text):
     """A filled box as Orca reads it on arriving: the whole value, selected."""
     return Next("%s selected." % text)
+
+
+def alone(text):
+    """The value said by itself, as a selection read before its box."""
+    return re.compile(r"^%s\.?$" % re.escape(text))
+
+
+def entry(name, keys):
+    """A menu entry read with its shortcut."""
+    return re.compile(r"^%s\s+%s\.?$" % (re.escape(name), re.escape(keys)))
 
 
 def echo(key):
@@ -237,44 +257,49 @@ def walk_through(walk, desktop, since):
     walk.step(None, echo("2"), typed="2")
     walk.step("Tab", box(OMIYA_COUNT))
     walk.step(None, echo("0"), typed="30")
-    walk.step("shift+Tab", box(SEX), value("2"))
-    walk.step("shift+Tab", box(BIRTHDAY), value("2026/3/15"))
-    walk.step("Tab", box(SEX), value("2"))
-    walk.step("Tab", box(OMIYA_COUNT), value("30"))
+    walk.step("shift+Tab", box(SEX), value("2"), unheard=[alone("2")])
+    walk.step("shift+Tab", box(BIRTHDAY), value("2026/3/15"), unheard=[alone("2026/3/15")])
+    walk.step("Tab", box(SEX), value("2"), unheard=[alone("2")])
+    walk.step("Tab", box(OMIYA_COUNT), value("30"), unheard=[alone("30")])
 
     walk.about("a press by Space, announced; the box holds it; the button's description is its "
                "explanation, then what its box holds (5)(9)")
     walk.step("Tab", box(EAT_COUNT))
     walk.step("Tab", button(SEVEN), Next(EXPLANATION[SEVEN]))
     walk.step("space", NOTIFICATION + SEVEN_DAY)
-    walk.step("Tab", box("お七夜の日付"), value(SEVEN_DAY), Next("令和8年3月22日(日)・大安."))
+    walk.step("Tab", box("お七夜の日付"), value(SEVEN_DAY), Next("令和8年3月22日(日)・大安."),
+              unheard=[alone(SEVEN_DAY)])
     walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], SEVEN_DAY)))
     walk.step("Tab", box("お七夜の日付"), value(SEVEN_DAY))
 
     walk.about("the day chooser: Alt+Down names the day with its note, the arrows move and say "
                "the day, Enter writes it; the button's description follows the box (6)(7)")
-    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月22日(日)・大安.",
-              holding("令和8年3月22日(日)・大安", "大安："), unheard=[TABLE, BARE_NUMBER])
-    walk.step("Right", holding("令和8年3月23日(月)・赤口"), unheard=[TABLE, BARE_NUMBER])
-    walk.step("Down", holding("令和8年3月30日(月)・先勝"), unheard=[BARE_NUMBER])
-    walk.step("Return", CHOSEN_DAY)
+    said = walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月22日(日)・大安.",
+                     holding("大安："), unheard=[TABLE, BARE_NUMBER, NOTICE])
+    walk.check(len([line for line in said if "3月22日" in line]) == 1,
+               "the chooser says its day once as it opens: %r" % said)
+    walk.step("Right", holding("令和8年3月23日(月)・赤口"), holding("赤口："),
+              unheard=[TABLE, BARE_NUMBER, NOTICE, DIALOG_AGAIN])
+    walk.step("Down", holding("令和8年3月30日(月)・先勝"), unheard=[BARE_NUMBER, NOTICE, DIALOG_AGAIN])
+    walk.step("Return", CHOSEN_DAY, unheard=[KEYS])
     walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], CHOSEN_DAY)))
     walk.step("Tab", box("お七夜の日付"), value(CHOSEN_DAY), Next("令和8年3月30日(月)・先勝."))
     walk.about("the day chooser: Escape closes it and writes nothing (7)")
-    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月30日(月)・先勝.")
-    walk.step("Right", holding("令和8年3月31日(火)"))
-    walk.step("Escape", box("お七夜の日付"), value(CHOSEN_DAY))
+    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月30日(月)・先勝.",
+              unheard=[NOTICE])
+    walk.step("Right", holding("令和8年3月31日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
+    walk.step("Escape", box("お七夜の日付"), value(CHOSEN_DAY), unheard=[KEYS])
 
     walk.about("the background menu opens on its first entry by Shift+F10 and by the Menu key, "
                "every time (3)")
     walk.step("shift+Tab", button(SEVEN))
-    walk.step("shift+F10", "印刷…")
-    walk.step("Down", "カレンダーに書き出す…")
-    walk.step("Down", "すべての日付を出す")
-    walk.step("Escape", button(SEVEN))
+    walk.step("shift+F10", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
+    walk.step("Down", entry("カレンダーに書き出す…", "Ctrl+S"), unheard=[FRAME, KEYS])
+    walk.step("Down", entry("すべての日付を出す", "Ctrl+Return"), unheard=[FRAME, KEYS])
+    walk.step("Escape", button(SEVEN), unheard=[KEYS])
     for keys in ("Menu", "shift+F10", "Menu"):
-        walk.step(keys, "印刷…")
-        walk.step("Escape", button(SEVEN))
+        walk.step(keys, entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
+        walk.step("Escape", button(SEVEN), unheard=[KEYS])
 
     walk.about("presses by Enter and Space: the 出生届 legal deadline, a day count, an empty "
                "count, the 七五三 ages (9)")
@@ -283,6 +308,35 @@ def walk_through(walk, desktop, since):
     walk.step("Tab", box("出生届提出期限の日付"), value(TODOKE_DAY), Next(holding(TODOKE_DEADLINE)))
     walk.step("Tab", button("お宮参り"))
     walk.step("space", NOTIFICATION + OMIYA_DAY, unheard=[holding("生後日数が空")])
+
+    walk.about("お宮参り's chooser: the arrows move the day, each said once with its 六曜; the "
+               "おすすめの日 list, come into by Tab, says its entry and changes no day; "
+               "「この日にする」 writes the day the arrows moved to (6)(7)")
+    walk.step("Tab", box("お宮参りの日付"), value(OMIYA_DAY))
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　令和8年4月14日(火)"),
+              unheard=[NOTICE])
+    walk.step("Down", holding("令和8年4月21日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
+    walk.step("Right", holding(OMIYA_MOVED), unheard=[NOTICE, DIALOG_AGAIN])
+    # Into the list: its name, then the entry the arrows would move from.
+    for _ in range(6):
+        before = desktop.mark()
+        said = walk.step("Tab", re.compile(r"おすすめの日|%s|^日付" % BUTTON))
+        if any("おすすめの日" in line for line in said):
+            break
+    walk.step(None, holding("おすすめの日"), re.compile(r"^令和\d+年\d+月\d+日"), since=before)
+    walk.step("Tab", button("この日にする"))
+    walk.step("Return", NOTIFICATION + OMIYA_CHOSEN + "にしました", unheard=[KEYS])
+    walk.step("shift+Tab", button("お宮参り"))
+    walk.step("Tab", box("お宮参りの日付"), value(OMIYA_CHOSEN))
+    walk.about("a day in お宮参り's chooser is said with its holiday, and a suggested day as "
+               "おすすめの日, as the ◎ and frame show it (6)")
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　%s" % OMIYA_MOVED))
+    walk.step("Down", holding("令和8年4月29日(水)", "昭和の日"), unheard=[NOTICE, DIALOG_AGAIN])
+    walk.step("Up", holding(OMIYA_MOVED), unheard=[holding("おすすめの日")])
+    for day in ("令和8年4月21日(火)", "令和8年4月20日(月)"):
+        walk.step("Left", holding(day))
+    walk.step("Left", holding("令和8年4月19日(日)・大安", "おすすめの日"), unheard=[NOTICE, DIALOG_AGAIN])
+    walk.step("Escape", box("お宮参りの日付"), value(OMIYA_CHOSEN), unheard=[KEYS])
     walk.tab_to(button("お食初め"))
     walk.step("space", NOTIFICATION + EAT_DAY + "（生後日数が空なので生年月日の日です）")
     walk.tab_to(button("七五三"))
@@ -293,10 +347,10 @@ def walk_through(walk, desktop, since):
     walk.step("alt+Down", NOTIFICATION + "日付がないので日を選べません。先にボタンで日付を出して下さい.")
 
     walk.about("an empty box's menu opens on an entry it can use, the window's first (3)")
-    walk.step("shift+F10", "印刷…")
-    walk.step("Escape", box("初誕生日の日付"))
-    walk.step("Menu", "印刷…")
-    walk.step("Escape", box("初誕生日の日付"))
+    walk.step("shift+F10", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
+    walk.step("Escape", box("初誕生日の日付"), unheard=[KEYS])
+    walk.step("Menu", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
+    walk.step("Escape", box("初誕生日の日付"), unheard=[KEYS])
 
     walk.about("a message: heard when it appears, still there after End (Orca's Where Am I) and "
                "when the box is visited again (4)")
@@ -307,17 +361,24 @@ def walk_through(walk, desktop, since):
     walk.step("KP_Enter", box(BIRTHDAY), Next("2026/2/30"), Next(NO_SUCH_DAY))
     walk.step("shift+Tab", box(INPUTS[0]))
     walk.step("Tab", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY))
+    walk.about("a press at fault: the message heard once, with the box the focus goes to (4)")
+    walk.tab_to(button(SEVEN))
+    walk.step("space", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY),
+              unheard=[NOTICE, alone("2026/2/30")])
 
     walk.about("printing to a PDF by Ctrl+P and the calendar file by Ctrl+S, each confirmed (3)(10)")
     walk.step(None, echo("5"), typed="2026/3/15")
-    walk.step("ctrl+p", "印刷 %s." % DIALOG, shortcut=True)
-    walk.step("Return", NOTIFICATION + "PDFに保存しました：%s.pdf." % PLAN_FILE, seconds=60)
+    # The printer is said with its box (5).
+    walk.step("ctrl+p", "印刷 %s." % DIALOG, "名前(N): コンボボックス.", Next(re.compile(r"PDF")),
+              shortcut=True)
+    walk.step("Return", NOTIFICATION + "PDFに保存しました：%s.pdf." % PLAN_FILE, seconds=60, unheard=[KEYS])
     pdf = os.path.join(desktop.home, PLAN_FILE + ".pdf")
     walk.check(os.path.exists(pdf) and open(pdf, "rb").read(5) == b"%PDF-", "the PDF was written")
     # The dialog's file name read whole, as the window's boxes are (1).
-    walk.step("ctrl+s", "カレンダーに書き出す %s." % DIALOG, holding(PLAN_FILE + ".ics selected"),
-              shortcut=True)
-    walk.step("Return", NOTIFICATION + "カレンダーに書き出しました：%s.ics." % PLAN_FILE, seconds=60)
+    walk.step("ctrl+s", "カレンダーに書き出す %s." % DIALOG, Next(box("ファイル名(N):")),
+              value(PLAN_FILE + ".ics"), unheard=[alone(PLAN_FILE + ".ics")], shortcut=True)
+    walk.step("Return", NOTIFICATION + "カレンダーに書き出しました：%s.ics." % PLAN_FILE, seconds=60,
+              unheard=[KEYS])
     ics = os.path.join(desktop.home, PLAN_FILE + ".ics")
     walk.check(os.path.exists(ics) and "BEGIN:VCALENDAR" in open(ics, encoding="utf-8").read(),
                "the calendar file was written")

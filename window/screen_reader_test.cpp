@@ -87,8 +87,9 @@ TEST_F(WindowTest, EveryControlHasAJapaneseAccessibleNameHoldingItsCaption) {
 
 // What a screen reader hears where the user is: a press announces the
 // dates it wrote (七五三 with the ages) and leaves them as the button's
-// description after the row's explanation, and a message is a notification
-// whose text is in the tree and on the box at fault.
+// description after the row's explanation, and a message is heard once: on
+// the box at fault as the focus goes there, else as a notification; its
+// text is in the tree either way.
 TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
   Type("txthappy", "1989/1/1");
   Type("txtseku2", "2");
@@ -109,8 +110,24 @@ TEST_F(WindowTest, PressesAndMessagesAreSpokenWhereTheUserIs) {
   EXPECT_EQ(announcement->grab().toImage().pixelColor(0, 0), QColor(kPink));
 
   Type("txthappy", "ab");
-  Press("cmdseven");
+  // Pressed from the button, the message goes with the focus to the box at
+  // fault, which says it: heard once, it is plain text in the tree, not a
+  // notification too.
+  Button("cmdseven")->setFocus();
+  QTest::keyClick(Button("cmdseven"), Qt::Key_Space);
   EXPECT_FALSE(announcement->isVisible()) << "nothing was written this time";
+  ASSERT_TRUE(Message()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Box("txthappy"));
+  QAccessibleInterface* quiet = QAccessible::queryAccessibleInterface(Message());
+  EXPECT_EQ(quiet->role(), QAccessible::StaticText);
+  EXPECT_EQ(quiet->text(QAccessible::Name), Message()->text());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Box("txthappy"))->text(QAccessible::Description),
+            Message()->text());
+  // Pressed where the focus already is (Ctrl+Return in the box), nothing
+  // else says it: it is a notification.
+  QTest::keyClick(Box("txthappy"), Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(Message()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Box("txthappy"));
   QAccessibleInterface* message = QAccessible::queryAccessibleInterface(Message());
   EXPECT_EQ(message->role(), QAccessible::Notification);
   EXPECT_EQ(message->text(QAccessible::Name), Message()->text());
@@ -454,15 +471,28 @@ TEST_F(WindowTest, TheDayChoosersPartsAreNamedAndItsGridDescribesTheDay) {
       QAccessible::queryAccessibleInterface(chooser->findChild<QTableView*>());
   EXPECT_EQ(grid->childCount(), 0);
   EXPECT_EQ(grid->tableInterface(), nullptr);
-  EXPECT_TRUE(grid->text(QAccessible::Description).startsWith("令和8年3月22日(日)・大安"))
-      << grid->text(QAccessible::Description).toStdString();
+  // The day it is on has its place in it all the same.
+  EXPECT_EQ(grid->indexOfChild(grid->child(0)), 0);
+  EXPECT_EQ(grid->child(0)->text(QAccessible::Name), "令和8年3月22日(日)・大安");
+  // The day is said once: in the grid's name; the description is the rest
+  // of its note.
+  const QString first =
+      Qt8(ChooserNote(MilestoneKey::seven, MakeDate(2026, 3, 22), MakeDate(2026, 3, 15)));
   EXPECT_EQ(grid->text(QAccessible::Name), "日付　令和8年3月22日(日)・大安");
+  EXPECT_EQ(grid->text(QAccessible::Description), first.section(u'\n', 1));
+  EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月22日"));
   QTest::keyClick(chooser->focusWidget(), Qt::Key_Right);
-  EXPECT_TRUE(grid->text(QAccessible::Description).startsWith("令和8年3月23日(月)"))
-      << grid->text(QAccessible::Description).toStdString();
   EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("日付　令和8年3月23日(月)"));
-  // The view tells of a day as of its child: that is the grid itself.
-  EXPECT_EQ(grid->child(9), grid);
+  EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月23日"));
+  // The view tells of a day as of its child: that is the day, one for each
+  // day it has been on.
+  QAccessibleInterface* day = grid->child(9);
+  ASSERT_NE(day, nullptr);
+  EXPECT_NE(day, grid);
+  EXPECT_TRUE(day->text(QAccessible::Name).startsWith("令和8年3月23日(月)"));
+  QTest::keyClick(chooser->focusWidget(), Qt::Key_Right);
+  EXPECT_NE(grid->child(9), day);
+  EXPECT_TRUE(grid->child(9)->text(QAccessible::Name).startsWith("令和8年3月24日(火)"));
   chooser->reject();
 }
 

@@ -3,13 +3,18 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QTimer>
@@ -17,6 +22,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "window/form1.h"
 #include "window/message_popup.h"
@@ -41,6 +48,11 @@ class NotificationAccessible : public QAccessibleWidget {
       if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
     }
     return QAccessibleWidget::text(t);
+  }
+  // A message heard otherwise is plain text, which appears unspoken.
+  QAccessible::Role role() const override {
+    auto* message = qobject_cast<MessagePopup*>(widget());
+    return message && !message->IsNotice() ? QAccessible::StaticText : QAccessible::Notification;
   }
 };
 
@@ -332,34 +344,258 @@ class PlainTextAccessible : public TextBoxAccessible {
   QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(widget()); }
 };
 
+// The day a calendar's grid is on, as the grid tells of it when the day
+// changes: named by the day (its 六曜, holiday, whether it is suggested),
+// described by the rest of its note. One for each day the grid has been
+// on (a cell of a month's page), so that a screen reader hears the focus go
+// from day to day.
+class DayAccessible : public QAccessibleInterface {
+ public:
+  DayAccessible(QAbstractItemView* view, const QModelIndex& cell) : view_(view), cell_(cell) {}
+
+  bool isValid() const override { return view_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(view_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    const QString note = CalendarNoteOf(view_);
+    if (t == QAccessible::Name) return note.section(u'\n', 0, 0);
+    if (t == QAccessible::Description) return note.section(u'\n', 1);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!view_) return {};
+    const QRect cell = view_->visualRect(cell_);
+    return {view_->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = view_ && view_->hasFocus() && view_->currentIndex() == cell_;
+    return state;
+  }
+
+  // What the calendar says of its day: its description (see
+  // NameCalendarParts).
+  static QString CalendarNoteOf(const QWidget* view) {
+    auto* calendar = view ? qobject_cast<QCalendarWidget*>(view->parentWidget()) : nullptr;
+    return calendar ? calendar->accessibleDescription() : QString();
+  }
+
+ private:
+  QPointer<QAbstractItemView> view_;
+  QPersistentModelIndex cell_;
+};
+
 // A calendar's grid of days, as one control that stands for the day it is
 // on (see NameCalendarParts).
 class DayGridAccessible : public QAccessibleWidget {
  public:
   explicit DayGridAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::List) {}
+  ~DayGridAccessible() override {
+    for (const auto& [day, id] : days_) QAccessible::deleteAccessibleInterface(id);
+  }
+  DayGridAccessible(const DayGridAccessible&) = delete;
+  DayGridAccessible& operator=(const DayGridAccessible&) = delete;
 
-  // Named with the day it is on too: a screen reader speaks a list's name,
-  // not its description, as the grid takes the focus.
+  // Named with the day it is on too: a screen reader speaks a list's name
+  // as the grid takes the focus, then its description, the rest of the
+  // day's note; the day is said once.
   QString text(QAccessible::Text t) const override {
-    QString note = Note();
-    if (t == QAccessible::Description) return note;
+    const QString note = DayAccessible::CalendarNoteOf(widget());
+    if (t == QAccessible::Description) return note.section(u'\n', 1);
     QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Name || note.isEmpty()) return text;
     return text + QStringLiteral("　") + note.section(u'\n', 0, 0);
   }
+  // No children to list (a screen reader would count them): the day it is
+  // on is found only as the view tells of it, but has its place.
   int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (const auto& [day, id] : days_) {
+      if (QAccessible::accessibleInterface(id) == child) return 0;
+    }
+    return -1;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  // The view tells of the day it moves to as of its child at that cell;
-  // that day is the grid itself.
+  // The view tells of the day it moves to as of its child at that cell:
+  // that child is the day.
   QAccessibleInterface* child(int) const override {
-    return QAccessible::queryAccessibleInterface(widget());
+    auto* view = qobject_cast<QAbstractItemView*>(widget());
+    auto* calendar = qobject_cast<QCalendarWidget*>(widget()->parentWidget());
+    if (!view || !calendar || !view->currentIndex().isValid()) return nullptr;
+    const QModelIndex cell = view->currentIndex();
+    const Day day{calendar->yearShown(), calendar->monthShown(), cell.row(), cell.column()};
+    const auto found = days_.find(day);
+    if (found != days_.end()) return QAccessible::accessibleInterface(found->second);
+    auto* made = new DayAccessible(view, cell);
+    days_.emplace(day, QAccessible::registerAccessibleInterface(made));
+    return made;
   }
 
  private:
-  QString Note() const {
-    auto* calendar = qobject_cast<QCalendarWidget*>(widget()->parentWidget());
-    return calendar ? calendar->accessibleDescription() : QString();
+  // A day as shown: the page's year and month, the cell's row and column.
+  using Day = std::tuple<int, int, int, int>;
+  mutable std::map<Day, QAccessible::Id> days_;
+};
+
+// The window, as a frame that is not the active one while one of its menus
+// is open. A menu takes the keyboard from the window's X window, and Qt
+// then tells of the window's activity again: a window that says it is
+// active there is heard as activated (its name and keys) over the menu's
+// entry, as if the menu had closed.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (QApplication::activePopupWidget()) state.active = false;
+    return state;
+  }
+};
+
+// An entry of a menu that triggers an action with a shortcut of its own
+// (the window's 印刷…, Ctrl+P). AT-SPI gives an entry's keys as one text,
+// "mnemonic;key path;shortcut", and a screen reader speaks the third part;
+// Qt hands over the shortcut alone, which is read as the first, and so
+// never said. Entries whose text carries its keys after a tab (a box's
+// 「すべてを選択\tCtrl+A」) are Qt's own and say them in their name.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit MenuEntryAccessible(QAction* action) : action_(action) {}
+
+  bool isValid() const override { return action_ && Menu(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override {
+    QMenu* menu = Menu();
+    return menu ? menu->windowHandle() : nullptr;
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Menu());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!action_) return {};
+    if (t == QAccessible::Name) {
+      QString name = action_->text();
+      return name.remove(QRegularExpression(QStringLiteral("&(?!&)")))
+          .replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    if (t == QAccessible::Accelerator) return Keys();
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QMenu* menu = Menu();
+    if (!menu || !action_) return {};
+    const QRect local = menu->actionGeometry(action_);
+    return {menu->mapToGlobal(local.topLeft()), local.size()};
+  }
+  QAccessible::Role role() const override {
+    return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    QMenu* menu = Menu();
+    if (!menu || !action_) return state;
+    state.invisible = !menu->isVisible() || !action_->isVisible();
+    state.focused = menu->activeAction() == action_;
+    state.disabled = !action_->isEnabled();
+    state.checked = action_->isChecked();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (action_ && action_->isEnabled() && name == pressAction()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override {
+    return {QStringLiteral(";;") + Keys()};
+  }
+
+ private:
+  QMenu* Menu() const {
+    if (!action_) return nullptr;
+    for (QObject* owner : action_->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(owner)) return menu;
+    }
+    return nullptr;
+  }
+  QString Keys() const {
+    return action_ ? action_->shortcut().toString(QKeySequence::NativeText) : QString();
+  }
+
+  QPointer<QAction> action_;
+};
+
+// A box's text is selected as the keyboard comes into it (Tab), as Qt
+// does, but only once the box has been told as focused: selected first, it
+// would be read as the selection and then again as the box. A box given
+// the focus in a window not yet active (a dialog's file name) is selected
+// as the window becomes active and tells of it.
+class SelectAfterFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (!line || !line->inputMask().isEmpty()) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason && line->property(kSelectOnFocus).toBool()) {
+      SelectSoon(line);
+      return false;
+    }
+    if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+         reason != Qt::ShortcutFocusReason) ||
+        line->hasSelectedText()) {
+      return false;
+    }
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(line, &plain);
+    if (line->isActiveWindow()) {
+      SelectSoon(line);
+    } else {
+      line->setProperty(kSelectOnFocus, true);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr const char* kSelectOnFocus = "pelundraSelectOnFocus";
+
+  // After Qt has told of the focus.
+  static void SelectSoon(QLineEdit* line) {
+    line->setProperty(kSelectOnFocus, false);
+    QTimer::singleShot(0, line, [box = QPointer<QLineEdit>(line)] {
+      if (box && box->hasFocus() && !box->hasSelectedText()) box->selectAll();
+    });
   }
 };
 
@@ -375,8 +611,10 @@ QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object)
   if (auto* announcement = qobject_cast<Announcement*>(object)) {
     return new NotificationAccessible(announcement);
   }
-  if (auto* form = qobject_cast<Form1*>(object)) {
-    return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* form = qobject_cast<Form1*>(object)) return new WindowAccessible(form);
+  if (auto* action = qobject_cast<QAction*>(object);
+      action && !action->shortcut().isEmpty() && !action->text().contains(u'\t')) {
+    return new MenuEntryAccessible(action);
   }
   // Every line edit, the dialogs' too (a file name is read whole as well).
   if (auto* line = qobject_cast<QLineEdit*>(object)) {
@@ -397,6 +635,7 @@ QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object)
 void InstallAccessibleRoles() {
   static const bool installed = [] {
     QAccessible::installFactory(AccessibleRoles);
+    qApp->installEventFilter(new SelectAfterFocus(qApp));
     return true;
   }();
   (void)installed;

@@ -16,7 +16,11 @@
 //
 // A menu pops up with its first enabled entry active, so that a screen
 // reader says an entry at once; a menu whose entries are all off would be
-// heard as nothing.
+// heard as nothing. While it is open the window is not the active one, and
+// an entry with a shortcut of its own is read with it ("印刷… Ctrl+P").
+//
+// A text box selects its text as the keyboard comes into it only once it
+// has been told as focused, so that its value is read once.
 //
 // The program's line edits have an interface of their own. Qt's for a line
 // edit answers every offset's text attributes with an empty run, and Orca,
@@ -59,9 +63,11 @@ void SetCaptionOf(QWidget* caption, QWidget* box);
 
 // Names the parts of a calendar for a screen reader: the month buttons, the
 // year box, the bar that holds them, and the grid of days. The grid stands
-// for the day it is on: a screen reader hears its name once, then the
-// calendar's description (the day's note) as the day changes, rather than
-// a table's size and a row of bare numbers at every new week.
+// for the day it is on, as told by the calendar's description (the day's
+// note, its first line the day): coming into the grid, a screen reader
+// hears its name with the day, then the rest of the note; as the day
+// changes, the day and the rest of its note, once each, rather than a
+// table's size and a row of bare numbers at every new week.
 void NameCalendarParts(QCalendarWidget* calendar);
 
 // UTF-8 from the calendar and milestone code as a QString.
