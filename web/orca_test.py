@@ -13,9 +13,10 @@ what it must say at each step:
     typing but the keys, the message once the box is left;
   the rows by Tab: each 「日を選ぶ」 named with its row and day, then its
     explanation whole;
-  the month view: the day with its 六曜 said once on every move, across
-    months too; Tab stays in it; a day chosen is said once, and nothing
-    said before it is said again when the view closes.
+  the calendar file saved, said once; the month view named at every
+    opening, the day with its 六曜 said once on opening and on every move,
+    across months too; Tab stays in it; a day chosen is said once; nothing
+    said before is said again when the view closes.
 
 Orca's reading of the whole page on load is turned off: when a key stops
 that reading, Orca puts its caret back where it stopped, which moves
@@ -75,6 +76,9 @@ def choose_button(month, number):
     return re.compile(r"^お宮参り %s・%s\S* の日を選ぶ %s\.?$" % (headline(month, number), ROKUYO, BUTTON))
 
 
+# The お宮参り row's 「日を選ぶ」, whatever it is named with.
+OMIYA = re.compile(r"^お宮参り.*日を選ぶ %s" % BUTTON)
+
 # Said of the page's plan and of the calendar file.
 PLAN_MADE = holding("行の日付を出しました")
 SAVED = holding("を保存しました")
@@ -111,13 +115,22 @@ def walk_through(walk, desktop):
     said_once(walk, said, re.compile("行の日付を出しました"), "the plan's message")
 
     walk.about("the rows by Tab: the お宮参り button named with its row and day, its explanation whole (8)")
-    walk.tab_to(re.compile(r"^お宮参り.*日を選ぶ %s" % BUTTON), FOCUS)
+    walk.tab_to(OMIYA, FOCUS)
     walk.step(None, choose_button(1, 31), Next(EXPLANATION), since=walk.last_since, soft=True)
 
-    walk.about("the month view: opened on the day, said once with its note; each arrow says the new day "
-               "once, across months too (6)(11)")
-    said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31), soft=True)
+    walk.about("the calendar file saved and said; the month view opened on the day, said once with its "
+               "note, and closed: nothing said before is said again (7)(11)")
+    walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS)
+    walk.step("Return", SAVED, soft=True)
+    walk.tab_to(OMIYA, FOCUS, backwards=True)
+    said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31), unheard=[SAVED, PLAN_MADE],
+                     soft=True)
     said_once(walk, said, day(1, 31), "the day on opening")
+    walk.step("Escape", choose_button(1, 31), unheard=[SAVED, PLAN_MADE], soft=True)
+
+    walk.about("opened again: named again; each arrow says the new day once, across months too (6)(11)")
+    walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31), unheard=[SAVED, PLAN_MADE],
+              soft=True)
     said = walk.step("Down", day(2, 7), unheard=[MONTH_ONLY], soft=True)
     said_once(walk, said, day(2, 7), "the day after Down")
     said = walk.step("Right", day(2, 8), unheard=[MONTH_ONLY], soft=True)
@@ -136,18 +149,8 @@ def walk_through(walk, desktop):
     walk.about("a day chosen: said once, and nothing said before it is said again (7)")
     said = walk.step("Return", CHOSEN, unheard=[PLAN_MADE, SAVED], soft=True)
     said_once(walk, said, CHOSEN, "the day chosen")
-
-    walk.about("the calendar file saved, said; the month view opened again with its name, and closing "
-               "it says nothing of before again (7)(11)")
-    walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS)
-    walk.step("Return", SAVED, soft=True)
-    walk.tab_to(re.compile(r"^お宮参り.*日を選ぶ %s" % BUTTON), FOCUS, backwards=True)
     walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE],
               soft=True)
-    walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
-    walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE],
-              soft=True)
-    walk.step("Tab", holding("トグルボタン"), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
     walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
 
 
