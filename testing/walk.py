@@ -8,7 +8,9 @@ transcript of what it said, step by step.
     walk.step("Return", holding("14行"), unheard=[holding("ダイアログ")])
     walk.write(sys.stdout)
 """
+import os
 import re
+import sys
 
 from testing.orca import NotHeard
 
@@ -140,3 +142,16 @@ class Walk:
             out.write("[%s]\n" % label)
             for line in said:
                 out.write("    %s\n" % line.replace("\n", "\n    "))
+
+
+def report(walk):
+    """Prints what Orca said, step by step (and writes it to the file named
+    by PELUNDRA_ORCA_TRANSCRIPT), then the outcome; gives the exit status."""
+    print("What Orca said, step by step:")
+    walk.write(sys.stdout)
+    if os.environ.get("PELUNDRA_ORCA_TRANSCRIPT"):
+        with open(os.environ["PELUNDRA_ORCA_TRANSCRIPT"], "w", encoding="utf-8") as out:
+            walk.write(out)
+    failures = walk.failures
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0

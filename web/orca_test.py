@@ -37,7 +37,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from testing.desktop import wait_for  # noqa: E402
 from testing.orca import SpeakingDesktop  # noqa: E402
-from testing.walk import Next, StepFailed, Walk, echo, holding  # noqa: E402
+from testing.walk import Next, StepFailed, Walk, echo, holding, report  # noqa: E402
 
 SITE = os.path.abspath(sys.argv[1])
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "serve.mjs")
@@ -172,14 +172,7 @@ def main():
         except StepFailed as e:
             walk.check(False, str(e))
         walk.finish()
-        print("What Orca said, step by step:")
-        walk.write(sys.stdout)
-        if os.environ.get("PELUNDRA_ORCA_TRANSCRIPT"):
-            with open(os.environ["PELUNDRA_ORCA_TRANSCRIPT"], "w", encoding="utf-8") as out:
-                walk.write(out)
-    failures = walk.failures
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    return report(walk)
 
 
 if __name__ == "__main__":

@@ -30,7 +30,8 @@ import sys
 
 # The desktop harness shared by the window's and the page's tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from testing.orca import NotHeard, SpeakingDesktop
+from testing.orca import SpeakingDesktop
+from testing.walk import Next, StepFailed, Walk, echo, holding, report
 
 PROGRAM = os.path.abspath(sys.argv[1])
 
@@ -90,20 +91,6 @@ DIALOG_AGAIN = re.compile(r"ダイアログ")
 FRAME = re.compile(r"フレーム")
 
 
-class StepFailed(Exception):
-    pass
-
-
-class Next:
-    """The utterance said right after the one heard before it."""
-
-    def __init__(self, expected):
-        self.expected = expected
-
-    def __repr__(self):
-        return "next: %r" % (self.expected,)
-
-
 def box(name):
     return "%s %s." % (name, TEXT)
 
@@ -125,112 +112,6 @@ def alone(text):
 def entry(name, keys):
     """A menu entry read with its shortcut."""
     return re.compile(r"^%s\s+%s\.?$" % (re.escape(name), re.escape(keys)))
-
-
-def echo(key):
-    """Orca's echo of a typed key."""
-    return re.compile(r"^%s\s*$" % re.escape(key))
-
-
-def matcher(expected):
-    """A predicate for an utterance: equal to a text, found by a pattern, or
-    the predicate itself."""
-    if isinstance(expected, str):
-        # Orca ends some utterances with a full stop of its own.
-        return lambda line: line.removesuffix(".") == expected.removesuffix(".")
-    if hasattr(expected, "search"):
-        return lambda line: expected.search(line) is not None
-    return expected
-
-
-def holding(*texts):
-    return lambda line: all(text in line for text in texts)
-
-
-class Walk:
-    def __init__(self, desktop):
-        self.desktop = desktop
-        self.failures = []
-        self.transcript = []  # (stage, keys, what Orca said)
-        self.stage = None
-        self._open = None  # the last step, until what it made Orca say is in
-
-    def about(self, stage):
-        """Names the stage of the walk that the next steps make."""
-        self.stage = stage
-
-    def check(self, ok, what):
-        if not ok:
-            self.failures.append(what)
-            print("FAIL:", what)
-
-    def step(self, keys, *heard, typed=None, unheard=(), shortcut=False, seconds=30, since=None):
-        """Gives the keys (or types `typed`) and waits for each of `heard` in
-        turn: an utterance equal to a text, or that a pattern or predicate
-        accepts, or (Next) the one said right after. `unheard`: patterns that
-        nothing said in the step may match. `shortcut`: the key is a window
-        shortcut, which Qt takes before Orca hears it. `since`: a mark from
-        before the step, when what it waits for may come before its keys.
-        Gives what Orca said."""
-        desktop = self.desktop
-        label = keys or ("type %s" % typed if typed is not None else "no key")
-        try:
-            # Every step starts with Orca done with the one before.
-            desktop.settle()
-            self._close()
-            since = desktop.mark() if since is None else desktop.rewind(since)
-            self._open = (self.stage, label, since)
-            if typed is not None:
-                desktop.type(typed)
-            for combo in (keys or "").split():
-                desktop.press(combo, reaches_orca=not shortcut)
-            for expected in heard:
-                at_once = isinstance(expected, Next)
-                wanted = expected.expected if at_once else expected
-                desktop.hear(matcher(wanted), seconds=seconds, what=repr(expected), at_once=at_once)
-            if unheard:
-                desktop.settle()
-                said = desktop.said_since(since)
-                for wrong in unheard:
-                    bad = [line for line in said if matcher(wrong)(line)]
-                    self.check(not bad, "%s: said %r" % (label, bad))
-            return desktop.said_since(since)
-        except NotHeard as e:
-            raise StepFailed("%s (%s): %s" % (label, self.stage, e))
-
-    def _close(self):
-        if self._open:
-            stage, label, since = self._open
-            self.transcript.append((stage, label, self.desktop.said_since(since)))
-            self._open = None
-
-    def finish(self):
-        try:
-            self.desktop.settle()
-        except NotHeard:
-            pass
-        self._close()
-
-    def tab_to(self, spoken, backwards=False, most=45):
-        """Tabs (or Shift+Tabs) until Orca names the control `spoken`
-        ("Birthday（生年月日） テキスト.")."""
-        key = "shift+Tab" if backwards else "Tab"
-        for _ in range(most):
-            # Where the focus is now: the first control named after the key.
-            landed = next(line for line in self.step(key, FOCUS) if FOCUS.search(line))
-            if landed == spoken:
-                return
-        raise StepFailed("%s never reached by %s" % (spoken, key))
-
-    def write(self, out):
-        stage = None
-        for step_stage, label, said in self.transcript:
-            if step_stage != stage:
-                stage = step_stage
-                out.write("\n== %s\n" % stage)
-            out.write("[%s]\n" % label)
-            for line in said:
-                out.write("    %s\n" % line.replace("\n", "\n    "))
 
 
 def walk_through(walk, desktop, since):
@@ -303,7 +184,7 @@ def walk_through(walk, desktop, since):
 
     walk.about("presses by Enter and Space: the 出生届 legal deadline, a day count, an empty "
                "count, the 七五三 ages (9)")
-    walk.tab_to(button("出生届提出期限"))
+    walk.tab_to(button("出生届提出期限"), FOCUS)
     walk.step("Return", NOTIFICATION + "%s。%s" % (TODOKE_DAY, TODOKE_DEADLINE))
     walk.step("Tab", box("出生届提出期限の日付"), value(TODOKE_DAY), Next(holding(TODOKE_DEADLINE)))
     walk.step("Tab", button("お宮参り"))
@@ -337,9 +218,9 @@ def walk_through(walk, desktop, since):
         walk.step("Left", holding(day))
     walk.step("Left", holding("令和8年4月19日(日)・大安", "おすすめの日"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Escape", box("お宮参りの日付"), value(OMIYA_CHOSEN), unheard=[KEYS])
-    walk.tab_to(button("お食初め"))
+    walk.tab_to(button("お食初め"), FOCUS)
     walk.step("space", NOTIFICATION + EAT_DAY + "（生後日数が空なので生年月日の日です）")
-    walk.tab_to(button("七五三"))
+    walk.tab_to(button("七五三"), FOCUS)
     walk.step("space", NOTIFICATION + "、".join(SAN_DAYS))
 
     walk.about("Alt+Down on an empty date box says why nothing opened (10)")
@@ -354,7 +235,7 @@ def walk_through(walk, desktop, since):
 
     walk.about("a message: heard when it appears, still there after End (Orca's Where Am I) and "
                "when the box is visited again (4)")
-    walk.tab_to(box(BIRTHDAY), backwards=True)
+    walk.tab_to(box(BIRTHDAY), FOCUS, backwards=True)
     walk.step(None, echo("0"), typed="2026/2/30")
     walk.step("ctrl+Return", NOTIFICATION + NO_SUCH_DAY, shortcut=True)
     walk.step("End", holding("unselected"))
@@ -362,7 +243,7 @@ def walk_through(walk, desktop, since):
     walk.step("shift+Tab", box(INPUTS[0]))
     walk.step("Tab", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY))
     walk.about("a press at fault: the message heard once, with the box the focus goes to (4)")
-    walk.tab_to(button(SEVEN))
+    walk.tab_to(button(SEVEN), FOCUS)
     walk.step("space", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY),
               unheard=[NOTICE, alone("2026/2/30")])
 
@@ -402,15 +283,7 @@ def main():
         walk.check(desktop.program.poll() is None, "the program still runs (it ended with %s)"
                    % desktop.program.returncode)
 
-        print("What Orca said, step by step:")
-        walk.write(sys.stdout)
-        if os.environ.get("PELUNDRA_ORCA_TRANSCRIPT"):
-            with open(os.environ["PELUNDRA_ORCA_TRANSCRIPT"], "w", encoding="utf-8") as out:
-                walk.write(out)
-
-    failures = walk.failures
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    return report(walk)
 
 
 if __name__ == "__main__":
