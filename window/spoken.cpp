@@ -344,30 +344,35 @@ class PlainTextAccessible : public TextBoxAccessible {
   QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(widget()); }
 };
 
-// The day a calendar's grid is on, as the grid tells of it when the day
-// changes: named by the day (its 六曜, holiday, whether it is suggested),
-// described by the rest of its note. One for each day the grid has been
-// on (a cell of a month's page), so that a screen reader hears the focus go
-// from day to day.
-class DayAccessible : public QAccessibleInterface {
+// An item of an accessible view that has no children nor relations.
+class LeafAccessible : public QAccessibleInterface {
  public:
-  DayAccessible(QAbstractItemView* view, const QModelIndex& cell) : view_(view), cell_(cell) {}
-
-  bool isValid() const override { return view_ != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation) const override {
     return {};
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(view_.data());
-  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// The day a calendar's grid is on, as the grid tells of it when the day
+// changes: named by the day (its 六曜, holiday, whether it is suggested),
+// described by the rest of its note. One for each day the grid has been
+// on (a cell of a month's page), so that a screen reader hears the focus go
+// from day to day.
+class DayAccessible : public LeafAccessible {
+ public:
+  DayAccessible(QAbstractItemView* view, const QModelIndex& cell) : view_(view), cell_(cell) {}
+
+  bool isValid() const override { return view_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(view_.data());
+  }
   QString text(QAccessible::Text t) const override {
     const QString note = CalendarNoteOf(view_);
     if (t == QAccessible::Name) return note.section(u'\n', 0, 0);
@@ -473,7 +478,7 @@ class WindowAccessible : public QAccessibleWidget {
 // Qt hands over the shortcut alone, which is read as the first, and so
 // never said. Entries whose text carries its keys after a tab (a box's
 // 「すべてを選択\tCtrl+A」) are Qt's own and say them in their name.
-class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuEntryAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   explicit MenuEntryAccessible(QAction* action) : action_(action) {}
 
@@ -483,18 +488,9 @@ class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActio
     QMenu* menu = Menu();
     return menu ? menu->windowHandle() : nullptr;
   }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(Menu());
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (!action_) return {};
     if (t == QAccessible::Name) {
