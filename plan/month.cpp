@@ -7,6 +7,7 @@
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
 #include "milestones/notes.h"
+#include "plan/plan.h"
 
 namespace pelundra {
 
@@ -81,7 +82,7 @@ std::vector<MonthDay> MonthDays(int year, int month, std::span<const GoodDay> go
         }
       }
       if (!cell.holiday.empty()) cell.label += "・" + std::string{cell.holiday};
-      if (cell.marked) cell.label += "・おすすめの日";
+      if (cell.marked) cell.label += "・" + std::string{kSuggestedDay};
     }
     out.push_back(std::move(cell));
   }

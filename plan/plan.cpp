@@ -320,6 +320,14 @@ std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<Calend
   return note;
 }
 
+std::string SpokenChooserNote(MilestoneKey key, CalendarDate day,
+                              std::optional<CalendarDate> birthday, bool marked) {
+  std::string note = ChooserNote(key, day, birthday);
+  if (marked)
+    note.insert(std::min(note.find('\n'), note.size()), "・" + std::string{kSuggestedDay});
+  return note;
+}
+
 bool IsPlanId(std::string_view id) {
   constexpr std::size_t kLongestId = 64;
   return !id.empty() && id.size() <= kLongestId && std::all_of(id.begin(), id.end(), [](char c) {

@@ -194,6 +194,13 @@ std::string RowSaid(const Plan& plan, MilestoneKey key);
 // What the day chooser says of a day: its note (notes.h's DateNote) and the
 // part of the day its 六曜 is good for.
 std::string ChooserNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
+// The same as a screen reader hears it, its first line the day: a day the
+// month marks as suggested says so after its 六曜 and holiday, as the ◎
+// shows it (「令和8年4月19日(日)・大安・おすすめの日」).
+std::string SpokenChooserNote(MilestoneKey key, CalendarDate day,
+                              std::optional<CalendarDate> birthday, bool marked);
+// What a marked day is called, after its date, 六曜 and holiday.
+inline constexpr std::string_view kSuggestedDay = "おすすめの日";
 
 // 「出生届の期限（はなこ）」: a summary with its brackets, which hold the name
 // and the 七五三 age when there are any.

@@ -278,5 +278,17 @@ TEST(Plan, HeadingsAndFileNamesFromTheName) {
   EXPECT_TRUE(cut.ends_with("はちゃんの行事予定.pdf"));
 }
 
+// The chooser's note as heard: a marked day says so on its first line.
+TEST(PlanTest, SpokenChooserNoteSaysASuggestedDay) {
+  const auto birthday = MakeDate(2026, 3, 15);
+  const std::string heard =
+      SpokenChooserNote(MilestoneKey::omiya, MakeDate(2026, 4, 19), birthday, true);
+  EXPECT_EQ(heard.substr(0, heard.find('\n')), "令和8年4月19日(日)・大安・おすすめの日");
+  const std::string note = ChooserNote(MilestoneKey::omiya, MakeDate(2026, 4, 19), birthday);
+  EXPECT_EQ(heard.substr(heard.find('\n')), note.substr(note.find('\n')));
+  EXPECT_EQ(SpokenChooserNote(MilestoneKey::omiya, MakeDate(2026, 4, 21), birthday, false),
+            ChooserNote(MilestoneKey::omiya, MakeDate(2026, 4, 21), birthday));
+}
+
 }  // namespace
 }  // namespace pelundra

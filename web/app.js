@@ -387,10 +387,11 @@ function findDate(box) {
   return null;
 }
 
-// What the page says to a screen reader of what the family just did, in one
-// live region. It is emptied once read (and when the month view opens): a
-// region that still holds words is read again when the page comes back from
-// the month view, as if they were new.
+// What the page says to a screen reader of what the family just did, in a
+// live region (the page's, or the month view's while it is open). It is
+// emptied once read and when the month view opens: a region that still holds
+// words is read again when the page comes back from the month view, as if
+// they were new.
 let quiet = 0;
 
 function announce(text) {

@@ -200,12 +200,8 @@ void DayChooser::ShowNote() {
   note_->setText(note);
   // Read out with the day a screen reader lands on (its grid names the day
   // by the first line): a suggested day says so, as its ◎ and frame show.
-  QString spoken = note;
-  if (calendar_->IsMarked(calendar_->selectedDate())) {
-    const qsizetype end = spoken.indexOf(u'\n');
-    spoken.insert(end < 0 ? spoken.size() : end, QStringLiteral("・おすすめの日"));
-  }
-  calendar_->setAccessibleDescription(spoken);
+  calendar_->setAccessibleDescription(Qt8(SpokenChooserNote(
+      key_, chosen(), birthday_, calendar_->IsMarked(calendar_->selectedDate()))));
 }
 
 bool DayChooser::eventFilter(QObject* watched, QEvent* event) {
