@@ -16,8 +16,18 @@ const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '31'
 const SOTA = { name: 'そうた', birthday: '2026/12/30', sex: '1', omiyaDays: '30', eatDays: '100' };
 const COUSIN = { name: 'いとこ', birthday: '2026/10/1', sex: '1' };
 
-async function planNames(page) {
-  return page.locator('#plan-switch option').allTextContents();
+const HANA_LABEL = 'はな（2026/11/28）';
+const BOTH = [HANA_LABEL, 'そうた（2026/12/30）'];
+
+// The switcher's entries once it has caught up: it is brought up to date
+// after the next paint once the inputs settle, not at the key itself.
+async function planNames(page, expected) {
+  const names = () => page.locator('#plan-switch option').allTextContents();
+  for (let tries = 0; tries < 50; ++tries) {
+    if (JSON.stringify(await names()) === JSON.stringify(expected)) break;
+    await page.waitForTimeout(100);
+  }
+  return names();
 }
 
 async function typePlan(page, inputs) {
@@ -99,12 +109,12 @@ test('two children, a cousin\'s link and a link of no plan: nothing lost', { tim
 
   await page.locator('#new-plan').click();
   await typePlan(page, SOTA);
-  assert.deepEqual(await planNames(page), ['はな（2026/11/28）', 'そうた（2026/12/30）']);
+  assert.deepEqual(await planNames(page, BOTH), BOTH);
 
   // Opened again from the home screen: both, そうた shown.
   await page.goto(siteUrl(page));
   await coreReady(page);
-  assert.deepEqual(await planNames(page), ['はな（2026/11/28）', 'そうた（2026/12/30）']);
+  assert.deepEqual(await planNames(page, BOTH), BOTH);
   assert.equal(await page.locator('#txtname').inputValue(), 'そうた');
 
   // A cousin's link: a third plan, shown; the others as they were.
@@ -141,7 +151,7 @@ test('a stored plan that cannot be read is set aside and said', async (t) => {
   await page.goto(siteUrl(page));
   await coreReady(page);
   assert.match(await page.locator('#plans-status').textContent(), /読めない予定が1件/);
-  assert.deepEqual(await planNames(page), ['はな（2026/11/28）']);
+  assert.deepEqual(await planNames(page, [HANA_LABEL]), [HANA_LABEL]);
   const aside = await page.evaluate(() => localStorage.getItem('pelundra.plans.set-aside'));
   assert.deepEqual(JSON.parse(aside).map((text) => JSON.parse(text)), [{ id: 'bad', inputs: 'x' }]);
 });
