@@ -16,7 +16,9 @@ import os
 import statistics
 import subprocess
 import sys
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from testing.desktop import start_x, stop  # noqa: E402
 
 
 def run_once(frames, program):
@@ -34,13 +36,10 @@ def main():
     frames = sys.argv[1]
     programs = {"program": sys.argv[2], "bare window": sys.argv[3], "same glyphs": sys.argv[4]}
     runs = int(sys.argv[5]) if len(sys.argv) == 6 else 9
-    display = f":{150 + os.getpid() % 50}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, display = start_x(options=("-noreset",))
     os.environ["DISPLAY"] = display
     os.environ.pop("QT_QPA_PLATFORM", None)
     try:
-        time.sleep(1)
         for program in programs.values():
             run_once(frames, program)  # the page cache, warm for all alike
         results = {name: [] for name in programs}
@@ -48,8 +47,7 @@ def main():
             for name, program in programs.items():
                 results[name].append(run_once(frames, program))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
 
     def median(name, i):
         return statistics.median(r[i] for r in results[name])

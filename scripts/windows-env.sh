@@ -1,10 +1,18 @@
 # Wine as the Windows builds' tests use it: a prefix of the project's own
 # (made on first use, kept in build-windows/), quiet, with no Mono or Gecko
-# to install, and the compiler's runtime DLLs on its path. Sourced.
+# to install, and the compiler's runtime DLLs on its path (their folders as
+# the compiler finds them). Sourced, after deps.sh.
 export WINEPREFIX="$ROOT/build-windows/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPATH="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
+find_mingw_runtime
+for dll in "${mingw_runtime[@]}"; do
+  case ";${WINEPATH:-};" in
+    *";${dll%/*};"*) ;;
+    *) WINEPATH="${dll%/*}${WINEPATH:+;$WINEPATH}" ;;
+  esac
+done
+export WINEPATH
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1 || true

@@ -9,8 +9,10 @@
 import ctypes
 import ctypes.util
 import os
+import select
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -25,18 +27,43 @@ def wait_for(predicate, seconds=10.0, interval=0.05):
     return predicate()
 
 
-def start_x(size="1280x800"):
-    """Xvfb on the first free display from :90; exits the test when none starts."""
-    for number in range(90, 140):
-        display = ":%d" % number
-        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", display, "-screen", "0", size + "x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 5):
-            return server, display
-        server.kill()
-    sys.exit("FAIL: no X display could be started")
+def start_x(size="1280x800", options=()):
+    """Xvfb on a display of its own: the server takes the first free display
+    and writes its number to a pipe once it accepts connections, so the test
+    can never talk to another X server. One that does not start, or says no
+    display within 30 s, exits the test with the server's own words."""
+    read_end, write_end = os.pipe()
+    log = tempfile.TemporaryFile()
+    command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+               *options]
+    try:
+        server = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                  pass_fds=(write_end,))
+    except OSError as error:
+        os.close(read_end)
+        sys.exit("FAIL: Xvfb could not be started: %s" % error)
+    finally:
+        os.close(write_end)
+    said = b""
+    end = time.monotonic() + 30
+    with os.fdopen(read_end, "rb", buffering=0) as pipe:
+        # The number ends with a line end; the pipe ends early when the server does.
+        while not said.endswith(b"\n"):
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([pipe], [], [], left)[0]:
+                break
+            chunk = pipe.read(64)
+            if not chunk:
+                break
+            said += chunk
+    number = said.strip()
+    if number.isdigit() and server.poll() is None:
+        return server, ":" + number.decode()
+    stop(server)
+    log.seek(0)
+    words = "\n".join(log.read().decode(errors="replace").strip().splitlines()[-20:])
+    sys.exit("FAIL: Xvfb did not start an X server (%s)%s" % (
+        " ".join(command), ":\n" + words if words else ": no display within 30 s"))
 
 
 def stop(process, seconds=5):
