@@ -77,7 +77,7 @@ find_mingw_runtime() {
     path=$("$compiler" -print-file-name="$dll")
     [ "$path" != "$dll" ] && [ -f "$path" ] ||
       { echo "$compiler does not find its runtime's $dll" >&2; exit 1; }
-    mingw_runtime+=("$(realpath "$path")")
+    mingw_runtime+=("$(realpath -s "$path")")
   done
 }
 
