@@ -16,7 +16,7 @@
 //                                .counts = {{omiya, empty}, {eat, empty}},
 //                                .fault = RowNotWritten{seku, NoChange{}}}
 //   WindowMessage(step.session, *step.said)
-//       -> 「13行の日付を出しました。お宮参りの生後日数が空なので生年月日の日です。…」
+//       -> 「12行の日付を出しました。お宮参りの生後日数が空なので生年月日の日です。…」
 //
 // The actions and their rules:
 //
