@@ -51,6 +51,7 @@ enum class MilestoneKey { seven, todoke, omiya, eat, seku, birthday, san, tt, yo
 
 struct MilestoneInputs {
   std::string birthdayText, sexText, omiyaDaysText, eatDaysText;
+  friend bool operator==(const MilestoneInputs&, const MilestoneInputs&) = default;
 };
 
 struct BoxWrite {

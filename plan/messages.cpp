@@ -72,20 +72,37 @@ std::string BoxAtFault(const MilestoneResult& result) {
       result);
 }
 
-std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {
+std::optional<UnusualCount> UnusualCountOf(MilestoneKey key, const MilestoneInputs& inputs) {
   const Milestone& m = MilestoneOf(key);
   if (m.countBox.empty() || !std::holds_alternative<Writes>(EvaluateMilestone(key, inputs))) {
-    return {};
+    return std::nullopt;
   }
   const std::string& count = m.countBox == "txtomiya2" ? inputs.omiyaDaysText : inputs.eatDaysText;
   // Blank, ASCII or ideographic (U+3000, E3 80 80).
   if (count.find_first_not_of(" \t\r\n\v\f\xE3\x80\x80") == std::string::npos) {
-    return "生後日数が空なので生年月日の日です";
+    return UnusualCount::empty;
   }
   const double days = LeadingNumber(count);
-  if (days < 0) return "生後日数が負の数なので生まれる前の日です";
-  if (days > kMostCountDays) return "生後日数が3年（1096日）を超えています";
-  return {};
+  if (days < 0) return UnusualCount::negative;
+  if (days > kMostCountDays) return UnusualCount::overThreeYears;
+  return std::nullopt;
+}
+
+std::string_view CountNote(UnusualCount count) {
+  switch (count) {
+    case UnusualCount::empty:
+      return "生後日数が空なので生年月日の日です";
+    case UnusualCount::negative:
+      return "生後日数が負の数なので生まれる前の日です";
+    case UnusualCount::overThreeYears:
+      break;
+  }
+  return "生後日数が3年（1096日）を超えています";
+}
+
+std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {
+  const auto count = UnusualCountOf(key, inputs);
+  return count ? std::string{CountNote(*count)} : std::string{};
 }
 
 std::string BirthdayFaultLine(const DateTextFault& fault) {

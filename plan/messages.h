@@ -11,6 +11,7 @@
 #ifndef PELUNDRA_PLAN_MESSAGES_H_
 #define PELUNDRA_PLAN_MESSAGES_H_
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,10 +26,15 @@ std::string MessageOf(const MilestoneResult& result);
 // The input box a failed press names ("txthappy"); empty for Writes.
 std::string BoxAtFault(const MilestoneResult& result);
 
-// A day count the family would not mean, for a row that reads one:
-// 「生後日数が空なので生年月日の日です」, 「生後日数が負の数なので生まれる前の日です」,
-// 「生後日数が3年（1096日）を超えています」; empty for 0 to 1096 days, for a
+// A day count the family would not mean, for a row that reads one: empty
+// (blank), negative, or over three years; nothing for 0 to 1096 days, for a
 // row without a count, and when the row writes nothing.
+enum class UnusualCount { empty, negative, overThreeYears };
+std::optional<UnusualCount> UnusualCountOf(MilestoneKey key, const MilestoneInputs& inputs);
+// 「生後日数が空なので生年月日の日です」, 「生後日数が負の数なので生まれる前の日です」,
+// 「生後日数が3年（1096日）を超えています」.
+std::string_view CountNote(UnusualCount count);
+// The row's count's note, empty when it has none.
 std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs);
 // The most days a family means by a day count: three years.
 inline constexpr double kMostCountDays = 1096;

@@ -81,14 +81,6 @@ struct CustomCounts {
 //   PageInputs({"2026/3/15", "2", "30", ""}, {true, false}) -> {…, "2", "31", ""}
 MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom);
 
-// What the page says at an input box at fault, in a parent's words; the
-// core's own words elsewhere. A message that ends in a fault's words (press
-// all's) ends in the page's instead, and one about a date box names its day
-// in today's words.
-//   「お宮参りの日数は、0から1096までの数で入れて下さい。」
-//   「令和8年(2026年)4月19日(日)にしました」
-std::string PageWords(const Session& session, std::string_view box, std::string text);
-
 // One dated event of the page's plan, in the order of the days: each date a
 // row shows, and for the 出生届 the deadline (and the day chosen to file).
 struct PageEvent {

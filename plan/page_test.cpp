@@ -14,11 +14,11 @@ namespace {
 
 Session Born(const char* birthday, const char* sex = "2", const char* name = "はな") {
   const Counts counts = CustomaryCounts(sex);
-  return ApplyEach({},
-                   std::vector<Action>{EditInput{"txtname", name}, EditInput{"txthappy", birthday},
-                                       EditInput{"txtseku2", sex},
-                                       EditInput{"txtomiya2", counts.omiyaDays},
-                                       EditInput{"txteat2", counts.eatDays}, PressAll{}})
+  return ApplyEach({}, std::vector<Action>{EditInput{Input::name, name},
+                                           EditInput{Input::birthday, birthday},
+                                           EditInput{Input::sex, sex},
+                                           EditInput{Input::omiyaDays, counts.omiyaDays},
+                                           EditInput{Input::eatDays, counts.eatDays}, PressAll{}})
       .session;
 }
 
@@ -138,7 +138,7 @@ TEST(PageTest, RowsGoneByOnADay) {
         << static_cast<int>(c.key) << " " << FormatDate(c.today, "yyyy-mm-dd");
   }
   // A day chosen to file after the deadline is still to come.
-  s = Apply(s, ChooseDay{"txttodoke", MakeDate(2026, 11, 20)}).session;
+  s = Apply(s, ChooseDay{{MilestoneKey::todoke, 0}, MakeDate(2026, 11, 20)}).session;
   plan = PlanOf(s);
   EXPECT_FALSE(RowGoneBy(plan, RowOf(plan, MilestoneKey::todoke), MakeDate(2026, 11, 17)));
   EXPECT_TRUE(RowGoneBy(plan, RowOf(plan, MilestoneKey::todoke), MakeDate(2026, 11, 21)));
@@ -154,7 +154,7 @@ TEST(PageTest, RegistrationRowOnThePage) {
   const PlanRow& todoke = RowOf(plan, MilestoneKey::todoke);
   EXPECT_EQ(PageDateOf(todoke, todoke.dates[0]).headline, "");
 
-  s = Apply(s, ChooseDay{"txttodoke", MakeDate(2026, 12, 8)}).session;
+  s = Apply(s, ChooseDay{{MilestoneKey::todoke, 0}, MakeDate(2026, 12, 8)}).session;
   plan = PlanOf(s);
   const PageDate chosen =
       PageDateOf(RowOf(plan, MilestoneKey::todoke), RowOf(plan, MilestoneKey::todoke).dates[0]);
@@ -178,7 +178,7 @@ TEST(PageTest, RegistrationRowOnThePage) {
 // A day chosen for another row names the rule's day in today's words.
 TEST(PageTest, ChosenDayNamesTheCustomsDay) {
   Session s = Born("2026/11/28");
-  s = Apply(s, ChooseDay{"txtomiya", MakeDate(2027, 1, 3)}).session;
+  s = Apply(s, ChooseDay{{MilestoneKey::omiya, 0}, MakeDate(2027, 1, 3)}).session;
   const Plan plan = PlanOf(s);
   const PlanRow& omiya = RowOf(plan, MilestoneKey::omiya);
   const PageDate date = PageDateOf(omiya, omiya.dates[0]);
@@ -255,30 +255,6 @@ TEST(PageTest, RegistrationMonthMarks) {
             "出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）");
   EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2), "七五三（2）を決まりの日に戻す");
   EXPECT_EQ(PageResetName(MilestoneKey::todoke, 0, 1), "出生届を出す日を決まりの日に戻す");
-}
-
-TEST(PageTest, FaultsInAParentsWords) {
-  Session s = ApplyEach({}, std::vector<Action>{EditInput{"txthappy", "2026/11/28"},
-                                                EditInput{"txtomiya2", "99999999"}, PressAll{}})
-                  .session;
-  const auto fault = FaultAt(s, "txtomiya2");
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(
-      PageWords(s, "txtomiya2", *fault),
-      "お宮参りの日数は、0から1096までの数で入れて下さい（生まれた日を0日目として数えます）。");
-  const Step step = Apply(s, PressAll{});
-  ASSERT_TRUE(step.message);
-  const std::string said = PageWords(step.session, step.message->box, step.message->text);
-  EXPECT_TRUE(said.ends_with("までの数で入れて下さい（生まれた日を0日目として数えます）。"))
-      << said;
-  EXPECT_EQ(said.find("-"), std::string::npos) << said;
-  // A chosen day is said in today's words.
-  const Step picked = Apply(s, ChooseDay{"txtomiya", MakeDate(2027, 1, 3)});
-  ASSERT_TRUE(picked.message);
-  EXPECT_EQ(PageWords(picked.session, picked.message->box, picked.message->text),
-            TodayDateText(MakeDate(2027, 1, 3)) + "にしました");
-  // Words that name no fault stay as they are.
-  EXPECT_EQ(PageWords(s, "txthappy", "そのまま"), "そのまま");
 }
 
 // Twins on one phone: each plan's events are named by its own id, and a

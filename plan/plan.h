@@ -67,11 +67,13 @@ struct BoxText {
   // The birthday in force when the program wrote the text (computed,
   // chosen); empty for a typed text or when none could be read.
   std::optional<CalendarDate> forBirthday;
+  friend bool operator==(const BoxText&, const BoxText&) = default;
 };
 
 struct PlanInputs {
   std::string name;
   MilestoneInputs inputs;
+  friend bool operator==(const PlanInputs&, const PlanInputs&) = default;
 };
 
 struct PlannedDate {

@@ -1,10 +1,10 @@
 #include "plan/session.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "calendar/era.h"
-#include "plan/messages.h"
 
 namespace pelundra {
 
@@ -12,49 +12,36 @@ namespace {
 
 // The input's text in a session, const or not.
 template <typename S>
-auto InputField(S& session, std::string_view box) -> decltype(&session.inputs.name) {
+auto InputField(S& session, Input input) -> decltype(&session.inputs.name) {
   auto& in = session.inputs.inputs;
-  if (box == "txtname") return &session.inputs.name;
-  if (box == "txthappy") return &in.birthdayText;
-  if (box == "txtseku2") return &in.sexText;
-  if (box == "txtomiya2") return &in.omiyaDaysText;
-  if (box == "txteat2") return &in.eatDaysText;
-  return nullptr;
+  switch (input) {
+    case Input::name:
+      return &session.inputs.name;
+    case Input::birthday:
+      return &in.birthdayText;
+    case Input::sex:
+      return &in.sexText;
+    case Input::omiyaDays:
+      return &in.omiyaDaysText;
+    case Input::eatDays:
+      break;
+  }
+  return &in.eatDaysText;
 }
 
-std::optional<Message>& FaultOf(Session& session, MilestoneKey key) {
+std::optional<Fault>& FaultOfRow(Session& session, MilestoneKey key) {
   return session.faults[static_cast<std::size_t>(key)];
 }
 
-// Why a press of the row gives `result`, when it writes nothing.
-std::optional<Message> FaultOfResult(const MilestoneResult& result) {
-  if (std::holds_alternative<Writes>(result)) return std::nullopt;
-  return Message{BoxAtFault(result), MessageOf(result)};
-}
-
-// A sentence of a message: ends in 「。」 however the text ends.
-std::string Sentence(std::string text) {
-  if (!text.empty() && !text.ends_with("。")) text += "。";
-  return text;
-}
-
-std::string Listed(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : "、") + name;
-  return list;
-}
-
 Step Edit(Session session, const EditInput& edit) {
-  std::string* field = InputField(session, edit.box);
-  if (!field) return {std::move(session), std::nullopt};
-  *field = edit.text;
+  *InputField(session, edit.input) = edit.text;
   for (const Milestone& m : kMilestones) {
-    std::optional<Message>& fault = FaultOf(session, m.key);
-    if (!fault || fault->box != edit.box) continue;
+    std::optional<Fault>& fault = FaultOfRow(session, m.key);
+    if (!fault || InputAtFault(*fault) != edit.input) continue;
     // Fixed when the press would no longer fail here; otherwise it says
     // what is wrong now.
-    const auto now = FaultOfResult(EvaluateMilestone(m.key, session.inputs.inputs));
-    fault = now && now->box == edit.box ? now : std::nullopt;
+    const auto now = FaultOf(EvaluateMilestone(m.key, session.inputs.inputs));
+    fault = now && InputAtFault(*now) == edit.input ? now : std::nullopt;
   }
   return {std::move(session), std::nullopt};
 }
@@ -66,30 +53,25 @@ void Write(Session& session, const BoxWrite& w) {
 
 Step Press(Session session, MilestoneKey key) {
   const MilestoneResult result = EvaluateMilestone(key, session.inputs.inputs);
-  std::optional<Message>& fault = FaultOf(session, key);
-  fault = FaultOfResult(result);
+  std::optional<Fault>& fault = FaultOfRow(session, key);
+  fault = FaultOf(result);
   if (fault) {
-    std::optional<Message> said = fault;
+    RowNotWritten said{key, *fault};
     return {std::move(session), std::move(said)};
   }
   for (const BoxWrite& w : std::get<Writes>(result).writes) Write(session, w);
-  std::string said = RowSaid(PlanOf(session), key);
-  if (const std::string note = CountNote(key, session.inputs.inputs); !note.empty()) {
-    said += "（" + note + "）";
-  }
-  return {std::move(session), Message{{}, said}};
+  const auto count = UnusualCountOf(key, session.inputs.inputs);
+  return {std::move(session), RowWritten{key, count}};
 }
 
 Step PressEvery(Session session) {
-  int rowsWritten = 0;
-  std::vector<std::string> chosen, typed, counts;
-  std::optional<Message> firstFault;
+  EveryRowPressed said;
   for (const Milestone& m : kMilestones) {
     const MilestoneResult result = EvaluateMilestone(m.key, session.inputs.inputs);
-    std::optional<Message>& fault = FaultOf(session, m.key);
-    fault = FaultOfResult(result);
+    std::optional<Fault>& fault = FaultOfRow(session, m.key);
+    fault = FaultOf(result);
     if (fault) {
-      if (!firstFault) firstFault = fault;
+      if (!said.fault) said.fault = RowNotWritten{m.key, *fault};
       // A row that cannot be written for these inputs keeps no date the
       // program wrote for others (a count typed on the way, a sex code
       // since changed, a birthday whose dates leave the calendar). A birthday that names no day
@@ -104,7 +86,7 @@ Step PressEvery(Session session) {
       }
       continue;
     }
-    ++rowsWritten;
+    said.written.push_back(m.key);
     bool keptChosen = false, keptTyped = false;
     for (const BoxWrite& w : std::get<Writes>(result).writes) {
       const auto it = session.boxes.find(w.box);
@@ -116,64 +98,87 @@ Step PressEvery(Session session) {
       }
       Write(session, w);
     }
-    if (keptChosen) chosen.emplace_back(m.name);
-    if (keptTyped) typed.emplace_back(m.name);
-    if (const std::string note = CountNote(m.key, session.inputs.inputs); !note.empty()) {
-      counts.push_back(std::string{m.name} + "の" + note);
+    if (keptChosen) said.keptChosen.push_back(m.key);
+    if (keptTyped) said.keptTyped.push_back(m.key);
+    if (const auto count = UnusualCountOf(m.key, session.inputs.inputs)) {
+      said.counts.push_back({m.key, *count});
     }
   }
-  std::string text;
-  if (rowsWritten > 0) text += std::to_string(rowsWritten) + "行の日付を出しました。";
-  if (!chosen.empty()) text += "選んだ日はそのままです：" + Listed(chosen) + "。";
-  if (!typed.empty()) text += "入力した日はそのままです：" + Listed(typed) + "。";
-  for (const std::string& count : counts) text += Sentence(count);
-  std::string box;
-  if (firstFault) {
-    text += Sentence(firstFault->text);
-    box = firstFault->box;
-  }
-  return {std::move(session), Message{box, text}};
+  return {std::move(session), std::move(said)};
 }
 
 Step Choose(Session session, const ChooseDay& choice) {
-  const auto key = MilestoneKeyOfBox(choice.box);
-  const auto text = key ? ChosenDayText(*key, choice.day) : std::nullopt;
+  const std::string_view name = NameOf(choice.box);
+  const auto text = name.empty() ? std::nullopt : ChosenDayText(choice.box.key, choice.day);
   if (!text) return {std::move(session), std::nullopt};
-  session.boxes[choice.box] = {*text, BoxOrigin::chosen,
-                               ParseDateText(session.inputs.inputs.birthdayText)};
-  FaultOf(session, *key).reset();
-  return {std::move(session), Message{choice.box, *text + "にしました"}};
+  session.boxes[std::string{name}] = {*text, BoxOrigin::chosen,
+                                      ParseDateText(session.inputs.inputs.birthdayText)};
+  FaultOfRow(session, choice.box.key).reset();
+  return {std::move(session), DayChosen{choice.box, choice.day}};
 }
 
 Step Back(Session session, const BackToRule& back) {
-  const auto key = MilestoneKeyOfBox(back.box);
-  if (!key) return {std::move(session), std::nullopt};
-  const MilestoneResult result = EvaluateMilestone(*key, session.inputs.inputs);
-  std::optional<Message>& fault = FaultOf(session, *key);
-  fault = FaultOfResult(result);
+  const std::string_view name = NameOf(back.box);
+  if (name.empty()) return {std::move(session), std::nullopt};
+  const MilestoneKey key = back.box.key;
+  const MilestoneResult result = EvaluateMilestone(key, session.inputs.inputs);
+  std::optional<Fault>& fault = FaultOfRow(session, key);
+  fault = FaultOf(result);
   if (fault) {
-    std::optional<Message> said = fault;
+    RowNotWritten said{key, *fault};
     return {std::move(session), std::move(said)};
   }
   // A box the rule leaves out (a boy's second 七五三 box) is emptied.
-  BoxWrite rule{back.box, ""};
+  BoxWrite rule{std::string{name}, ""};
   for (const BoxWrite& w : std::get<Writes>(result).writes) {
-    if (w.box == back.box) rule = w;
+    if (w.box == name) rule = w;
   }
   Write(session, rule);
-  return {std::move(session),
-          Message{back.box, rule.text.empty() ? "日付を消しました" : rule.text + "に戻しました"}};
+  return {std::move(session), WentBackToRule{back.box, rule.text}};
 }
 
 Step Type(Session session, const EditDateBox& edit) {
-  const auto key = MilestoneKeyOfBox(edit.box);
-  if (!key) return {std::move(session), std::nullopt};
-  session.boxes[edit.box] = {edit.text, BoxOrigin::typed, std::nullopt};
-  FaultOf(session, *key).reset();
+  const std::string_view name = NameOf(edit.box);
+  if (name.empty()) return {std::move(session), std::nullopt};
+  session.boxes[std::string{name}] = {edit.text, BoxOrigin::typed, std::nullopt};
+  FaultOfRow(session, edit.box.key).reset();
   return {std::move(session), std::nullopt};
 }
 
 }  // namespace
+
+std::optional<Fault> FaultOf(const MilestoneResult& result) {
+  return std::visit(
+      [](const auto& r) -> std::optional<Fault> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, Writes>) {
+          return std::nullopt;
+        } else {
+          return Fault{r};
+        }
+      },
+      result);
+}
+
+Input InputAtFault(const Fault& fault) {
+  const std::string_view box =
+      std::visit([](const auto& f) -> std::string_view { return f.box; }, fault);
+  // The rules name the birthday, the sex code or a day count.
+  return InputNamed(box).value_or(Input::birthday);
+}
+
+std::optional<Input> InputAtFault(const Said& said) {
+  if (const auto* row = std::get_if<RowNotWritten>(&said)) return InputAtFault(row->fault);
+  if (const auto* all = std::get_if<EveryRowPressed>(&said); all && all->fault) {
+    return InputAtFault(all->fault->fault);
+  }
+  return std::nullopt;
+}
+
+std::optional<DateBoxId> DateBoxOf(const Said& said) {
+  if (const auto* chosen = std::get_if<DayChosen>(&said)) return chosen->box;
+  if (const auto* back = std::get_if<WentBackToRule>(&said)) return back->box;
+  return std::nullopt;
+}
 
 Step Apply(Session session, const Action& action) {
   return std::visit(
@@ -197,19 +202,13 @@ Step ApplyEach(Session session, std::span<const Action> actions) {
 
 Plan PlanOf(const Session& session) { return MakePlan(session.inputs, session.boxes); }
 
-std::string_view InputText(const Session& session, std::string_view box) {
-  const std::string* field = InputField(session, box);
-  return field ? std::string_view{*field} : std::string_view{};
+std::string_view InputText(const Session& session, Input input) {
+  return *InputField(session, input);
 }
 
-bool IsInputBox(std::string_view box) {
-  const Session none;
-  return InputField(none, box) != nullptr;
-}
-
-std::optional<std::string> FaultAt(const Session& session, std::string_view box) {
+std::optional<Fault> FaultAt(const Session& session, Input input) {
   for (const auto& fault : session.faults) {
-    if (fault && fault->box == box) return fault->text;
+    if (fault && InputAtFault(*fault) == input) return fault;
   }
   return std::nullopt;
 }

@@ -8,7 +8,9 @@
 //                                  the family's actions: the session after
 //                                  them, the last one's message, the plan
 //                                  as the page says it on that day (today's
-//                                  words, page.h)
+//                                  words, page.h, wording.h); an action
+//                                  that names no box, or no kind, is
+//                                  refused whole, with the reason in `error`
 //   month(session, box, 2026, 4, "2026-03-20")
 //                                  the month view's days: 六曜, holiday, day
 //                                  off, suggested from today on
@@ -48,12 +50,14 @@
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
 #include "milestones/notes.h"
+#include "plan/box_names.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/month.h"
 #include "plan/page.h"
 #include "plan/plan.h"
 #include "plan/session.h"
+#include "plan/wording.h"
 
 namespace pelundra::web {
 
@@ -77,17 +81,25 @@ struct FieldMessage {
   std::string text;
 };
 
-// Why a row's latest press wrote nothing.
-struct Fault {
+// Why a row's latest press wrote nothing, as data (session.h's Fault).
+struct FaultValue {
   std::string row;  // the stem: "seku"
-  std::string box;
-  std::string text;
+  std::string box;  // the input at fault: "txtseku2"
+  std::string why;  // "sex", "birthday" (names no day) or "range" (a day outside the calendar)
+  // birthday: how the text names no day, and the day and era as written.
+  std::string dateFault;  // "unreadable", "noSuchDay", "eraNotThen", …
+  int year = 0, month = 0, day = 0;
+  std::string era;
+  bool beforeEra = false;
+  // range: before 1926 rather than after 9999, and the counts that work.
+  bool beforeFirst = false;
+  int fewestDays = 0, mostDays = 0;
 };
 
 struct SessionValue {
   Inputs inputs;
   std::vector<Box> boxes;
-  std::vector<Fault> faults;
+  std::vector<FaultValue> faults;
 };
 
 // One action: kind "edit" (an input box's text), "pressAll", "press" (the
@@ -164,6 +176,7 @@ struct PlanView {
 };
 
 struct StepView {
+  std::string error;  // why the actions were refused: one named no box; empty when applied
   SessionValue session;
   bool said = false;  // whether the last action says something
   FieldMessage message;
@@ -245,17 +258,75 @@ BoxOrigin OriginOf(std::string_view name) {
   return BoxOrigin::typed;
 }
 
+constexpr std::pair<DateTextFault::Kind, std::string_view> kDateFaults[] = {
+    {DateTextFault::Kind::unreadable, "unreadable"},
+    {DateTextFault::Kind::noSuchDay, "noSuchDay"},
+    {DateTextFault::Kind::eraNotThen, "eraNotThen"},
+    {DateTextFault::Kind::weekdayDisagrees, "weekdayDisagrees"},
+    {DateTextFault::Kind::eraYearDisagrees, "eraYearDisagrees"},
+};
+constexpr std::string_view kEras[] = {kTaisho, kShowa, kHeisei, kReiwa};
+
+FaultValue ValueOf(MilestoneKey key, const Fault& fault) {
+  FaultValue v;
+  v.row = std::string{MilestoneOf(key).stem};
+  v.box = std::string{NameOf(InputAtFault(fault))};
+  if (std::holds_alternative<NoChange>(fault)) v.why = "sex";
+  if (const auto* u = std::get_if<BirthdayUnreadable>(&fault)) {
+    v.why = "birthday";
+    for (const auto& [kind, name] : kDateFaults) {
+      if (kind == u->why.kind) v.dateFault = std::string{name};
+    }
+    v.year = u->why.year;
+    v.month = u->why.month;
+    v.day = u->why.day;
+    v.era = std::string{u->why.era};
+    v.beforeEra = u->why.beforeEra;
+  }
+  if (const auto* o = std::get_if<DateOutOfRange>(&fault)) {
+    v.why = "range";
+    v.beforeFirst = o->beforeFirst;
+    v.fewestDays = static_cast<int>(o->fewestDays);
+    v.mostDays = static_cast<int>(o->mostDays);
+  }
+  return v;
+}
+
+std::optional<Fault> FaultOf(const FaultValue& v) {
+  const auto input = InputNamed(v.box);
+  if (!input) return std::nullopt;
+  const std::string box{NameOf(*input)};
+  if (v.why == "sex") return NoChange{box};
+  if (v.why == "range") return DateOutOfRange{box, v.beforeFirst, v.fewestDays, v.mostDays};
+  if (v.why != "birthday") return std::nullopt;
+  DateTextFault why;
+  for (const auto& [kind, name] : kDateFaults) {
+    if (name == v.dateFault) why.kind = kind;
+  }
+  why.year = v.year;
+  why.month = v.month;
+  why.day = v.day;
+  for (const std::string_view era : kEras) {
+    if (era == v.era) why.era = era;
+  }
+  why.beforeEra = v.beforeEra;
+  return BirthdayUnreadable{why, box};
+}
+
+// A session from the page; boxes and faults that name nothing the core
+// knows are not the core's, and are left out.
 Session SessionOf(const SessionValue& v) {
   Session session;
   session.inputs = {v.inputs.name,
                     {v.inputs.birthday, v.inputs.sex, v.inputs.omiyaDays, v.inputs.eatDays}};
   for (const Box& b : v.boxes) {
-    if (!MilestoneKeyOfBox(b.box)) continue;
+    if (!DateBoxNamed(b.box)) continue;
     session.boxes[b.box] = {b.text, OriginOf(b.origin), FromIso(b.forBirthday)};
   }
-  for (const Fault& f : v.faults) {
-    if (const auto key = MilestoneKeyFromStem(f.row)) {
-      session.faults[static_cast<std::size_t>(*key)] = Message{f.box, f.text};
+  for (const FaultValue& f : v.faults) {
+    const auto key = MilestoneKeyFromStem(f.row);
+    if (const auto fault = FaultOf(f); key && fault) {
+      session.faults[static_cast<std::size_t>(*key)] = *fault;
     }
   }
   return session;
@@ -270,24 +341,43 @@ SessionValue ValueOf(const Session& session) {
   }
   for (const Milestone& m : kMilestones) {
     if (const auto& fault = session.faults[static_cast<std::size_t>(m.key)]) {
-      v.faults.push_back({std::string{m.stem}, fault->box, fault->text});
+      v.faults.push_back(ValueOf(m.key, *fault));
     }
   }
   return v;
 }
 
-std::optional<Action> ActionOf(const ActionValue& a) {
-  if (a.kind == "edit") return EditInput{a.box, a.text};
-  if (a.kind == "pressAll") return PressAll{};
+// The core's action for the page's: the boxes by their names
+// (box_names.h), the row by its stem. A day that names no day chooses
+// nothing, as a day outside the calendar does; an action that names a box,
+// row or kind the core does not know is refused, with why.
+struct Converted {
+  std::optional<Action> action;
+  std::string error;
+};
+Converted ActionOf(const ActionValue& a) {
+  const auto refused = [&](std::string_view what) -> Converted {
+    return {std::nullopt, a.kind + ": no " + std::string{what} + " \"" + a.box + "\""};
+  };
+  if (a.kind == "edit") {
+    const auto input = InputNamed(a.box);
+    if (!input) return refused("input box");
+    return {EditInput{*input, a.text}, {}};
+  }
+  if (a.kind == "pressAll") return {PressAll{}, {}};
   if (a.kind == "press") {
-    if (const auto key = MilestoneKeyFromStem(a.box)) return PressRow{*key};
+    if (const auto key = MilestoneKeyFromStem(a.box)) return {PressRow{*key}, {}};
+    return refused("row");
   }
-  if (a.kind == "choose") {
-    if (const auto day = FromIso(a.day)) return ChooseDay{a.box, *day};
+  if (a.kind == "choose" || a.kind == "back" || a.kind == "editBox") {
+    const auto box = DateBoxNamed(a.box);
+    if (!box) return refused("date box");
+    if (a.kind == "back") return {BackToRule{*box}, {}};
+    if (a.kind == "editBox") return {EditDateBox{*box, a.text}, {}};
+    const auto day = FromIso(a.day);
+    return {day ? std::optional<Action>{ChooseDay{*box, *day}} : std::nullopt, {}};
   }
-  if (a.kind == "back") return BackToRule{a.box};
-  if (a.kind == "editBox") return EditDateBox{a.box, a.text};
-  return std::nullopt;
+  return {std::nullopt, "no action \"" + a.kind + "\""};
 }
 
 Suggestion SuggestionOf(const GoodDay& d) {
@@ -346,7 +436,7 @@ PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
   v.birthdayText = plan.birthdayText;
   v.birthday = IsoText(plan.birthday);
   if (plan.birthdayFault) {
-    v.birthdayFault = MessageOf(BirthdayUnreadable{*plan.birthdayFault});
+    v.birthdayFault = PageFaultWords(BirthdayUnreadable{*plan.birthdayFault});
     v.birthdayFaultLine = BirthdayFaultLine(*plan.birthdayFault);
   }
   v.deadline = IsoText(plan.registrationDeadline);
@@ -385,9 +475,9 @@ PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
     r.goneBy = today && RowGoneBy(plan, row, *today);
     v.rows.push_back(std::move(r));
   }
-  for (std::string_view box : {"txthappy", "txtseku2", "txtomiya2", "txteat2"}) {
-    if (const auto fault = FaultAt(session, box)) {
-      v.messages.push_back({std::string{box}, PageWords(session, box, *fault)});
+  for (const Input input : {Input::birthday, Input::sex, Input::omiyaDays, Input::eatDays}) {
+    if (const auto fault = PageFaultAt(session, input)) {
+      v.messages.push_back({std::string{NameOf(input)}, *fault});
     }
   }
   return v;
@@ -395,15 +485,23 @@ PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
 
 StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions,
                       const std::string& today) {
-  Step step{SessionOf(value), std::nullopt};
+  std::vector<Action> all;
   for (const ActionValue& a : actions) {
-    if (const auto action = ActionOf(a)) step = Apply(std::move(step.session), *action);
+    Converted converted = ActionOf(a);
+    if (!converted.error.empty()) {
+      StepView refused;
+      refused.error = std::move(converted.error);
+      refused.session = value;
+      return refused;
+    }
+    if (converted.action) all.push_back(std::move(*converted.action));
   }
+  const Step step = ApplyEach(SessionOf(value), all);
   StepView v;
   v.session = ValueOf(step.session);
-  if (step.message) {
+  if (step.said) {
     v.said = true;
-    v.message = {step.message->box, PageWords(step.session, step.message->box, step.message->text)};
+    v.message = {std::string{BoxNameOf(*step.said)}, PageMessage(step.session, *step.said)};
   }
   v.plan = ViewOf(step.session, FromIso(today));
   return v;
@@ -560,10 +658,19 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   value_object<FieldMessage>("FieldMessage")
       .field("box", &FieldMessage::box)
       .field("text", &FieldMessage::text);
-  value_object<Fault>("Fault")
-      .field("row", &Fault::row)
-      .field("box", &Fault::box)
-      .field("text", &Fault::text);
+  value_object<FaultValue>("Fault")
+      .field("row", &FaultValue::row)
+      .field("box", &FaultValue::box)
+      .field("why", &FaultValue::why)
+      .field("dateFault", &FaultValue::dateFault)
+      .field("year", &FaultValue::year)
+      .field("month", &FaultValue::month)
+      .field("day", &FaultValue::day)
+      .field("era", &FaultValue::era)
+      .field("beforeEra", &FaultValue::beforeEra)
+      .field("beforeFirst", &FaultValue::beforeFirst)
+      .field("fewestDays", &FaultValue::fewestDays)
+      .field("mostDays", &FaultValue::mostDays);
   value_object<SessionValue>("Session")
       .field("inputs", &SessionValue::inputs)
       .field("boxes", &SessionValue::boxes)
@@ -634,6 +741,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("rows", &PlanView::rows)
       .field("messages", &PlanView::messages);
   value_object<StepView>("Step")
+      .field("error", &StepView::error)
       .field("session", &StepView::session)
       .field("said", &StepView::said)
       .field("message", &StepView::message)
@@ -683,7 +791,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   register_vector<std::string>("StringList");
   register_vector<Box>("BoxList");
   register_vector<FieldMessage>("FieldMessageList");
-  register_vector<Fault>("FaultList");
+  register_vector<FaultValue>("FaultList");
   register_vector<ActionValue>("ActionList");
   register_vector<Suggestion>("SuggestionList");
   register_vector<DateView>("DateViewList");

@@ -25,12 +25,25 @@ export interface FieldMessage {
   text: string;
 }
 
-/** Why a row's latest press wrote nothing. */
+/** Why a row's latest press wrote nothing, as data the core words. */
 export interface Fault {
   /** The row's stem: "seku". */
   row: string;
+  /** The input at fault: "txtseku2". */
   box: string;
-  text: string;
+  /** No sex code, a birthday that names no day, or a day outside 1926–9999. */
+  why: 'sex' | 'birthday' | 'range';
+  /** birthday: how the text names no day ("noSuchDay", …), the day and era as written. */
+  dateFault: string;
+  year: number;
+  month: number;
+  day: number;
+  era: string;
+  beforeEra: boolean;
+  /** range: before 1926 rather than after 9999, and the day counts that work. */
+  beforeFirst: boolean;
+  fewestDays: number;
+  mostDays: number;
 }
 
 /** What the family has done: the page's state, handed back with each call. */
@@ -148,6 +161,8 @@ export interface PlanView {
 }
 
 export interface Step {
+  /** Empty: apply() throws the actions it refuses. */
+  error: string;
   session: Session;
   /** Whether the last action says something. */
   said: boolean;

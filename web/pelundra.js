@@ -80,7 +80,9 @@ export class Core {
       forBirthday: String(b.forBirthday ?? ''),
     }));
     const faults = (session?.faults ?? []).map((f) => ({
-      row: String(f.row), box: String(f.box), text: String(f.text),
+      row: String(f.row), box: String(f.box), why: String(f.why), dateFault: String(f.dateFault ?? ''),
+      year: f.year | 0, month: f.month | 0, day: f.day | 0, era: String(f.era ?? ''), beforeEra: Boolean(f.beforeEra),
+      beforeFirst: Boolean(f.beforeFirst), fewestDays: f.fewestDays | 0, mostDays: f.mostDays | 0,
     }));
     return this.withVector('BoxList', boxes, (boxList) => this.withVector('FaultList', faults,
       (faultList) => use({ inputs: fullInputs(session?.inputs), boxes: boxList, faults: faultList })));
@@ -88,15 +90,18 @@ export class Core {
 
   /**
    * The family's actions, in order: the session after them, whether the
-   * last one says something and what, and the plan.
+   * last one says something and what, and the plan. An action naming a box,
+   * row or kind the core does not know is thrown, never dropped.
    * @returns {import('./pelundra').Step}
    */
   apply(session, actions, today = '') {
     const list = actions.map((a) => ({
       kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
     }));
-    return plain(this.withSession(session, (s) => this.withVector('ActionList', list,
+    const step = plain(this.withSession(session, (s) => this.withVector('ActionList', list,
       (actionList) => this.module.apply(s, actionList, String(today)))));
+    if (step.error) throw new Error(`core.apply: ${step.error}`);
+    return step;
   }
 
   /** @returns {import('./pelundra').MonthView} */

@@ -4,6 +4,7 @@
 // what the window said are the core's session's for the same actions.
 
 #include "plan/testing/family_scripts.h"
+#include "plan/wording.h"
 #include "window/date_box.h"
 #include "window/day_chooser.h"
 #include "window/testing/window_fixture.h"
@@ -81,10 +82,11 @@ TEST_F(FamilyScriptTest, TheWindowDoesWhatTheCoreSays) {
                   it == core.session.boxes.end() ? std::string{} : it->second.text)
             << name;
       }
-      ASSERT_TRUE(core.message);
-      EXPECT_EQ(Said().toStdString(), core.message->text);
-      if (IsInputBox(core.message->box) && FaultAt(core.session, core.message->box)) {
-        EXPECT_EQ(form->focusWidget(), Box(core.message->box.c_str())) << "the box at fault";
+      ASSERT_TRUE(core.said);
+      EXPECT_EQ(Said().toStdString(), WindowMessage(core.session, *core.said));
+      if (const auto input = InputAtFault(*core.said); input && FaultAt(core.session, *input)) {
+        EXPECT_EQ(form->focusWidget(), Box(std::string{NameOf(*input)}.c_str()))
+            << "the box at fault";
       }
     }
   }

@@ -3,6 +3,7 @@
 #include "calendar/era.h"
 #include "milestones/notes.h"
 #include "plan/messages.h"
+#include "plan/wording.h"
 #include "window/date_box.h"
 #include "window/day_chooser.h"
 #include "window/face_button.h"
@@ -430,7 +431,7 @@ void Form1::BuildRows() {
         }
       });
       connect(box, &DateBox::backToRuleRequested, this,
-              [this, box] { Dispatch(BackToRule{box->objectName().toStdString()}); });
+              [this, id = DateBoxId{m.key, i}] { Dispatch(BackToRule{id}); });
       top += kRowPitch;
     }
   }
@@ -461,13 +462,14 @@ void Form1::Edited(QLineEdit* box) {
   if (rendering_) return;
   const std::string name = box->objectName().toStdString();
   const std::string text = box->text().toStdString();
-  if (IsInputBox(name)) {
-    if (InputText(session_, name) != text) Dispatch(EditInput{name, text});
+  if (const auto input = InputNamed(name)) {
+    if (InputText(session_, *input) != text) Dispatch(EditInput{*input, text});
     return;
   }
+  const auto dateBox = DateBoxNamed(name);
   const auto it = session_.boxes.find(name);
-  if ((it == session_.boxes.end() ? std::string{} : it->second.text) != text) {
-    Dispatch(EditDateBox{name, text});
+  if (dateBox && (it == session_.boxes.end() ? std::string{} : it->second.text) != text) {
+    Dispatch(EditDateBox{*dateBox, text});
   }
 }
 
@@ -476,12 +478,15 @@ void Form1::Dispatch(const Action& action) {
       std::holds_alternative<EditInput>(action) || std::holds_alternative<EditDateBox>(action);
   if (edit) {
     // A message stays while what it says of its input holds.
-    const auto standing =
-        messageBox_ ? FaultAt(session_, messageBox_->objectName().toStdString()) : std::nullopt;
+    const auto faultAtMessage = [this]() -> std::optional<std::string> {
+      const auto input =
+          messageBox_ ? InputNamed(messageBox_->objectName().toStdString()) : std::nullopt;
+      return input ? WindowFaultAt(session_, *input) : std::nullopt;
+    };
+    const auto standing = faultAtMessage();
     Step step = Apply(std::move(session_), action);
     session_ = std::move(step.session);
-    const auto still =
-        standing ? FaultAt(session_, messageBox_->objectName().toStdString()) : std::nullopt;
+    const auto still = standing ? faultAtMessage() : std::nullopt;
     if (still) {
       messageBox_->setAccessibleDescription(Qt8(*still));
     } else {
@@ -497,16 +502,16 @@ void Form1::Dispatch(const Action& action) {
   Step step = Apply(std::move(session_), action);
   session_ = std::move(step.session);
   Render();
-  if (!step.message) return;
-  const Message& said = *step.message;
+  if (!step.said) return;
+  const QString said = Qt8(WindowMessage(session_, *step.said));
   // A message that names an input at fault is shown there; the rest is
   // said where the family is.
-  if (QLineEdit* atFault = IsInputBox(said.box) && FaultAt(session_, said.box)
-                               ? boxes_.value(Qt8(said.box))
-                               : nullptr) {
-    ShowMessage(atFault, Qt8(said.text));
+  const auto input = InputAtFault(*step.said);
+  if (QLineEdit* atFault =
+          input && FaultAt(session_, *input) ? boxes_.value(Qt8(NameOf(*input))) : nullptr) {
+    ShowMessage(atFault, said);
   } else {
-    Announce(announcement_, Qt8(said.text));
+    Announce(announcement_, said);
   }
 }
 
@@ -523,7 +528,7 @@ void Form1::Render() {
     auto* button = findChild<QPushButton*>(Qt8(m.button), Qt::FindDirectChildrenOnly);
     if (!button) continue;
     const auto& fault = session_.faults[static_cast<std::size_t>(m.key)];
-    const QString latest = Qt8(fault ? fault->text : RowSaid(plan, m.key));
+    const QString latest = Qt8(fault ? WindowFaultWords(*fault) : RowSaid(plan, m.key));
     const QString explanation = PresetExplanation(m.key);
     const QString description =
         latest.isEmpty() ? explanation : explanation + QStringLiteral("　") + latest;
@@ -629,8 +634,9 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   }
   auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
-  connect(chooser, &QDialog::accepted, this, [this, dateBox, chooser] {
-    Dispatch(pelundra::ChooseDay{dateBox->objectName().toStdString(), chooser->chosen()});
+  const auto id = DateBoxNamed(dateBox->objectName().toStdString());
+  connect(chooser, &QDialog::accepted, this, [this, id, chooser] {
+    if (id) Dispatch(pelundra::ChooseDay{*id, chooser->chosen()});
   });
   chooser->open();
   return chooser;

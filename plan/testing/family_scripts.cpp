@@ -1,5 +1,7 @@
 #include "plan/testing/family_scripts.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace pelundra::testing_support {
@@ -12,6 +14,16 @@ ScriptStep Type(std::string_view box, std::string_view text) { return {K::type, 
 constexpr ScriptStep kPressAll{K::pressAll, {}, {}};
 ScriptStep Choose(std::string_view box, std::string_view day) { return {K::choose, box, day}; }
 ScriptStep Back(std::string_view box) { return {K::back, box, {}}; }
+
+// A box of the scripts, by the name its surfaces' controls have.
+template <typename Id>
+Id Named(std::optional<Id> id, std::string_view name) {
+  if (!id) {
+    std::fprintf(stderr, "No box named %.*s\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+  }
+  return *id;
+}
 
 }  // namespace
 
@@ -40,17 +52,17 @@ const std::vector<FamilyScript>& FamilyScripts() {
 Action ActionOf(const ScriptStep& step) {
   switch (step.kind) {
     case K::type:
-      return EditInput{std::string{step.box}, std::string{step.text}};
+      return EditInput{Named(InputNamed(step.box), step.box), std::string{step.text}};
     case K::pressAll:
       return PressAll{};
     case K::choose: {
       const auto day = ParseDateText(step.text);
-      return ChooseDay{std::string{step.box}, day.value_or(CalendarDate{})};
+      return ChooseDay{Named(DateBoxNamed(step.box), step.box), day.value_or(CalendarDate{})};
     }
     case K::back:
       break;
   }
-  return BackToRule{std::string{step.box}};
+  return BackToRule{Named(DateBoxNamed(step.box), step.box)};
 }
 
 }  // namespace pelundra::testing_support

@@ -25,12 +25,14 @@
 #include "calendar/era.h"
 #include "milestones/explanations.h"
 #include "milestones/milestones.h"
+#include "plan/box_names.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/page.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/testing/family_scripts.h"
+#include "plan/wording.h"
 
 namespace {
 
@@ -157,15 +159,13 @@ std::optional<std::string> RuleText(std::string_view box, const MilestoneInputs&
   return std::nullopt;
 }
 
-constexpr std::string_view kMessageBoxes[] = {"txthappy", "txtseku2", "txtomiya2", "txteat2"};
+constexpr Input kMessageInputs[] = {Input::birthday, Input::sex, Input::omiyaDays, Input::eatDays};
 
-// What stands at each input box: the core's words, or the page's.
-std::string FaultsJson(const Session& session, bool page = false) {
+// What stands at each input box, in the page's words.
+std::string FaultsJson(const Session& session) {
   std::string json;
-  for (std::string_view box : kMessageBoxes) {
-    std::string fault = FaultAt(session, box).value_or("");
-    if (page && !fault.empty()) fault = PageWords(session, box, fault);
-    AppendItem(json, Json(box) + ":" + Json(fault));
+  for (const Input input : kMessageInputs) {
+    AppendItem(json, Json(NameOf(input)) + ":" + Json(PageFaultAt(session, input).value_or("")));
   }
   return "{" + json + "}";
 }
@@ -193,16 +193,16 @@ std::string CaseJson(const Case& c) {
                    chosen.box.data());
       std::exit(1);
     }
-    actions.emplace_back(EditInput{"txthappy", Iso(forBirthday)});
-    actions.emplace_back(ChooseDay{std::string{chosen.box}, *day});
+    actions.emplace_back(EditInput{Input::birthday, Iso(forBirthday)});
+    actions.emplace_back(ChooseDay{*DateBoxNamed(chosen.box), *day});
     AppendItem(chosenJson, "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
                                ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}");
   }
-  actions.emplace_back(EditInput{"txtname", std::string{c.name}});
-  actions.emplace_back(EditInput{"txthappy", inputs.birthdayText});
-  actions.emplace_back(EditInput{"txtseku2", inputs.sexText});
-  actions.emplace_back(EditInput{"txtomiya2", inputs.omiyaDaysText});
-  actions.emplace_back(EditInput{"txteat2", inputs.eatDaysText});
+  actions.emplace_back(EditInput{Input::name, std::string{c.name}});
+  actions.emplace_back(EditInput{Input::birthday, inputs.birthdayText});
+  actions.emplace_back(EditInput{Input::sex, inputs.sexText});
+  actions.emplace_back(EditInput{Input::omiyaDays, inputs.omiyaDaysText});
+  actions.emplace_back(EditInput{Input::eatDays, inputs.eatDaysText});
   actions.emplace_back(PressAll{});
   const Session session = ApplyEach({}, actions).session;
 
@@ -244,8 +244,8 @@ std::string CaseJson(const Case& c) {
          ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
          ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session, true) + ",\n  \"rows\":[" +
-         rowsJson + "]}";
+         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
+         "]}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {
@@ -277,11 +277,10 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
           AppendItem(boxes, Json(d.box) + ":" + Json(PageDateOf(row, d).headline));
         }
       }
-      const std::string message =
-          core.message ? PageWords(core.session, core.message->box, core.message->text) : "";
+      const std::string message = core.said ? PageMessage(core.session, *core.said) : "";
       after = "{\"boxes\":{" + boxes + "},\"message\":" + Json(message) +
-              ",\"messageBox\":" + Json(core.message ? core.message->box : "") +
-              ",\"faults\":" + FaultsJson(core.session, true) +
+              ",\"messageBox\":" + Json(core.said ? BoxNameOf(*core.said) : "") +
+              ",\"faults\":" + FaultsJson(core.session) +
               ",\"showsDates\":" + (PlanOf(core.session).showsDates() ? "true" : "false") + "}";
     }
     AppendItem(steps, "\n   {\"kind\":" + Json(KindName(step.kind)) + ",\"box\":" + Json(step.box) +

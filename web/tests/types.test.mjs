@@ -60,6 +60,14 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     const chosen = core.apply(step.session, [{ kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
       { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }], '2026-03-20');
     const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(core));
+    // A box the core does not know is thrown, not dropped: the date box
+    // named where an input is meant.
+    let refused = '';
+    try {
+      core.apply(step.session, [{ kind: 'edit', box: 'txtseku', text: '1' }]);
+    } catch (error) {
+      refused = String(error.message);
+    }
     return {
       start: core.start(),
       step,
@@ -72,12 +80,14 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       share: core.share(step.session, '2026-03-20', 'https://example.invalid/'),
       counts: core.customaryCounts('2'),
       methods,
+      refused,
     };
   });
   check(got.start, 'Session', 'start()');
   check(got.step, 'Step', 'apply()');
   check(got.chosen, 'Step', 'apply() with a fault');
   assert.ok(got.chosen.session.faults.length > 0, 'a fault to check');
+  assert.equal(got.refused, 'core.apply: edit: no input box "txtseku"');
   check(got.month, 'MonthView', 'month()');
   check(got.filing, 'MonthView', 'month() of the 出生届');
   assert.ok(got.filing.cells.some((c) => c.deadline) && got.filing.cells.some((c) => c.closed));
