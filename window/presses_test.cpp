@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,6 +156,10 @@ TEST_F(WindowTest, WhatAPressSaysBeyondItsDatesIsShownAtItsRow) {
     EXPECT_LE(std::abs(Message()->y() - below.bottom()), 4) << "just below " << c.below;
     EXPECT_EQ(Message()->x(), below.x());
     EXPECT_EQ(form->focusWidget(), at) << "the focus stays";
+    // Drawn over the rows: the window as drawn there is the message's face.
+    const QImage drawn = form->grab(Message()->geometry()).toImage();
+    const int inside = static_cast<int>(4 * drawn.devicePixelRatio());
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - inside, drawn.height() / 2), QColor("#ffffe0"));
     // Heard once: announced, and plain text in the tree, not a notification.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
               QString::fromUtf8(c.shown));
