@@ -169,6 +169,22 @@ TEST_F(WindowTest, WhatAPressSaysBeyondItsDatesIsShownAtItsRow) {
   }
 }
 
+// At the foot of the window, where there is no room below, the message
+// stands just above its place, inside the window.
+TEST_F(WindowTest, AMessageWithNoRoomBelowItsPlaceStandsAboveIt) {
+  Type("txthappy", "2026/3/15");
+  Type("txtseku2", "2");
+  Type("txtomiya2", "31");
+  Type("txteat2", "100");
+  Button("cmdend")->setFocus();
+  QTest::keyClick(Button("cmdend"), Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(Message()->isVisible());
+  EXPECT_EQ(Message()->text(), "14行の日付を出しました。");
+  EXPECT_TRUE(form->isVisible()) << "Ctrl+Return is not the quit button's Return";
+  EXPECT_LE(std::abs(Message()->geometry().bottom() - Button("cmdend")->y()), 4);
+  EXPECT_GE(Message()->y(), 0);
+}
+
 TEST_F(WindowTest, ShichigosanForABoyAfterAGirl) {
   Type("txthappy", "1989/12/31");
   Type("txtseku2", "2");
