@@ -6,7 +6,7 @@
 #include "calendar/era.h"
 #include "plan/good_days.h"
 #include "window/day_chooser.h"
-#include "window/spoken.h"
+#include "window/qt8.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "milestones/notes.h"
 #include "window/layout.h"
-#include "window/spoken.h"
+#include "window/qt8.h"
 
 namespace pelundra {
 

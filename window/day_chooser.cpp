@@ -19,7 +19,8 @@
 #include "calendar/lunisolar.h"
 #include "milestones/notes.h"
 #include "window/japanese_font.h"
-#include "window/spoken.h"
+#include "window/qt8.h"
+#include "window/spoken/calendar_grid.h"
 
 namespace pelundra {
 

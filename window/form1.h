@@ -9,6 +9,11 @@
 //
 // The window is whole when made: every control exists, with its text, before
 // the first show, and every public member works from then on.
+//
+// Its members by concept: made in form1.cpp (controls, places, names,
+// actions); its keys and menus in form1_menus.cpp; the family's actions
+// sent to the core and the result drawn and said in form1_dispatch.cpp;
+// printing and the calendar file in form1_files.cpp.
 
 #ifndef PELUNDRA_WINDOW_FORM1_H_
 #define PELUNDRA_WINDOW_FORM1_H_
@@ -16,6 +21,7 @@
 #include <QHash>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "milestones/milestones.h"
@@ -87,8 +93,23 @@ class Form1 : public QWidget {
   void BuildActions();
   void SetTabOrder();
   // The family's action: the session after it, drawn, and its message
-  // shown (at the input it names) or announced.
+  // shown (see ShowStepMessage).
   void Dispatch(const Action& action);
+  // What an action said, as Apply gave it: shown at the input at fault when
+  // it names one (the box takes the focus, and says it); otherwise
+  // announced where the family is, and, when it says more than the boxes
+  // show (an empty or unusual day count, the days press all kept, the rows
+  // it wrote), shown too at the row it speaks of (see MessagePlace).
+  void ShowStepMessage(const Said& said);
+  // Where a message that names no input at fault is shown:
+  // a row's press, that row when its day comes from an empty or unusual
+  // count; press all, the first row with such a count, else the first row
+  // whose own day it kept, else where it was asked for (the background
+  // menu, else the control with the focus). Nothing for the rest: the
+  // boxes show what they say.
+  std::optional<QRect> MessagePlace(const Said& said) const;
+  // Just below the row's last date box.
+  QRect RowPlace(const PlanRow& row) const;
   // The output boxes as the session holds them, and each row's button's
   // description: its explanation, then the row's dates or why its last
   // press wrote nothing.
@@ -97,7 +118,9 @@ class Form1 : public QWidget {
   // wrote it.
   void Edited(QLineEdit* box);
   void ShowMessage(QLineEdit* box, const QString& text, bool focusBox = true);
-  void ShowMessageAt(const QRect& place, const QString& text);
+  // Not `notice`: shown without being spoken, for a message a screen
+  // reader hears otherwise.
+  void ShowMessageAt(const QRect& place, const QString& text, bool notice = true);
   void ForgetMessage();
   // A box's menu: its own entries, then the window's (a screen reader user
   // in an empty box still finds entries to hear and use).

@@ -42,7 +42,12 @@ void MessagePopup::ShowBelow(const QRect& place, const QString& text, bool notic
   adjustSize();
   const int left =
       std::clamp(place.x(), margin, std::max(margin, window->width() - width - margin));
-  move(left, place.bottom() + 2);
+  // Above the place where the window has no room below it (the last rows).
+  int top = place.bottom() + 2;
+  if (top + height() > window->height() - margin) {
+    top = std::max(margin, place.top() - 2 - height());
+  }
+  move(left, top);
   show();
   raise();
   // Any later press or key in the window takes the message away; the event

@@ -1,9 +1,13 @@
-// The message that says what to fix: a small box just below the control it
-// speaks of, kept inside the window, that goes at the next press or key
-// anywhere in the window. A screen reader hears it at once (a notification
-// named by its text); clicks pass through it to what lies beneath.
+// The message that says what to fix, or what a press did beyond the dates
+// it wrote: a small box just below the control or row it speaks of (above
+// it where the window has no room below), kept inside the window, that goes
+// at the next press or key anywhere in the window. A screen reader hears it
+// at once (a notification named by its text) unless it hears it otherwise;
+// clicks pass through it to what lies beneath.
 //
 //   popup->ShowBelow(txthappy->geometry(), "2026年2月30日はありません。");
+//   popup->ShowBelow(txtomiya->geometry(), "平成38年…（生後日数が空なので生年月日の日です）",
+//                    false);  // announced by the window
 
 #ifndef PELUNDRA_WINDOW_MESSAGE_POPUP_H_
 #define PELUNDRA_WINDOW_MESSAGE_POPUP_H_

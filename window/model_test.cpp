@@ -59,6 +59,9 @@ const QMap<QString, double> kNumbers{{"", 0},
 struct ModelOutcome {
   enum Kind { fills, nothing, unreadable, outOfRange } kind = nothing;
   QList<QPair<QString, QString>> writes;
+  // A day from a count left empty, below zero or over three years (1096
+  // days): said on the screen too.
+  bool noted = false;
 };
 
 std::optional<QString> Shown(year_month_day d, bool fullWidth) {
@@ -97,10 +100,13 @@ ModelOutcome Model(const QString& stem, const QMap<QString, QString>& boxes) {
   const double sex = kNumbers.value(boxes["txtseku2"], 0);
   if (stem == "seven") texts = {{"txtseven", Shown(*after(7), true)}};
   if (stem == "todoke") texts = {{"txttodoke", Shown(*after(14), true)}};
+  bool noted = false;
   for (auto [name, input] : {std::pair{"omiya", "txtomiya2"}, {"eat", "txteat2"}}) {
     if (stem != name) continue;
-    const auto d = after(kNumbers.value(boxes[input], 0));
+    const double count = kNumbers.value(boxes[input], 0);
+    const auto d = after(count);
     texts = {{"txt" + stem, d ? Shown(*d, true) : std::nullopt}};
+    noted = boxes[input].trimmed().isEmpty() || count < 0 || count > 1096;
   }
   if (stem == "birthday") texts = {{"txtbirthday", Shown(YearsLater(b, 1), true)}};
   if (stem == "adu") texts = {{"txtadu", Shown(YearsLater(b, 20), false)}};
@@ -128,7 +134,7 @@ ModelOutcome Model(const QString& stem, const QMap<QString, QString>& boxes) {
     const bool later = bm > 4 || (bm == 4 && bd >= 14);
     texts = {{"txttt", Shown(fixedDay(by + (later ? 14 : 13), 4, 13), true)}};
   }
-  ModelOutcome outcome{ModelOutcome::fills, {}};
+  ModelOutcome outcome{ModelOutcome::fills, {}, noted};
   for (const auto& [box, text] : texts) {
     if (!text) return {ModelOutcome::outOfRange, {}};
     outcome.writes.append({box, *text});
@@ -181,8 +187,9 @@ TEST(WindowModel, ARandomUserAgreesWithTheModelAfterEveryAction) {
     QTest::mouseClick(form.findChild<QPushButton*>("cmd" + stem), Qt::LeftButton);
     const ModelOutcome outcome = Model(stem, model);
     for (const auto& [name, text] : outcome.writes) model[name] = text;
-    // Every outcome but a date says something.
-    messageShown = outcome.kind != ModelOutcome::fills;
+    // Every outcome but a date says something, and so does a date from an
+    // unusual count.
+    messageShown = outcome.kind != ModelOutcome::fills || outcome.noted;
     ++outcomes[outcome.kind];
   };
 

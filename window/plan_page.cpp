@@ -10,7 +10,7 @@
 
 #include "plan/messages.h"
 #include "window/japanese_font.h"
-#include "window/spoken.h"
+#include "window/qt8.h"
 
 namespace pelundra {
 

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,9 +80,13 @@ TEST_F(WindowTest, AllDatesAtOnceWithOneMessageAtTheFirstFault) {
   EXPECT_EQ(form->focusWidget(), Box("txtseku2"));
 
   // The same as pressing each button; an unreadable birthday is said once.
+  // With no input at fault, the message is shown at the row it speaks of
+  // and the focus stays.
   Type("txtseku2", "2");
   form->PressAll();
-  EXPECT_FALSE(Message()->isVisible());
+  EXPECT_EQ(Message()->text(),
+            "14行の日付を出しました。お食初めの生後日数が空なので生年月日の日です。");
+  EXPECT_EQ(form->focusWidget(), Box("txtseku2"));
   EXPECT_EQ(Box("txtsan2")->text(), "平成8年(1996年)11月15日(金曜日)");
   const auto before = Boxes();
   Type("txthappy", "2026/2/30");
@@ -88,6 +96,93 @@ TEST_F(WindowTest, AllDatesAtOnceWithOneMessageAtTheFirstFault) {
   auto after = Boxes();
   after["txthappy"] = before["txthappy"];
   EXPECT_EQ(after, before);
+}
+
+// What a press says beyond the dates its boxes show (a day count left
+// empty or unusual, the family's days press all kept, the rows it wrote) is
+// on the screen too: at the row it speaks of (press all: the first row with
+// such a count, else the first row it kept a day of, else where it was
+// pressed), until the next key. The focus stays where it was, and a screen
+// reader hears it once, as the announcement: the message on the screen is
+// plain text to it.
+TEST_F(WindowTest, WhatAPressSaysBeyondItsDatesIsShownAtItsRow) {
+  const struct {
+    const char* omiya;
+    const char* eat;
+    const char* chosen;   // a box given a day in the chooser first
+    const char* press;    // a button pressed by Space, or
+    const char* focused;  // the box Ctrl+Return is pressed in
+    const char* shown;
+    const char* below;  // the box the message stands below
+  } cases[] = {
+      {"", "", nullptr, nullptr, "txteat2",
+       "14行の日付を出しました。お宮参りの生後日数が空なので生年月日の日です。"
+       "お食初めの生後日数が空なので生年月日の日です。",
+       "txtomiya"},
+      {"", "", nullptr, "cmdomiya", nullptr,
+       "平成38年(2026年）03月15日(日曜日)（生後日数が空なので生年月日の日です）", "txtomiya"},
+      {"31", "-3", nullptr, "cmdeat", nullptr,
+       "平成38年(2026年）03月12日(木曜日)（生後日数が負の数なので生まれる前の日です）", "txteat"},
+      {"31", "2000", nullptr, nullptr, "txtname",
+       "14行の日付を出しました。お食初めの生後日数が3年（1096日）を超えています。", "txteat"},
+      {"31", "100", "txtsan1", nullptr, "txtname",
+       "14行の日付を出しました。選んだ日はそのままです：七五三。", "txtsan2"},
+      {"31", "100", nullptr, nullptr, "txtname", "14行の日付を出しました。", "txtname"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.press ? c.press : "Ctrl+Return") + " " + c.omiya + " / " + c.eat);
+    form = std::make_unique<Form1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* announcement = form->findChild<QWidget*>(QStringLiteral("announcement"));
+    Type("txthappy", "2026/3/15");
+    Type("txtseku2", "2");
+    Type("txtomiya2", c.omiya);
+    Type("txteat2", c.eat);
+    if (c.chosen) {
+      form->PressAll();
+      QDialog* chooser = form->ChooseDay(Box(c.chosen));
+      ASSERT_NE(chooser, nullptr);
+      chooser->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2029, 11, 11));
+      chooser->accept();
+    }
+    QWidget* at = c.press ? static_cast<QWidget*>(Button(c.press)) : Box(c.focused);
+    at->setFocus();
+    QTest::keyClick(at, c.press ? Qt::Key_Space : Qt::Key_Return,
+                    c.press ? Qt::NoModifier : Qt::ControlModifier);
+    ASSERT_TRUE(Message()->isVisible());
+    EXPECT_EQ(Message()->text(), QString::fromUtf8(c.shown));
+    const QRect below = Box(c.below)->geometry();
+    EXPECT_LE(std::abs(Message()->y() - below.bottom()), 4) << "just below " << c.below;
+    EXPECT_EQ(Message()->x(), below.x());
+    EXPECT_EQ(form->focusWidget(), at) << "the focus stays";
+    // Drawn over the rows: the window as drawn there is the message's face.
+    const QImage drawn = form->grab(Message()->geometry()).toImage();
+    const int inside = static_cast<int>(4 * drawn.devicePixelRatio());
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - inside, drawn.height() / 2), QColor("#ffffe0"));
+    // Heard once: announced, and plain text in the tree, not a notification.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
+              QString::fromUtf8(c.shown));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Message())->role(), QAccessible::StaticText);
+    QTest::keyClick(at, Qt::Key_End);
+    EXPECT_FALSE(Message()->isVisible()) << "gone at the next key";
+  }
+}
+
+// At the foot of the window, where there is no room below, the message
+// stands just above its place, inside the window.
+TEST_F(WindowTest, AMessageWithNoRoomBelowItsPlaceStandsAboveIt) {
+  Type("txthappy", "2026/3/15");
+  Type("txtseku2", "2");
+  Type("txtomiya2", "31");
+  Type("txteat2", "100");
+  Button("cmdend")->setFocus();
+  QTest::keyClick(Button("cmdend"), Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(Message()->isVisible());
+  EXPECT_EQ(Message()->text(), "14行の日付を出しました。");
+  EXPECT_TRUE(form->isVisible()) << "Ctrl+Return is not the quit button's Return";
+  EXPECT_LE(std::abs(Message()->geometry().bottom() - Button("cmdend")->y()), 4);
+  EXPECT_GE(Message()->y(), 0);
 }
 
 TEST_F(WindowTest, ShichigosanForABoyAfterAGirl) {
@@ -319,32 +414,36 @@ TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
     const char* box;  // the row's box that gets a date, or
     const char* text;
     const char* faultBox;  // the box the message points at
+    bool noted;            // a day from an unusual count, said on the screen too
   } cases[] = {
-      {megabyte, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
-      {nul, "", "", "", "cmdseven", nullptr, nullptr, "txthappy"},
-      {surrogate, "", "", "", "cmdtodoke", nullptr, nullptr, "txthappy"},
-      {control, "", "", "", "cmdadu", nullptr, nullptr, "txthappy"},
+      {megabyte, "", "", "", "cmdseven", nullptr, nullptr, "txthappy", false},
+      {nul, "", "", "", "cmdseven", nullptr, nullptr, "txthappy", false},
+      {surrogate, "", "", "", "cmdtodoke", nullptr, nullptr, "txthappy", false},
+      {control, "", "", "", "cmdadu", nullptr, nullptr, "txthappy", false},
       {"１９８９／１／１", "", "", "", "cmdseven", "txtseven", "平成1年(1989年）01月08日(日曜日)",
-       nullptr},
-      {"1989/1/1", "", megabyte, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
-      {"1989/1/1", "", digits400, "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
-      {"1989/1/1", "", "", "-" + digits400, "cmdeat", nullptr, nullptr, "txteat2"},
+       nullptr, false},
+      {"1989/1/1", "", megabyte, "", "cmdomiya", nullptr, nullptr, "txtomiya2", false},
+      {"1989/1/1", "", digits400, "", "cmdomiya", nullptr, nullptr, "txtomiya2", false},
+      {"1989/1/1", "", "", "-" + digits400, "cmdeat", nullptr, nullptr, "txteat2", false},
       {"1989/1/1", "", "1e999", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月02日(月曜日)",
-       nullptr},
-      {"1989/1/1", "", "", "nan", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+       nullptr, false},
+      {"1989/1/1", "", "", "nan", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr,
+       false},
       {"1989/1/1", "", "inf", "", "cmdomiya", "txtomiya", "昭和64年(1989年）01月01日(日曜日)",
-       nullptr},
-      {"1989/1/1", "", "", "-0", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr},
+       nullptr, false},
+      {"1989/1/1", "", "", "-0", "cmdeat", "txteat", "昭和64年(1989年）01月01日(日曜日)", nullptr,
+       false},
       {"1989/1/1", "", "３0", "", "cmdomiya", "txtomiya", "平成1年(1989年）01月31日(火曜日)",
-       nullptr},
-      {"1989/4/4", "１", "", "", "cmdseku", "txtseku", "平成1年(1989年）05月05日(金曜日)", nullptr},
-      {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, "txtseku2"},
+       nullptr, false},
+      {"1989/4/4", "１", "", "", "cmdseku", "txtseku", "平成1年(1989年）05月05日(金曜日)", nullptr,
+       false},
+      {"1989/4/4", digits400, "", "", "cmdseku", nullptr, nullptr, "txtseku2", false},
       {"1926/1/31", "", "-30", "", "cmdomiya", "txtomiya", "昭和1年(1926年）01月01日(金曜日)",
-       nullptr},
-      {"1926/1/31", "", "-31", "", "cmdomiya", nullptr, nullptr, "txtomiya2"},
+       nullptr, true},
+      {"1926/1/31", "", "-31", "", "cmdomiya", nullptr, nullptr, "txtomiya2", false},
       {"9999/12/1", "", "", "30", "cmdeat", "txteat", "平成8011年(9999年）12月31日(金曜日)",
-       nullptr},
-      {"9999/12/1", "", "", "31", "cmdeat", nullptr, nullptr, "txteat2"},
+       nullptr, false},
+      {"9999/12/1", "", "", "31", "cmdeat", nullptr, nullptr, "txteat2", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + c.birthday.left(20).toStdString() + " / " +
@@ -364,7 +463,7 @@ TEST_F(WindowTest, ExtremeInputsChangeOnlyTheirOwnBoxes) {
     if (c.box) expected[c.box] = QString::fromUtf8(c.text);
     Press(c.button);
     EXPECT_EQ(Boxes(), expected);
-    EXPECT_EQ(Message()->isVisible(), c.faultBox != nullptr);
+    EXPECT_EQ(Message()->isVisible(), c.faultBox != nullptr || c.noted);
     if (c.faultBox) {
       EXPECT_EQ(form->focusWidget(), Box(c.faultBox));
     }

@@ -30,7 +30,7 @@
 #include "milestones/milestones.h"
 #include "milestones/testing/ical_check.h"
 #include "window/form1.h"
-#include "window/spoken.h"
+#include "window/spoken/notifications.h"
 #include "window/testing/typing.h"
 
 namespace pelundra {

@@ -2,7 +2,7 @@
 // and the presses and messages spoken where the user is.
 
 #include "plan/messages.h"
-#include "window/spoken.h"
+#include "window/qt8.h"
 #include "window/testing/window_fixture.h"
 
 #include "window/layout.h"

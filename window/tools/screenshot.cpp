@@ -1,8 +1,9 @@
 // Writes a picture of the window with every box filled for a sample baby,
-// the page it prints as a PDF, and a picture of the day chooser open on the
-// お宮参り date.
+// the page it prints as a PDF, a picture of the day chooser open on the
+// お宮参り date, and a picture of the window after every row is pressed at
+// once with both day counts left empty, its message at the お宮参り row.
 //
-//   pelundra_screenshot OUTPUT.png PLAN.pdf CHOOSER.png
+//   pelundra_screenshot OUTPUT.png PLAN.pdf CHOOSER.png MESSAGE.png
 
 #include <QApplication>
 #include <QDialog>
@@ -11,14 +12,15 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <utility>
 
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   pelundra::PrepareApplication();
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf CHOOSER.png\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png PLAN.pdf CHOOSER.png MESSAGE.png\n", argv[0]);
     return 2;
   }
   pelundra::Form1 form;
@@ -47,5 +49,17 @@ int main(int argc, char* argv[]) {
   QDialog* chooser = form.ChooseDay(form.findChild<QLineEdit*>(QStringLiteral("txtomiya")));
   if (!chooser) return 1;
   chooser->adjustSize();
-  return chooser->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+  if (!chooser->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
+  chooser->reject();
+
+  // Ctrl+Return with both day counts empty: the birthday in both rows, and
+  // the message that says why.
+  pelundra::Form1 counts;
+  counts.show();
+  for (auto [box, text] :
+       {std::pair{"txtname", "はなこ"}, {"txthappy", "2026/3/15"}, {"txtseku2", "2"}}) {
+    counts.findChild<QLineEdit*>(QLatin1String(box))->setText(QString::fromUtf8(text));
+  }
+  counts.PressAll();
+  return counts.grab().save(QString::fromLocal8Bit(argv[4])) ? 0 : 1;
 }

@@ -1,0 +1,139 @@
+#include "window/spoken/menus.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "window/spoken/leaf_accessible.h"
+
+namespace pelundra {
+
+namespace {
+
+// The dynamic property that marks a top-level widget as a frame.
+constexpr const char* kFrame = "pelundraFrame";
+
+// The window, as a frame that is not the active one while one of its menus
+// is open. A menu takes the keyboard from the window's X window, and Qt
+// then tells of the window's activity again: a window that says it is
+// active there is heard as activated (its name and keys) over the menu's
+// entry, as if the menu had closed.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (QApplication::activePopupWidget()) state.active = false;
+    return state;
+  }
+};
+
+// An entry of a menu that triggers an action with a shortcut of its own
+// (the window's 印刷…, Ctrl+P). AT-SPI gives an entry's keys as one text,
+// "mnemonic;key path;shortcut", and a screen reader speaks the third part;
+// Qt hands over the shortcut alone, which is read as the first, and so
+// never said. Entries whose text carries its keys after a tab (a box's
+// 「すべてを選択\tCtrl+A」) are Qt's own and say them in their name.
+class MenuEntryAccessible : public LeafAccessible, public QAccessibleActionInterface {
+ public:
+  explicit MenuEntryAccessible(QAction* action) : action_(action) {}
+
+  bool isValid() const override { return action_ && Menu(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override {
+    QMenu* menu = Menu();
+    return menu ? menu->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Menu());
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!action_) return {};
+    if (t == QAccessible::Name) {
+      QString name = action_->text();
+      return name.remove(QRegularExpression(QStringLiteral("&(?!&)")))
+          .replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    if (t == QAccessible::Accelerator) return Keys();
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QMenu* menu = Menu();
+    if (!menu || !action_) return {};
+    const QRect local = menu->actionGeometry(action_);
+    return {menu->mapToGlobal(local.topLeft()), local.size()};
+  }
+  QAccessible::Role role() const override {
+    return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    QMenu* menu = Menu();
+    if (!menu || !action_) return state;
+    state.invisible = !menu->isVisible() || !action_->isVisible();
+    state.focused = menu->activeAction() == action_;
+    state.disabled = !action_->isEnabled();
+    state.checked = action_->isChecked();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (action_ && action_->isEnabled() && name == pressAction()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override {
+    return {QStringLiteral(";;") + Keys()};
+  }
+
+ private:
+  QMenu* Menu() const {
+    if (!action_) return nullptr;
+    for (QObject* owner : action_->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(owner)) return menu;
+    }
+    return nullptr;
+  }
+  QString Keys() const {
+    return action_ ? action_->shortcut().toString(QKeySequence::NativeText) : QString();
+  }
+
+  QPointer<QAction> action_;
+};
+
+}  // namespace
+
+void SpeakAsFrame(QWidget* window) { window->setProperty(kFrame, true); }
+
+QAccessibleInterface* MenuRoles(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<QWidget*>(object);
+      window && window->isWindow() && window->property(kFrame).toBool()) {
+    return new WindowAccessible(window);
+  }
+  if (auto* action = qobject_cast<QAction*>(object);
+      action && !action->shortcut().isEmpty() && !action->text().contains(u'\t')) {
+    return new MenuEntryAccessible(action);
+  }
+  return nullptr;
+}
+
+void PopUpWithFirstEntryActive(QMenu* menu, const QPoint& at) {
+  menu->popup(at);
+  const QList<QAction*> entries = menu->actions();
+  const auto first = std::find_if(entries.cbegin(), entries.cend(), [](const QAction* a) {
+    return a->isEnabled() && a->isVisible() && !a->isSeparator();
+  });
+  if (first != entries.cend()) menu->setActiveAction(*first);
+}
+
+}  // namespace pelundra
