@@ -14,21 +14,33 @@ if (!site) {
   process.exit(2);
 }
 
-// The page, its style and scripts, the core, and the two pictures it shows.
-const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'pelundra.js', 'pelundra-core.mjs',
+// The page, its style and scripts, the core, and the two pictures it shows;
+// the code by its name before the build named it by its content
+// ("pelundra.js" is served as "pelundra.98a6c854.js").
+const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'pelundra.js', 'plans.js', 'pelundra-core.mjs',
   'pelundra-core.wasm', 'baby.png', 'icons/watch48.png'];
+
+const served = readdirSync(site);
+function builtName(file) {
+  if (served.includes(file) || file.includes('/')) return file;
+  const dot = file.lastIndexOf('.');
+  const pattern = new RegExp(`^${file.slice(0, dot).replace(/[.-]/g, '\\$&')}\\.[0-9a-f]{8}\\${file.slice(dot)}$`);
+  const found = served.filter((name) => pattern.test(name));
+  if (found.length !== 1) throw new Error(`${site}: ${found.length} files for ${file}`);
+  return found[0];
+}
 
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 let total = 0;
 console.log('Needed for the first plan (gzip -9):');
-for (const file of FIRST_PLAN) {
+for (const file of FIRST_PLAN.map(builtName)) {
   const size = gzipped(file);
   total += size;
-  console.log(`  ${file.padEnd(22)} ${kb(statSync(join(site, file)).size).padStart(9)} -> ${kb(size).padStart(9)}`);
+  console.log(`  ${file.padEnd(28)} ${kb(statSync(join(site, file)).size).padStart(9)} -> ${kb(size).padStart(9)}`);
 }
-console.log(`  ${'total'.padEnd(22)} ${''.padStart(9)}    ${kb(total).padStart(9)}`);
+console.log(`  ${'total'.padEnd(28)} ${''.padStart(9)}    ${kb(total).padStart(9)}`);
 
 const all = (folder) => readdirSync(folder).flatMap((name) => {
   const path = join(folder, name);
