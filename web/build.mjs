@@ -16,8 +16,9 @@
 //
 // A new version adds new names; a page of the old one asks for its own files,
 // which its service worker keeps or the host no longer has, never for the
-// new ones. Only the page itself (index.html), the service worker, the
-// manifest and the pictures keep their names.
+// new ones. The pictures the page shows are named by their content too. Only
+// the page itself (index.html), the service worker, the manifest and the
+// icons the browser fetches for itself keep their names.
 //
 // The version is a digest of every file, so that any change makes a new
 // cache and the page offers the update. The service worker is also given
@@ -166,17 +167,34 @@ const preloaded = new Set();
   }
 })('app.js');
 
-const page = readFileSync(join(here, 'index.html'), 'utf8');
+let page = readFileSync(join(here, 'index.html'), 'utf8');
+// The pictures the page shows, named by their content too: the browser's
+// own fetch of an icon (for the tab, for the home screen) is then never the
+// page's, and the page's is downloaded once.
+const shown = new Set();
+page = page.replace(/(<img\b[^>]*\bsrc=")([^"]+)"/g, (whole, start, src) => {
+  const from = src === 'baby.png' ? join(root, 'window/resources/baby.png') : join(root, 'window/resources', src.replace(/^icons\//, ''));
+  const bytes = readFileSync(from);
+  const served = `${dirname(src) === '.' ? '' : `${dirname(src)}/`}${hashedName(src.split('/').at(-1), bytes)}`;
+  out.set(served, bytes);
+  shown.add(served);
+  return `${start}${served}"`;
+});
 const script = '<script type="module" src="app.js"></script>';
 if (!page.includes(script) || !page.includes('href="style.css"')) fail('index.html: its script or stylesheet was not found');
 const links = [...preloaded].map((name) => `<link rel="modulepreload" href="${names.get(name)}">\n`).join('');
+// The page without its comments and indentation (it has no <pre> or
+// <textarea>, whose spaces would count).
+if (/<(pre|textarea)\b/i.test(page)) fail('index.html: a <pre> or <textarea> would lose its spaces');
 out.set('index.html', Buffer.from(page
+  .replace(/<!--[\s\S]*?-->\n?/g, '')
+  .replace(/^[ \t]+/gm, '')
   .replace('href="style.css"', `href="${names.get('style.css')}"`)
   .replace(script, `${links}<script type="module" src="${names.get('app.js')}"></script>`)));
 
-// What keeps its name.
+// What keeps its name: the manifest, and the pictures the browser fetches
+// for itself (the tab's icon, the icons the manifest names).
 out.set('manifest.webmanifest', readFileSync(join(here, 'manifest.webmanifest')));
-out.set('baby.png', readFileSync(join(root, 'window/resources/baby.png')));
 for (const icon of ['watch.svg', 'watch32.png', 'watch48.png', 'watch128.png', 'watch256.png']) {
   out.set(`icons/${icon}`, readFileSync(join(root, 'window/resources', icon)));
 }
@@ -199,9 +217,13 @@ const digest = createHash('sha256');
 for (const file of files) digest.update(file).update('\0').update(readFileSync(join(site, file)));
 const version = digest.digest('hex').slice(0, 16);
 
-// The page is kept as the site's address ("./"), which a visit to
-// index.html finds too.
-const kept = ['./', ...files.filter((f) => f !== 'index.html')];
+// What the service worker keeps: the page, as the site's address ("./"),
+// which a visit to index.html finds too; its code and style; the pictures it
+// shows. What the browser fetches for itself (the manifest, the icons it
+// names, the tab's icon) is the browser's to keep: the service worker's copy
+// would be a second download.
+const kept = ['./', ...files.filter((f) => f !== 'index.html' && f !== 'manifest.webmanifest' &&
+  (!/\.(png|svg)$/.test(f) || shown.has(f)))];
 const integrity = Object.fromEntries(kept.map((file) =>
   [file, `sha256-${digestOf(readFileSync(join(site, file === './' ? 'index.html' : file)), 'base64')}`]));
 

@@ -1,4 +1,4 @@
-// Keeps the site on the device: every file of the build in one cache named
+// Keeps the site on the device: every file the page uses in one cache named
 // for the build, so that the page opens and works with the network off after
 // the first visit. A new build waits until the page asks it to take over
 // (the family presses 「更新する」), then the old cache goes.

@@ -5,7 +5,7 @@
 //   node bench/web/sizes.mjs SITE_FOLDER
 
 import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { basename, dirname, join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 const site = process.argv[2];
@@ -15,19 +15,21 @@ if (!site) {
 }
 
 // The page, its style and scripts, the core, and the two pictures it shows;
-// the code by its name before the build named it by its content
-// ("pelundra.js" is served as "pelundra.98a6c854.js").
+// the code and the pictures by their names before the build named them by
+// their content ("pelundra.js" is served as "pelundra.98a6c854.js").
 const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'pelundra.js', 'plans.js', 'pelundra-core.mjs',
-  'pelundra-core.wasm', 'baby.png', 'icons/watch48.png'];
+  'pelundra-core.wasm', 'baby.png', 'icons/watch.svg'];
 
-const served = readdirSync(site);
 function builtName(file) {
-  if (served.includes(file) || file.includes('/')) return file;
-  const dot = file.lastIndexOf('.');
-  const pattern = new RegExp(`^${file.slice(0, dot).replace(/[.-]/g, '\\$&')}\\.[0-9a-f]{8}\\${file.slice(dot)}$`);
-  const found = served.filter((name) => pattern.test(name));
+  const folder = dirname(file);
+  const served = readdirSync(join(site, folder));
+  const name = basename(file);
+  const dot = name.lastIndexOf('.');
+  const hashed = served.filter((f) => f.startsWith(`${name.slice(0, dot)}.`) && f.endsWith(name.slice(dot)) &&
+    /^[0-9a-f]{8}$/.test(f.slice(dot + 1, -(name.length - dot))));
+  const found = hashed.length ? hashed : served.filter((f) => f === name);
   if (found.length !== 1) throw new Error(`${site}: ${found.length} files for ${file}`);
-  return found[0];
+  return folder === '.' ? found[0] : `${folder}/${found[0]}`;
 }
 
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
