@@ -108,7 +108,7 @@ if (!names.size) throw new Error(`${file}: no function names (link it with --pro
 const gz = (start, end) => gzipSync(bytes.subarray(start, end), { level: 9 }).length;
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const row = (label, size, zipped) =>
-  console.log(`  ${label.padEnd(44)} ${kb(size).padStart(9)}${zipped === undefined ? '' : ` ${kb(zipped).padStart(9)} gzip`}`);
+  console.log(`  ${label.padEnd(60)} ${kb(size).padStart(9)}${zipped === undefined ? '' : ` ${kb(zipped).padStart(9)} gzip`}`);
 
 const shipped = sections.filter((s) => !s.name.startsWith('custom "name"'));
 const shippedSize = 8 + shipped.reduce((sum, s) => sum + (s.end - s.start) + 6, 0);
@@ -117,15 +117,24 @@ for (const s of shipped) row(s.name, s.end - s.start, gz(s.start, s.end));
 
 // Where a function comes from, by its name.
 function origin(name) {
-  if (/^(?:embind_|_embind|__embind)|emscripten::|^(?:void )?emscripten::internal/.test(name)) return 'embind (the binding\'s glue)';
-  if (/^pelundra::\(anonymous namespace\)|^\(anonymous namespace\)/.test(name)) return 'the binding and the core, file-local';
-  const core = /^(?:[\w:<>, ]+ )?pelundra::(\w+)/.exec(name);
-  if (core) return `pelundra::${core[1]}`;
-  if (/^(?:std::|void std::|bool std::|char\* std::|unsigned long std::|int std::|[\w:<>, *&]* std::__2::)/.test(name) ||
-    /std::__2::/.test(name)) return 'libc++ (std::)';
-  if (/^(?:dlmalloc|emmalloc|malloc|free|realloc|calloc|memalign|sbrk|_emmalloc|emscripten_builtin)/.test(name)) return 'malloc (emmalloc)';
-  if (/^(?:__cxa|__cxxabiv1|__dynamic_cast|__gxx|_Unwind|abort_message|__cxx)/.test(name)) return 'C++ runtime (RTTI for embind, new, terminate)';
-  return 'C library and the rest';
+  if (/^(?:embind_|_embind|__embind)|\bemscripten::/.test(name) && !/pelundra::web::/.test(name.split('(')[0])) {
+    return 'embind (conversions, registration)';
+  }
+  if (/pelundra::web::/.test(name.split('(')[0])) return 'the binding (web/bindings.cpp, its embind templates)';
+  if (/^(?:[\w:<>, *&]+ )?(?:pelundra::|\(anonymous namespace\)::)/.test(name) && !/^[\w:<>, *&]*std::__2::/.test(name.split('(')[0])) {
+    return 'the core (calendar, milestones, plan)';
+  }
+  if (/std::__2::/.test(name)) return 'libc++ (std::string, vector, map, variant, sort)';
+  if (name === '__wasm_call_ctors') return 'static tables set up at start (__wasm_call_ctors)';
+  if (/^(?:malloc|free|realloc|calloc|memalign|sbrk|claim_more_memory|attempt_allocate|emmalloc|emscripten_builtin)/.test(name)) return 'malloc (emmalloc)';
+  if (/^(?:__cxa|__cxxabiv1|__dynamic_cast|__gxx|_Unwind|abort_message|__cxx|operator new|operator delete)/.test(name)) return 'C++ runtime (new, delete, terminate)';
+  if (/^__(?:add|sub|mul|div)tf3$|tf2$|^__float\w*tf$|^__(?:extend|trunc)\w*tf|^(?:fmodl|scalbnl|copysignl|__multi3|__ashlti3|__lshrti3)$/.test(name)) {
+    return 'long double arithmetic (strtod, fmodl)';
+  }
+  if (/^(?:printf_core|pop_arg|out|pad|getint|sn_write|v?snprintf|fmt_\w+|wctomb|wcrtomb|__getTypeName)$/.test(name)) {
+    return 'snprintf (embind\'s type names without RTTI)';
+  }
+  return 'C library (strtod, sin, cos, fmod, memcpy, …)';
 }
 
 const functions = bodies.map(([start, end], i) => ({ name: names.get(imported + i) ?? `function ${imported + i}`, size: end - start, start, end }));
