@@ -941,7 +941,17 @@ function startCore() {
     showPlan({ tell: settled });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
-  }, () => {
+  }, (error) => {
+    // The host has a newer version, without this page's core: the page is
+    // reloaded as the new one, its plans kept, never run on another core.
+    if (error?.name === 'CoreReplaced') {
+      $('update').hidden = false;
+      $('update-now').onclick = () => {
+        save();
+        location.reload();
+      };
+      return;
+    }
     $('plan-empty').textContent = 'このブラウザでは計算できません。新しいブラウザで開いて下さい。';
   });
   return coreLoading;

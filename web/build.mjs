@@ -4,12 +4,30 @@
 //
 //   node web/build.mjs CORE_FOLDER SITE_FOLDER
 //
+// The code is named by its content, as a static site's bundler names it: the
+// stylesheet, every module the page imports (found from app.js by its
+// imports) and the core's two files get a digest in their names
+// ("pelundra-core.3f9a2c1d.wasm"), and each file names the others by those
+// names, so that a page can only ever load the code it was built with:
+//
+//   index.html -> style.HASH.css, app.HASH.js (and a modulepreload for each module)
+//   app.HASH.js -> pelundra.HASH.js, plans.HASH.js, …
+//   pelundra.HASH.js -> pelundra-core.HASH.mjs, pelundra-core.HASH.wasm
+//
+// A new version adds new names; a page of the old one asks for its own files,
+// which its service worker keeps or the host no longer has, never for the
+// new ones. The pictures the page shows are named by their content too. Only
+// the page itself (index.html), the service worker, the manifest and the
+// icons the browser fetches for itself keep their names.
+//
 // The version is a digest of every file, so that any change makes a new
-// cache and the page offers the update.
+// cache and the page offers the update. The service worker is also given
+// each file's SHA-256, and keeps a file only when it is this build's.
 
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join, relative } from 'node:path';
+import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, extname, join, relative } from 'node:path';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -20,19 +38,171 @@ if (!coreFolder || !site) {
   process.exit(2);
 }
 
-const copies = [
-  ...['index.html', 'style.css', 'app.js', 'pelundra.js', 'plans.js', 'manifest.webmanifest'].map((f) => [join(here, f), f]),
-  [join(coreFolder, 'pelundra-core.mjs'), 'pelundra-core.mjs'],
-  [join(coreFolder, 'pelundra-core.wasm'), 'pelundra-core.wasm'],
-  [join(root, 'window/resources/baby.png'), 'baby.png'],
-  ...['watch.svg', 'watch32.png', 'watch48.png', 'watch128.png', 'watch256.png'].map((f) =>
-    [join(root, 'window/resources', f), `icons/${f}`]),
-];
+function fail(message) {
+  console.error(`web/build.mjs: ${message}`);
+  process.exit(1);
+}
+
+// Acorn, the JavaScript reader that Debian's emscripten depends on.
+const require = createRequire(import.meta.url);
+function acorn() {
+  for (const name of ['acorn', '/usr/share/nodejs/acorn']) {
+    try {
+      return require(name);
+    } catch {
+      // The next place.
+    }
+  }
+  return fail('acorn was not found (Debian\'s node-acorn, which emscripten depends on)');
+}
+
+// A module as the browser reads it, without its comments and indentation:
+// the same tokens, each line break between two tokens kept as one (so that
+// where a statement ends is unchanged), a space only where two tokens would
+// otherwise run together.
+function minified(source) {
+  const word = /[\w$\\\u0080-\uffff]/;
+  let text = '';
+  let last = 0;
+  let before = '';
+  for (const token of acorn().tokenizer(source, { ecmaVersion: 'latest', sourceType: 'module' })) {
+    const gap = source.slice(last, token.start);
+    const part = source.slice(token.start, token.end);
+    const next = part[0];
+    if (/[\n\r\u2028\u2029]/.test(gap)) {
+      if (text) text += '\n';
+    } else if (gap && ((word.test(before) && word.test(next)) || ('+-'.includes(before) && before === next) ||
+      (before === '/' && '/*'.includes(next)) || (/\d/.test(before) && next === '.'))) {
+      text += ' ';
+    }
+    text += part;
+    before = part.at(-1) ?? '';
+    last = token.end;
+  }
+  return `${text}\n`;
+}
+
+// A stylesheet without its comments and indentation; quoted text as it is.
+function minifiedStyle(source) {
+  let text = '';
+  for (let at = 0; at < source.length;) {
+    const c = source[at];
+    if (c === '"' || c === "'") {
+      let end = at + 1;
+      while (end < source.length && source[end] !== c) end += source[end] === '\\' ? 2 : 1;
+      text += source.slice(at, end + 1);
+      at = end + 1;
+    } else if (source.startsWith('/*', at)) {
+      const end = source.indexOf('*/', at + 2);
+      if (end < 0) fail('style.css: a comment does not end');
+      at = end + 2;
+    } else {
+      text += c;
+      at += 1;
+    }
+  }
+  return `${text.split('\n').map((line) => line.trim()).filter(Boolean).join('\n')}\n`;
+}
+
+const digestOf = (bytes, encoding = 'hex') => createHash('sha256').update(bytes).digest(encoding);
+// "pelundra-core.mjs" and its content -> "pelundra-core.3f9a2c1d.mjs".
+function hashedName(name, bytes) {
+  const extension = extname(name);
+  return `${name.slice(0, -extension.length)}.${digestOf(bytes).slice(0, 8)}${extension}`;
+}
+
+// The site's files by name, as they are written.
+const out = new Map();
+// A source name ("pelundra.js") -> the name it is served by.
+const names = new Map();
+
+// Every "./name" a script names in quotes, where name is a file of the site
+// named by its content: replaced by that name.
+function renamed(text) {
+  return text.replace(/(['"])\.\/([\w.-]+)\1/g, (whole, quote, name) =>
+    (names.has(name) ? `${quote}./${names.get(name)}${quote}` : whole));
+}
+
+function addHashed(name, bytes) {
+  const served = hashedName(name, bytes);
+  names.set(name, served);
+  out.set(served, bytes);
+}
+
+// The core: its .wasm, then its glue, which names it.
+const coreWasm = readFileSync(join(coreFolder, 'pelundra-core.wasm'));
+addHashed('pelundra-core.wasm', coreWasm);
+const glue = readFileSync(join(coreFolder, 'pelundra-core.mjs'), 'utf8');
+addHashed('pelundra-core.mjs', Buffer.from(glue.replaceAll('pelundra-core.wasm', names.get('pelundra-core.wasm'))));
+
+// The page's modules, each after the modules it imports (whose names it
+// then holds), from app.js.
+const importPattern = /(?:\bfrom|\bimport)\s*\(?\s*(['"])\.\/([\w.-]+\.m?js)\1/g;
+const statics = new Map(); // module -> the modules it imports statically
+const visiting = new Set();
+function addModule(name) {
+  if (names.has(name)) return;
+  if (visiting.has(name)) fail(`${name} imports itself through other modules`);
+  visiting.add(name);
+  const text = readFileSync(join(here, name), 'utf8');
+  statics.set(name, []);
+  for (const [whole, , imported] of text.matchAll(importPattern)) {
+    if (!imported.startsWith('pelundra-core.')) addModule(imported);
+    if (!/\bimport\s*\(/.test(whole)) statics.get(name).push(imported);
+  }
+  visiting.delete(name);
+  addHashed(name, Buffer.from(minified(renamed(text))));
+}
+addModule('app.js');
+addHashed('style.css', Buffer.from(minifiedStyle(readFileSync(join(here, 'style.css'), 'utf8'))));
+
+// Every module the page loads with app.js: preloaded with it, in one round
+// trip, rather than found one import after another.
+const preloaded = new Set();
+(function preload(name) {
+  for (const imported of statics.get(name) ?? []) {
+    if (preloaded.has(imported)) continue;
+    preloaded.add(imported);
+    preload(imported);
+  }
+})('app.js');
+
+let page = readFileSync(join(here, 'index.html'), 'utf8');
+// The pictures the page shows, named by their content too: the browser's
+// own fetch of an icon (for the tab, for the home screen) is then never the
+// page's, and the page's is downloaded once.
+const shown = new Set();
+page = page.replace(/(<img\b[^>]*\bsrc=")([^"]+)"/g, (whole, start, src) => {
+  const from = src === 'baby.png' ? join(root, 'window/resources/baby.png') : join(root, 'window/resources', src.replace(/^icons\//, ''));
+  const bytes = readFileSync(from);
+  const served = `${dirname(src) === '.' ? '' : `${dirname(src)}/`}${hashedName(src.split('/').at(-1), bytes)}`;
+  out.set(served, bytes);
+  shown.add(served);
+  return `${start}${served}"`;
+});
+const script = '<script type="module" src="app.js"></script>';
+if (!page.includes(script) || !page.includes('href="style.css"')) fail('index.html: its script or stylesheet was not found');
+const links = [...preloaded].map((name) => `<link rel="modulepreload" href="${names.get(name)}">\n`).join('');
+// The page without its comments and indentation (it has no <pre> or
+// <textarea>, whose spaces would count).
+if (/<(pre|textarea)\b/i.test(page)) fail('index.html: a <pre> or <textarea> would lose its spaces');
+out.set('index.html', Buffer.from(page
+  .replace(/<!--[\s\S]*?-->\n?/g, '')
+  .replace(/^[ \t]+/gm, '')
+  .replace('href="style.css"', `href="${names.get('style.css')}"`)
+  .replace(script, `${links}<script type="module" src="${names.get('app.js')}"></script>`)));
+
+// What keeps its name: the manifest, and the pictures the browser fetches
+// for itself (the tab's icon, the icons the manifest names).
+out.set('manifest.webmanifest', readFileSync(join(here, 'manifest.webmanifest')));
+for (const icon of ['watch.svg', 'watch32.png', 'watch48.png', 'watch128.png', 'watch256.png']) {
+  out.set(`icons/${icon}`, readFileSync(join(root, 'window/resources', icon)));
+}
 
 rmSync(site, { recursive: true, force: true });
-for (const [from, to] of copies) {
-  mkdirSync(dirname(join(site, to)), { recursive: true });
-  copyFileSync(from, join(site, to));
+for (const [name, bytes] of out) {
+  mkdirSync(dirname(join(site, name)), { recursive: true });
+  writeFileSync(join(site, name), bytes);
 }
 
 function filesUnder(folder) {
@@ -47,13 +217,24 @@ const digest = createHash('sha256');
 for (const file of files) digest.update(file).update('\0').update(readFileSync(join(site, file)));
 const version = digest.digest('hex').slice(0, 16);
 
+// What the service worker keeps: the page, as the site's address ("./"),
+// which a visit to index.html finds too; its code and style; the pictures it
+// shows. What the browser fetches for itself (the manifest, the icons it
+// names, the tab's icon) is the browser's to keep: the service worker's copy
+// would be a second download.
+const kept = ['./', ...files.filter((f) => f !== 'index.html' && f !== 'manifest.webmanifest' &&
+  (!/\.(png|svg)$/.test(f) || shown.has(f)))];
+const integrity = Object.fromEntries(kept.map((file) =>
+  [file, `sha256-${digestOf(readFileSync(join(site, file === './' ? 'index.html' : file)), 'base64')}`]));
+
 const worker = readFileSync(join(here, 'sw.js'), 'utf8');
 const written = worker
   .replace(/^const VERSION = .*;$/m, `const VERSION = '${version}';`)
-  .replace(/^const FILES = .*;$/m, `const FILES = ${JSON.stringify(['./', ...files])};`);
-if (!written.includes(version) || written.includes('const FILES = [];')) {
-  console.error('web/sw.js: its VERSION and FILES lines were not found');
-  process.exit(1);
+  .replace(/^const FILES = .*;$/m, `const FILES = ${JSON.stringify(kept)};`)
+  .replace(/^const INTEGRITY = .*;$/m, `const INTEGRITY = ${JSON.stringify(integrity)};`);
+if (!written.includes(version) || written.includes('const FILES = [];') || written.includes('const INTEGRITY = {};')) {
+  fail('sw.js: its VERSION, FILES and INTEGRITY lines were not found');
 }
 writeFileSync(join(site, 'sw.js'), written);
 console.log(`Site ${version}: ${files.length + 1} files in ${site}`);
+for (const [name, served] of names) console.log(`  ${name.padEnd(20)} ${served}`);

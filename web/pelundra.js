@@ -15,6 +15,11 @@
 
 import createCore from './pelundra-core.mjs';
 
+// The core's code. The site names both files by their content
+// (web/build.mjs writes the names here), so that this page runs only the
+// core it was built with, and any copy the browser holds is the right one.
+const CORE_WASM = new URL('./pelundra-core.wasm', import.meta.url);
+
 const INPUT_FIELDS = ['name', 'birthday', 'sex', 'omiyaDays', 'eatDays'];
 
 /** @param {Partial<import('./pelundra').Inputs>} inputs */
@@ -191,13 +196,47 @@ export class Core {
 }
 
 /**
- * Loads the core. In a browser the module fetches its .wasm beside it; a
- * caller elsewhere passes the bytes as `wasmBinary`.
+ * The host has no longer this page's core: a newer version has replaced
+ * the site since the page was loaded. The page is reloaded, never paired
+ * with another version's core.
+ */
+export class CoreReplaced extends Error {
+  constructor(url) {
+    super(`${url} is gone: a newer version of the page has replaced it`);
+    this.name = 'CoreReplaced';
+  }
+}
+
+// The core compiled from its own file, fetched as it streams in.
+async function instantiate(imports) {
+  const response = await fetch(CORE_WASM, { cache: 'force-cache', credentials: 'same-origin' });
+  if (response.status === 404 || response.status === 410) throw new CoreReplaced(CORE_WASM.href);
+  if (!response.ok) throw new Error(`${CORE_WASM.href}: ${response.status}`);
+  if (response.headers.get('Content-Type')?.startsWith('application/wasm')) {
+    return WebAssembly.instantiateStreaming(response, imports);
+  }
+  return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+}
+
+/**
+ * Loads the core. In a browser it fetches its .wasm beside this module
+ * (failing with CoreReplaced when the host no longer has it); a caller
+ * elsewhere passes the bytes as `wasmBinary`.
  * @param {{ wasmBinary?: ArrayBuffer | Uint8Array }} [options]
  * @returns {Promise<Core>}
  */
 export async function loadCore(options = {}) {
-  return new Core(await createCore(options));
+  if (options.wasmBinary) return new Core(await createCore(options));
+  let failed;
+  const failure = new Promise((_, reject) => { failed = reject; });
+  const module = createCore({
+    ...options,
+    instantiateWasm(imports, receive) {
+      instantiate(imports).then(({ instance, module: compiled }) => receive(instance, compiled), failed);
+      return {};
+    },
+  });
+  return new Core(await Promise.race([module, failure]));
 }
 
 // The moment as iCalendar's DTSTAMP writes it: "20261213T020000Z".

@@ -73,10 +73,11 @@ async function typed() {
 async function core() {
   const { page, close } = await freshPage();
   const result = await page.evaluate(async () => {
-    const { loadCore } = await import('./pelundra.js');
+    // The core's loader, by the name the page preloads it under.
+    const loader = document.querySelector('link[rel="modulepreload"][href^="pelundra."]').href;
+    const { loadCore, INPUT_BOXES } = await import(loader);
     const fresh = await loadCore();
     const other = await loadCore();
-    const { INPUT_BOXES } = await import('./pelundra.js');
     const inputs = { name: 'はなこ', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
     const typed = (values) => [...Object.entries(values).map(([field, text]) =>
       ({ kind: 'edit', box: INPUT_BOXES[field], text })), { kind: 'pressAll' }];

@@ -9,6 +9,7 @@ import test from 'node:test';
 import ICAL from 'ical.js';
 
 import { coreReady, fragmentOf, openLink, openPlan, openSite, siteUrl } from './browser.mjs';
+import { builtName } from './hosting.mjs';
 import { linkOf, mergeInto, openLinked, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
 
 const TODAY = '2026-12-13T10:00:00+09:00';
@@ -159,8 +160,8 @@ test('a stored plan that cannot be read is set aside and said', async (t) => {
 test('twins\' calendars never collide, and a corrected birthday updates its events', async (t) => {
   const page = await openSite(t, { today: TODAY });
   await openPlan(page);
-  const files = await page.evaluate(async ([hana, mei]) => {
-    const { loadCore, INPUT_BOXES } = await import('./pelundra.js');
+  const files = await page.evaluate(async ([hana, mei, loader]) => {
+    const { loadCore, INPUT_BOXES } = await import(loader);
     const core = await loadCore();
     const file = (inputs, id) => {
       const edits = Object.entries(inputs).map(([f, text]) => ({ kind: 'edit', box: INPUT_BOXES[f], text }));
@@ -172,7 +173,7 @@ test('twins\' calendars never collide, and a corrected birthday updates its even
       mei: file(mei, 'mei22'),
       corrected: file({ ...hana, birthday: '2026/11/29' }, 'hana1'),
     };
-  }, [HANA, { ...HANA, name: 'めい' }]);
+  }, [HANA, { ...HANA, name: 'めい' }, `./${builtName('pelundra.js')}`]);
   const uids = (text) => new ICAL.Component(ICAL.parse(text)).getAllSubcomponents('vevent')
     .map((e) => e.getFirstPropertyValue('uid')).sort();
   const hana = uids(files.hana);

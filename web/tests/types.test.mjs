@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import test from 'node:test';
 
 import { ROOT, openPlan, openSite } from './browser.mjs';
+import { builtName } from './hosting.mjs';
 
 // The interfaces of the declaration file: name -> { field: { type, optional } }.
 function interfaces() {
@@ -51,8 +52,8 @@ function check(value, type, path) {
 test('what the core gives is what pelundra.d.ts declares', async (t) => {
   const page = await openSite(t);
   await openPlan(page);
-  const got = await page.evaluate(async () => {
-    const { loadCore, INPUT_BOXES } = await import('./pelundra.js');
+  const got = await page.evaluate(async (loader) => {
+    const { loadCore, INPUT_BOXES } = await import(loader);
     const core = await loadCore();
     const edits = Object.entries({ name: 'はな', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '' })
       .map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
@@ -82,7 +83,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       methods,
       refused,
     };
-  });
+  }, `./${builtName('pelundra.js')}`);
   check(got.start, 'Session', 'start()');
   check(got.step, 'Step', 'apply()');
   check(got.chosen, 'Step', 'apply() with a fault');
