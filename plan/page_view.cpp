@@ -108,9 +108,16 @@ DateCard CardOf(const Plan& plan, const PlanRow& row, std::size_t index,
   return c;
 }
 
-MonthView MonthOf(const Plan& plan, const OpenMonth& open, std::optional<CalendarDate> today) {
+MonthView MonthViewOf(const Plan& plan, const OpenMonth& open, std::optional<CalendarDate> today) {
   MonthView v;
   const auto key = MilestoneKeyOfBox(open.box);
+  // No month given: the selected day's.
+  if (open.month == 0 && open.selected) {
+    OpenMonth of = open;
+    of.year = YearOf(*open.selected);
+    of.month = MonthOf(*open.selected);
+    return MonthViewOf(plan, of, today);
+  }
   // No month to choose from while the birthday names no day.
   if (!key || !plan.birthday) return v;
   const PlannedDate* date = nullptr;
@@ -325,7 +332,7 @@ PageView ViewOfPage(const PageViewInputs& in) {
     if (WorthKeeping({p.name, {p.birthday, "", "", ""}}, p.chosenDays)) v.showsPlans = true;
   }
 
-  if (in.month && v.showsDates) v.month = MonthOf(plan, *in.month, today);
+  if (in.month && v.showsDates) v.month = MonthViewOf(plan, *in.month, today);
   if (v.showsDates) v.calendar = PageCalendarOf(plan, in.stamp, in.current);
   return v;
 }

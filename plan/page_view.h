@@ -99,7 +99,7 @@ struct DevicePlan {
 };
 
 // The month view, while it is open: the date box it chooses for, the month
-// shown and the day selected.
+// shown (none: the selected day's) and the day selected.
 struct OpenMonth {
   std::string box;
   int year = 0, month = 0;
@@ -201,7 +201,17 @@ struct PlanChoice {
   std::string label;
 };
 
+// The words every card shares.
+struct CardWords {
+  std::string nextMark = "次の行事";  // on the row of the next event
+  std::string chooseButton = "日を選ぶ";
+  std::string resetButton = "決まりの日に戻す";
+  std::string chosenMark = "（選んだ日）";
+  std::string goodDays = "おすすめの日";  // over a row's suggestions
+};
+
 struct PageView {
+  CardWords words;
   std::string heading;         // 「はなちゃんの行事予定」
   std::string printedHeading;  // the same with a long name cut, for paper
   std::string title;           // the document's
