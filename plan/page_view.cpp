@@ -333,7 +333,7 @@ PageView ViewOfPage(const PageViewInputs& in) {
   }
 
   if (in.month && v.showsDates) v.month = MonthViewOf(plan, *in.month, today);
-  if (v.showsDates) v.calendar = PageCalendarOf(plan, in.stamp, in.current);
+  v.calendar = PageCalendarOf(plan, in.stamp, in.current);
   return v;
 }
 

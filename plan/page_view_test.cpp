@@ -245,6 +245,8 @@ TEST(PageViewTest, UnreadableBirthday) {
     EXPECT_EQ(v.birthdayLine, "");
     EXPECT_EQ(v.nextLine, "");
     EXPECT_EQ(v.calendar.text, "");
+    EXPECT_EQ(v.calendar.message,
+              before ? "2026年2月30日はありません。" : "書き出す日付がありません。");
     EXPECT_EQ(v.pastRows, 0u);
     EXPECT_EQ(v.birthdayFault.empty(), !before);
     ASSERT_FALSE(v.messages.empty());

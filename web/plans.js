@@ -222,23 +222,19 @@ export function removePlan(store, id) {
   return { store: { ...store, plans, current }, removed: { plan: store.plans[index], index } };
 }
 
-/** Whether a plan holds anything of the family's: an untouched empty plan is not kept. */
-export function worthKeeping(plan) {
-  return Boolean(plan.inputs.name.trim() || plan.inputs.birthday.trim() || plan.chosen.length);
-}
-
 /**
  * What a tab writes: the plans as storage holds them now (another tab may
  * have written since), with this tab's own changes (`changed` ids) and
  * deletions (`gone` ids) over them, so that no tab's plan is lost to
- * another's older list.
+ * another's older list. A changed plan is written when `keep` says it holds
+ * something of the family's (the core's worthKeeping).
  */
-export function mergeInto(base, ours, changed, gone) {
+export function mergeInto(base, ours, changed, gone, keep) {
   const plans = base.plans.filter((p) => !gone.has(p.id));
   let merged = { ...base, plans };
   for (const id of changed) {
     const plan = ours.plans.find((p) => p.id === id);
-    if (plan && worthKeeping(plan)) merged = putPlan(merged, plan);
+    if (plan && keep(plan)) merged = putPlan(merged, plan);
   }
   return { ...merged, current: ours.current };
 }
