@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/page_inputs.h"
+#include "plan/page_notices.h"
 
 namespace pelundra {
 namespace {
@@ -265,6 +266,16 @@ TEST(PageViewTest, CountsFollowTheCustomUntilTyped) {
   EXPECT_FALSE(WorthKeeping({"　 ", {"", "2", "31", "100"}}, 0));
   EXPECT_TRUE(WorthKeeping({"", {"2026", "", "", ""}}, 0));
   EXPECT_TRUE(WorthKeeping({"", {}}, 1));
+}
+
+TEST(PageViewTest, NoticesNameWhatTheySpeakOf) {
+  EXPECT_EQ(PageNoticeText(PageNotice::planDeleted, "はな（2026/11/28）"),
+            "「はな（2026/11/28）」の予定を消しました。");
+  EXPECT_EQ(PageNoticeText(PageNotice::calendarSaved, "はなちゃんの行事予定.ics"),
+            "「はなちゃんの行事予定.ics」を保存しました。開くとカレンダーに入ります。");
+  EXPECT_EQ(PageNoticeText(PageNotice::sendThis, "https://example.invalid/#v=1"),
+            "次の文を送って下さい：https://example.invalid/#v=1");
+  EXPECT_EQ(PageNoticeText(PageNotice::planMade, "ignored"), "新しい予定を作りました。");
 }
 
 }  // namespace

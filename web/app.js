@@ -29,13 +29,22 @@ const FIELD_OF_BOX = { txtname: 'name', txthappy: 'birthday', txtseku2: 'sex', t
 
 const $ = (id) => document.getElementById(id);
 
+// What the page says before the core is there (or when it cannot load),
+// as index.html holds it: 「読めない予定が…件」 with the count put in.
+function word(name, count = 0) {
+  const words = $(`word-${name}`).cloneNode(true);
+  const number = words.querySelector('.count');
+  if (number) number.textContent = String(count);
+  return words.textContent;
+}
+
 let core = null;
 // What the page shows, as the core gives it (plan/page_view.h).
 let view = null;
 // What the family has done to the plan shown, as the core left it.
 let session = null;
 // Every plan on this device; `store.current` is the one shown.
-let store = { plans: [], current: '', setAside: [], said: '' };
+let store = { plans: [], current: '', setAside: [], said: null };
 // The boxes whose message may show: changed and left, or the plan settled.
 const touched = new Set();
 let today = localDay();
@@ -443,7 +452,7 @@ function newPlan() {
   save();
   showPlan();
   writeAddress();
-  plansStatus('新しい予定を作りました。');
+  plansStatus(core.notice('planMade'));
   $('txtname').focus();
 }
 
@@ -462,7 +471,7 @@ function deletePlan() {
   save();
   showPlan();
   writeAddress();
-  plansStatus(`「${label}」の予定を消しました。`, true);
+  plansStatus(core.notice('planDeleted', label), true);
 }
 
 function undoDelete() {
@@ -480,7 +489,7 @@ function undoDelete() {
   save();
   showPlan();
   writeAddress();
-  plansStatus('元に戻しました。');
+  plansStatus(core.notice('planBack'));
 }
 
 function plansStatus(text, canUndo = false) {
@@ -554,7 +563,7 @@ function downloadCalendar() {
   a.remove();
   // The download has its own copy once it has started.
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
-  status(`「${file.name}」を保存しました。開くとカレンダーに入ります。`);
+  status(core.notice('calendarSaved', file.name));
 }
 
 function canShareFiles() {
@@ -569,7 +578,7 @@ async function shareCalendar() {
   try {
     await navigator.share({ files: [file], title: view.heading });
   } catch (error) {
-    if (error.name !== 'AbortError') status('共有できませんでした。カレンダーファイルを保存して下さい。');
+    if (error.name !== 'AbortError') status(core.notice('calendarNotShared'));
   }
 }
 
@@ -586,21 +595,21 @@ async function shareText(text, copied) {
     await navigator.clipboard.writeText(text.text ?? text.url);
     status(copied);
   } catch {
-    status(`次の文を送って下さい：${text.text ?? text.url}`);
+    status(core.notice('sendThis', text.text ?? text.url));
   }
 }
 
 function shareLink() {
   writeAddress();
   return shareText({ title: view?.heading ?? document.title, url: location.href },
-    'リンクをコピーしました。LINE やメールに貼り付けて送れます。');
+    core.notice('linkCopied'));
 }
 
 // A short text for LINE: the next three events and the link.
 function shareLine() {
   writeAddress();
   return shareText({ text: core.share(session, today, location.href) },
-    '送る文をコピーしました。LINE に貼り付けて送れます。');
+    core.notice('textCopied'));
 }
 
 function status(text) {
@@ -877,7 +886,7 @@ function keepOffline() {
     });
   }).catch(() => {});
   navigator.serviceWorker.ready.then(() => {
-    $('offline-status').textContent = 'この端末に保存しました。電波のない所でも開けます。';
+    $('offline-status').textContent = word('offline');
   });
   // A new version has taken over (in this tab or another): every open tab
   // reloads, its plans kept, so that none runs the old page on the new core.
@@ -920,7 +929,7 @@ function startCore() {
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, () => {
-    $('plan-empty').textContent = 'このブラウザでは計算できません。新しいブラウザで開いて下さい。';
+    $('plan-empty').textContent = word('no-core');
   });
   return coreLoading;
 }
@@ -936,7 +945,7 @@ function takeLink() {
     return false;
   }
   if (link.kind === 'newer') {
-    plansStatus('新しい版のリンクです。ページを更新してから開いて下さい。');
+    plansStatus(word('newer-link'));
     return false;
   }
   if (link.kind !== 'plan') return false;
@@ -1002,14 +1011,14 @@ async function start() {
   const aside = setAside().length;
   const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
   if (aside > told) {
-    plansStatus(`読めない予定が${aside - told}件ありました。消さずに別に残しています。`);
+    plansStatus(word('set-aside', aside - told));
     try {
       localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
     } catch {
       // Said again next time.
     }
   } else if (store.said) {
-    plansStatus(store.said);
+    plansStatus(word(store.said.word, store.said.count));
   }
   window.addEventListener('storage', (event) => {
     if (event.key === STORE_KEY) takeOthers(event.newValue);

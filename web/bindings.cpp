@@ -47,6 +47,7 @@
 #include "plan/month.h"
 #include "plan/page.h"
 #include "plan/page_inputs.h"
+#include "plan/page_notices.h"
 #include "plan/page_view.h"
 #include "plan/plan.h"
 #include "plan/session.h"
@@ -503,6 +504,24 @@ CountsValue Customary(const std::string& sex) {
   return {counts.omiyaDays, counts.eatDays};
 }
 
+// A notice by its name ("planDeleted"); "" for a name that is none.
+std::string Notice(const std::string& kind, const std::string& subject) {
+  constexpr std::pair<std::string_view, PageNotice> kNotices[] = {
+      {"planMade", PageNotice::planMade},
+      {"planDeleted", PageNotice::planDeleted},
+      {"planBack", PageNotice::planBack},
+      {"calendarSaved", PageNotice::calendarSaved},
+      {"calendarNotShared", PageNotice::calendarNotShared},
+      {"sendThis", PageNotice::sendThis},
+      {"linkCopied", PageNotice::linkCopied},
+      {"textCopied", PageNotice::textCopied},
+  };
+  for (const auto& [name, notice] : kNotices) {
+    if (name == kind) return PageNoticeText(notice, subject);
+  }
+  return {};
+}
+
 std::string FileName(const std::string& name, const std::string& extension) {
   return PlanFileName(name, extension);
 }
@@ -709,6 +728,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   function("customaryCounts", &Customary);
   function("followCustom", &FollowCustom);
   function("pageInputs", &PageInputsOf);
+  function("notice", &Notice);
   function("fileName", &FileName);
   function("version", &Version);
 }

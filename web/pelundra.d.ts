@@ -303,6 +303,9 @@ export class Core {
   /** A plan's inputs with each count still the custom's as the custom gives it for the sex. */
   followCustom(inputs: Partial<Inputs>, custom: Custom): Inputs;
   prepare(): void;
+  /** What the page tells the family after doing something for them. */
+  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'calendarSaved' | 'calendarNotShared' | 'sendThis' |
+    'linkCopied' | 'textCopied', subject?: string): string;
   fileName(name: string, extension: string): string;
 }
 

@@ -209,6 +209,15 @@ export class Core {
       '2026-03-20', calendarStamp(new Date(0)));
   }
 
+  /**
+   * What the page tells the family after doing something for them
+   * ("planDeleted", "はな（2026/11/28）").
+   * @returns {string}
+   */
+  notice(kind, subject = '') {
+    return this.module.notice(String(kind), String(subject));
+  }
+
   /** @returns {string} */
   fileName(name, extension) {
     return this.module.fileName(String(name ?? ''), String(extension));

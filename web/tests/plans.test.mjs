@@ -77,7 +77,7 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   const mixed = readStore(JSON.stringify({ v: 1, current: 'x', plans: [hana, { id: 7 }, null, { ...hana }] }));
   assert.deepEqual(mixed.plans.map((p) => p.id), ['hana1']);
   assert.equal(mixed.setAside.length, 3);
-  assert.match(mixed.said, /読めない予定が3件/);
+  assert.deepEqual(mixed.said, { word: 'set-aside', count: 3 });
   assert.equal(readStore('{not json').setAside[0], '{not json');
   assert.equal(readStore(JSON.stringify({ v: 2, plans: [] })).newer, true);
   // A tab writes its own changes over what another tab wrote since.
