@@ -113,6 +113,8 @@ function takeOthers(text) {
   store = { ...mergeInto(theirs, store, changed, gone, worthKeeping), setAside: store.setAside, said: store.said };
   // The plan on the screen stays on it, whatever the other tab did.
   if (shown && !current()) store = putPlan(store, shown);
+  // The plans' labels are the view's.
+  if (core && session) draw();
   renderSwitcher();
 }
 
