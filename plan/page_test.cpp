@@ -220,19 +220,22 @@ TEST(PageTest, NoSuggestionBeforeToday) {
 
 TEST(PageTest, RegistrationMonthMarks) {
   const auto birthday = MakeDate(2026, 12, 16);  // deadline 2027-01-04
+  using K = RegistrationDayKind;
   const struct {
     CalendarDate day;
-    const char* mark;
+    RegistrationDay mark;
   } cases[] = {
-      {MakeDate(2026, 12, 18), ""},
-      {MakeDate(2026, 12, 19), "役所は休み（土曜日）"},
-      {MakeDate(2026, 12, 30), "役所は休み（年末年始）"},
-      {MakeDate(2027, 1, 4), "届出の期限"},
-      {MakeDate(2027, 1, 5), "この日は届出の期限を過ぎています"},
+      {MakeDate(2026, 12, 18), {}},
+      {MakeDate(2026, 12, 19), {K::closed, "役所は休み（土曜日）"}},
+      {MakeDate(2026, 12, 30), {K::closed, "役所は休み（年末年始）"}},
+      {MakeDate(2027, 1, 4), {K::deadline, "届出の期限"}},
+      {MakeDate(2027, 1, 5), {K::pastDeadline, "この日は届出の期限を過ぎています"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RegistrationDayMark(MilestoneKey::todoke, c.day, birthday), c.mark);
-    EXPECT_EQ(RegistrationDayMark(MilestoneKey::omiya, c.day, birthday), "");
+    const RegistrationDay got = RegistrationDayOf(MilestoneKey::todoke, c.day, birthday);
+    EXPECT_EQ(got.kind, c.mark.kind) << got.text;
+    EXPECT_EQ(got.text, c.mark.text);
+    EXPECT_EQ(RegistrationDayOf(MilestoneKey::omiya, c.day, birthday), RegistrationDay{});
   }
   EXPECT_NE(PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 2), birthday)
                 .find("役所は休み（年末年始）"),
@@ -298,25 +301,25 @@ TEST(PageTest, PrintedHeadingCutsALongName) {
   EXPECT_EQ(PrintedHeading(name.substr(0, 120)), name.substr(0, 120) + "ちゃんの行事予定");
 }
 
+// The text read as a family member would: the birthday, then the next three
+// events from today (2026-12-13: the deadline and お七夜 are gone by), then
+// the link.
 TEST(PageTest, ShareTextNamesTheNextThreeEvents) {
   const Plan plan = PlanOf(Born("2026/11/28"));
-  const CalendarDate today = MakeDate(2026, 12, 13);
-  const std::string text = ShareText(plan, today, "https://example.invalid/#v=1");
-  EXPECT_TRUE(text.starts_with("はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n"))
-      << text;
-  std::vector<PageEvent> coming;
-  for (const PageEvent& e : PageEvents(plan)) {
-    if (DaysFrom(today, e.day) >= 0) coming.push_back(e);
-  }
-  ASSERT_GE(coming.size(), 4u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_NE(text.find("・" + coming[i].what + "　" + TodayDateText(coming[i].day) + "（" +
-                        DaysLeftText(DaysFrom(today, coming[i].day)) + "）"),
-              std::string::npos)
-        << coming[i].what;
-  }
-  EXPECT_EQ(text.find(TodayDateText(coming[3].day) + "（"), std::string::npos);
-  EXPECT_TRUE(text.ends_with("https://example.invalid/#v=1\n"));
+  EXPECT_EQ(ShareText(plan, MakeDate(2026, 12, 13), "https://example.invalid/#v=1"),
+            "はなちゃんの行事予定\n"
+            "生年月日：令和8年(2026年)11月28日(土)\n"
+            "これからの行事：\n"
+            "・お宮参り　令和8年(2026年)12月29日(火)（あと16日）\n"
+            "・初節句　令和9年(2027年)3月3日(水)（あと80日）\n"
+            "・お食初め　令和9年(2027年)3月8日(月)（あと85日）\n"
+            "https://example.invalid/#v=1\n");
+  // On the day itself: 「今日」; nothing left to come: no list.
+  EXPECT_NE(ShareText(plan, MakeDate(2026, 12, 29), "")
+                .find("・お宮参り　令和8年(2026年)12月29日(火)（今日）"),
+            std::string::npos);
+  EXPECT_EQ(ShareText(plan, MakeDate(2100, 1, 1), ""),
+            "はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "calendar/holidays.h"
 #include "calendar/utf8.h"
 #include "milestones/notes.h"
+#include "plan/date_words.h"
 #include "plan/messages.h"
-#include "plan/page.h"
 
 namespace pelundra {
 
@@ -174,6 +174,7 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
       date.chosen = date.origin == BoxOrigin::chosen && !date.text.empty() && !date.asTheRuleSays &&
                     !date.forAnotherBirthday;
       date.canGoBackToRule = !date.text.empty() && !date.asTheRuleSays;
+      date.stillToChoose = date.text.empty() || date.asTheRuleSays;
       if (date.asTheRuleSays && !date.text.empty()) {
         if (const std::string note = CountNote(m.key, inputs.inputs); !note.empty()) {
           date.countNote = std::string{m.name} + "の" + note;

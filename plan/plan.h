@@ -85,6 +85,9 @@ struct PlannedDate {
   // would empty the box or writes nothing.
   std::string ruleText;
   bool asTheRuleSays = false;  // text == ruleText
+  // A day still for the family to choose: the box is empty or holds the
+  // rule's own day (every surface offers its suggestions then).
+  bool stillToChoose = false;
   // Written, computed or chosen, for a birthday other than the one the
   // birthday box names now, and not what the rule gives now: a text that
   // is what the rule gives belongs to this plan, whoever wrote it when.

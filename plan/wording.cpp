@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "plan/date_words.h"
 #include "plan/messages.h"
-#include "plan/page.h"
 
 namespace pelundra {
 

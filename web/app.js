@@ -12,7 +12,7 @@
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import {
   OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
-  readStore, removePlan, restorePlan, worthKeeping, writeStore,
+  readStore, removePlan, restorePlan, writeStore,
 } from './plans.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
@@ -29,12 +29,22 @@ const FIELD_OF_BOX = { txtname: 'name', txthappy: 'birthday', txtseku2: 'sex', t
 
 const $ = (id) => document.getElementById(id);
 
+// What the page says before the core is there (or when it cannot load),
+// as index.html holds it: 「読めない予定が…件」 with the count put in.
+function word(name, count = 0) {
+  const words = $(`word-${name}`).cloneNode(true);
+  const number = words.querySelector('.count');
+  if (number) number.textContent = String(count);
+  return words.textContent;
+}
+
 let core = null;
-let plan = null;
+// What the page shows, as the core gives it (plan/page_view.h).
+let view = null;
 // What the family has done to the plan shown, as the core left it.
 let session = null;
 // Every plan on this device; `store.current` is the one shown.
-let store = { plans: [], current: '', setAside: [], said: '' };
+let store = { plans: [], current: '', setAside: [], said: null };
 // The boxes whose message may show: changed and left, or the plan settled.
 const touched = new Set();
 let today = localDay();
@@ -81,7 +91,7 @@ function save() {
     // Over what storage holds now: another tab may have written since.
     const base = readStore(stored(STORE_KEY));
     if (base.newer) return;
-    const merged = mergeInto(base, store, changed, gone);
+    const merged = mergeInto(base, store, changed, gone, worthKeeping);
     // Nothing unreadable is dropped: it is kept aside before the list is
     // written without it.
     const aside = [...new Set([...setAside(), ...store.setAside, ...base.setAside])];
@@ -100,9 +110,11 @@ function takeOthers(text) {
   const theirs = readStore(text);
   if (theirs.newer) return;
   const shown = current();
-  store = { ...mergeInto(theirs, store, changed, gone), setAside: store.setAside, said: store.said };
+  store = { ...mergeInto(theirs, store, changed, gone, worthKeeping), setAside: store.setAside, said: store.said };
   // The plan on the screen stays on it, whatever the other tab did.
   if (shown && !current()) store = putPlan(store, shown);
+  // The plans' labels are the view's.
+  if (core && session) draw();
   renderSwitcher();
 }
 
@@ -114,19 +126,17 @@ function writeAddress() {
   if (address !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', address);
 }
 
+// Whether a plan holds anything of the family's, as the core judges it; a
+// plan linked or stored before the core is there is kept as it came.
+function worthKeeping(p) {
+  return core ? core.worthKeeping(p) : true;
+}
+
 // The plan shown, after the family's actions: its inputs and chosen days.
 function keepSession() {
   const shown = current();
-  if (!shown || !session) return;
-  const chosen = [];
-  for (const row of plan?.rows ?? []) {
-    for (const date of row.dates) {
-      if (date.origin !== 'chosen' || !date.day) continue;
-      const box = session.boxes.find((b) => b.box === date.box);
-      chosen.push({ box: date.box, day: date.day, forBirthday: box?.forBirthday ?? '' });
-    }
-  }
-  change({ ...shown, inputs: { ...session.inputs }, chosen });
+  if (!shown || !session || !view) return;
+  change({ ...shown, inputs: { ...session.inputs }, chosen: view.kept });
 }
 
 // ---------------------------------------------------------------------------
@@ -150,28 +160,31 @@ function editActions(inputs) {
   return Object.entries(FIELD_OF_BOX).map(([box, field]) => ({ kind: 'edit', box, text: inputs[field] }));
 }
 
-// The days a plan chose, each chosen as it was, for the birthday it was
-// chosen under (ISO text, which the birthday box reads too).
-function chosenActions(chosen) {
-  const actions = [];
-  for (const { box, day, forBirthday } of chosen) {
-    actions.push({ kind: 'edit', box: 'txthappy', text: forBirthday }, { kind: 'choose', box, day });
-  }
-  return actions;
-}
-
 // ---------------------------------------------------------------------------
 // The plan
 
 // The family's actions, and what the page shows after them.
 function act(actions) {
-  const step = core.apply(session, actions, today);
+  const step = core.apply(session, actions);
   session = step.session;
-  plan = step.plan;
+  draw();
   keepSession();
-  renderPlan();
   afterPaint();
   return step;
+}
+
+// The view of the page as it stands: the session, the device's plans (the
+// one shown with its inputs as the session has them), the month view.
+function viewNow() {
+  const plans = store.plans.map((p) => (p.id === store.current ? { ...p, inputs: session.inputs } : p));
+  const month = $('chooser').open || chooser.opening
+    ? { box: chooser.box, year: chooser.year, month: chooser.month, selected: chooser.selected } : null;
+  return core.view(session, plans, store.current, month, today, calendarStamp());
+}
+
+function draw() {
+  view = viewNow();
+  renderPlan();
 }
 
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
@@ -189,19 +202,20 @@ function refresh({ tell = false } = {}) {
 function showPlan({ tell = false } = {}) {
   const shown = current();
   if (!shown || !core) return;
-  const inputs = core.followCustom(shown.inputs, shown.custom);
-  change({ ...shown, inputs });
+  session = core.restore(shown.inputs, shown.custom, shown.chosen);
+  change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
-  session = core.start();
   touched.clear();
   if (tell) for (const box of MESSAGE_BOXES) touched.add(box);
-  act([...chosenActions(shown.chosen), ...editActions(inputs), { kind: 'pressAll' }]);
+  draw();
+  keepSession();
+  afterPaint();
   showMessages(tell);
   renderSwitcher();
 }
 
 function showMessages(tell) {
-  const current = new Map(plan.messages.map((m) => [m.box, m.text]));
+  const current = new Map(view.messages.map((m) => [m.box, m.text]));
   for (const box of MESSAGE_BOXES) {
     const element = $(`${box}-message`);
     // A message only at a box the family has changed, or once it settled.
@@ -232,20 +246,18 @@ function rowElement(row) {
   li.dataset.key = row.key;
   const head = element('div', 'row-head');
   const caption = element('h3', 'caption');
-  caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', '次の行事'));
+  caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', view.words.nextMark));
   const explanation = element('p', 'explanation', row.explanation);
   explanation.id = `explanation-${row.key}`;
   head.append(caption, explanation);
   li.append(head);
-  if (row.key === 'todoke') {
-    // The law's deadline heads the row; the day to file is the family's.
-    const deadline = element('div', 'deadline');
-    const line = element('p', 'deadline-line');
-    line.append(element('span', 'deadline-label', '届出の期限'), element('span', 'deadline-text'),
-      element('span', 'when'));
-    deadline.append(line, element('p', 'deadline-reason'), element('p', 'deadline-countdown'));
-    li.append(deadline);
-  }
+  // The law's deadline heads the 出生届's row; the day to file is the family's.
+  const deadline = element('div', 'deadline');
+  const line = element('p', 'deadline-line');
+  line.append(element('span', 'deadline-label'), element('span', 'deadline-text'), element('span', 'when'));
+  deadline.append(line, element('p', 'deadline-reason'), element('p', 'deadline-countdown'));
+  deadline.hidden = true;
+  li.append(deadline);
   $('rows').append(li);
   rowElements.set(row.key, li);
   return li;
@@ -260,18 +272,18 @@ function dateElement(li, date) {
   line.append(element('span', 'label'), element('span', 'age'), element('span', 'text'), element('span', 'when'));
   const meta = element('div', 'date-meta');
   const said = element('p', 'date-said');
-  said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', '（選んだ日）'));
+  said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', view.words.chosenMark));
   const notes = element('ul', 'notes');
   const origins = element('p', 'origins');
   const countNote = element('p', 'count-note');
   const good = element('div', 'good');
-  good.append(element('p', 'good-label', 'おすすめの日'), element('ol', 'good-days'));
+  good.append(element('p', 'good-label', view.words.goodDays), element('ol', 'good-days'));
   const actions = element('div', 'date-actions');
-  const choose = element('button', 'choose', '日を選ぶ');
+  const choose = element('button', 'choose', view.words.chooseButton);
   choose.type = 'button';
   choose.setAttribute('aria-describedby', `explanation-${li.dataset.key}`);
   choose.addEventListener('click', () => openChooser(date.box, choose));
-  const reset = element('button', 'reset', '決まりの日に戻す');
+  const reset = element('button', 'reset', view.words.resetButton);
   reset.type = 'button';
   reset.addEventListener('click', () => resetBox(date.box, choose));
   actions.append(choose, reset);
@@ -296,72 +308,62 @@ function setText(parent, selector, text) {
 }
 
 function renderPlan() {
-  $('heading').textContent = plan.heading;
-  $('printed-heading').textContent = plan.printedHeading;
-  document.title = `${plan.heading}｜Pelundra`;
+  $('heading').textContent = view.heading;
+  $('printed-heading').textContent = view.printedHeading;
+  document.title = view.title;
   const birthdayLine = $('birthday-line');
-  birthdayLine.textContent = plan.birthdayDate ? `生年月日：${plan.birthdayDate}` : '';
-  if (plan.birthdayFault && plan.anyDate) {
-    birthdayLine.append(element('span', 'fault', plan.birthdayFaultLine));
-  }
-  $('plan-empty').hidden = plan.anyDate;
+  birthdayLine.textContent = view.birthdayLine;
+  if (view.birthdayFault) birthdayLine.append(element('span', 'fault', view.birthdayFault));
+  $('plan-empty').hidden = !view.planEmpty;
   // A birthday that names no day shows no dates of another.
-  $('rows').hidden = !plan.showsDates;
-  $('next-line').textContent = plan.showsDates && plan.nextWhat ? `次の行事：${plan.nextWhat}（${plan.nextWhen}）` : '';
+  $('rows').hidden = !view.showsDates;
+  $('next-line').textContent = view.nextLine;
   // The rows are made with the first plan, an empty one when the core has
   // just loaded, so that the key that completes a birthday only fills them.
-  const made = plan.rows.map((row) => {
+  const made = view.rows.map((row) => {
     const li = rowElement(row);
     return row.dates.map((date) => dateElement(li, date));
   });
-  let past = 0;
-  if (!plan.showsDates) {
+  if (!view.showsDates) {
     $('past').hidden = true;
     return;
   }
-  plan.rows.forEach((row, r) => {
+  view.rows.forEach((row, r) => {
     const li = rowElements.get(row.key);
-    const isPast = row.goneBy;
-    const list = isPast ? $('past-rows') : $('rows');
+    const list = row.goneBy ? $('past-rows') : $('rows');
     if (li.parentElement !== list) {
       // In the rows' own order.
       const after = [...list.children].find((other) =>
-        plan.rows.findIndex((x) => x.key === other.dataset.key) > r);
+        view.rows.findIndex((x) => x.key === other.dataset.key) > r);
       list.insertBefore(li, after ?? null);
     }
-    if (isPast) ++past;
-    li.classList.toggle('next', plan.nextBox !== '' && row.dates.some((d) => d.box === plan.nextBox));
-    if (row.key === 'todoke') {
-      const deadline = li.querySelector('.deadline');
-      deadline.hidden = !plan.deadlineText;
-      setText(deadline, '.deadline-text', plan.deadlineText);
-      setText(deadline, '.deadline-reason', plan.deadlineReason ? `（${plan.deadlineReason}）` : '');
-      setText(deadline, '.deadline-countdown', plan.deadlineCountdown);
-      setText(deadline, '.when', '');
-    }
+    li.classList.toggle('next', row.next);
+    const deadline = li.querySelector('.deadline');
+    deadline.hidden = !row.deadline.shown;
+    setText(deadline, '.deadline-label', row.deadline.label);
+    setText(deadline, '.deadline-text', row.deadline.text);
+    setText(deadline, '.deadline-reason', row.deadline.reason);
+    setText(deadline, '.deadline-countdown', row.deadline.countdown);
+    setText(deadline, '.when', '');
     row.dates.forEach((date, index) => {
       const div = made[r][index];
-      // A boy's one 七五三 visit: no empty second line.
-      div.hidden = index > 0 && !date.text;
-      const todokeRule = row.key === 'todoke' && !date.headline;
-      div.classList.toggle('rule-day', todokeRule);
+      div.hidden = !date.shown;
+      div.classList.toggle('rule-day', date.ruleDay);
       setText(div, '.label', date.label);
       setText(div, '.age', date.ageText);
-      setText(div, '.text', todokeRule ? '' : (date.headline || '―'));
-      div.querySelector('.text').classList.toggle('empty', !date.headline);
-      setText(div, '.when', todokeRule ? '' : date.whenText);
+      setText(div, '.text', date.dayText);
+      div.querySelector('.text').classList.toggle('empty', date.ruleDay || !date.hasDay);
+      setText(div, '.when', date.whenText);
       setText(div, '.rokuyo', date.rokuyoAndHoliday);
       div.querySelector('.chosen-mark').hidden = !date.chosen;
       fillList(div.querySelector('.notes'), date.notes);
       setText(div, '.origins', date.origins);
       setText(div, '.count-note', date.countNote);
-      const good = date.rowGoodDays;
-      fillList(div.querySelector('.good-days'), good);
-      div.querySelector('.good').hidden = good.length === 0;
-      // A day still to choose: empty, or the rule's own day.
-      div.classList.toggle('to-choose', !date.text || date.asTheRuleSays);
+      fillList(div.querySelector('.good-days'), date.rowGoodDays);
+      div.querySelector('.good').hidden = date.rowGoodDays.length === 0;
+      div.classList.toggle('to-choose', date.toChoose);
       const choose = div.querySelector('.choose');
-      choose.disabled = !date.day;
+      choose.disabled = !date.hasDay;
       // Named with its row and day for a screen reader, and described by
       // the row's explanation, read as a whole.
       if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);
@@ -370,8 +372,8 @@ function renderPlan() {
       if (reset.getAttribute('aria-label') !== date.resetName) reset.setAttribute('aria-label', date.resetName);
     });
   });
-  $('past').hidden = past === 0;
-  $('past-count').textContent = String(past);
+  $('past').hidden = view.pastRows === 0;
+  $('past-count').textContent = String(view.pastRows);
 }
 
 function resetBox(box, focusAfter) {
@@ -381,8 +383,8 @@ function resetBox(box, focusAfter) {
 }
 
 function findDate(box) {
-  for (const row of plan?.rows ?? []) {
-    for (const date of row.dates) if (date.box === box) return { row, date };
+  for (const row of view?.rows ?? []) {
+    for (const date of row.dates) if (date.box === box) return date;
   }
   return null;
 }
@@ -415,33 +417,28 @@ function hush() {
 // ---------------------------------------------------------------------------
 // The plans on this device
 
-function planLabel(p) {
-  const name = p.inputs.name.trim() || '名前なし';
-  const shortName = name.length > 20 ? `${name.slice(0, 20)}…` : name;
-  return p.inputs.birthday.trim() ? `${shortName}（${p.inputs.birthday.trim().slice(0, 20)}）` : shortName;
-}
-
 // The switcher is brought up to date when the inputs settle, not at every
 // key: a list whose options change under the family is heard by a screen
 // reader as if it had been moved to, and an arrow key then switches plans.
 // Options are updated in place, so that nothing changes that has not.
 function renderSwitcher() {
   switcherDue = false;
+  // The labels are the core's: the switcher waits for it.
+  if (!view) return;
   const select = $('plan-switch');
   const byId = new Map([...select.options].map((option) => [option.value, option]));
-  store.plans.forEach((p, i) => {
+  view.plans.forEach((p, i) => {
     let option = byId.get(p.id);
     if (!option) option = element('option');
     option.value = p.id;
-    const label = planLabel(p);
-    if (option.textContent !== label) option.textContent = label;
+    if (option.textContent !== p.label) option.textContent = p.label;
     if (select.options[i] !== option) select.insertBefore(option, select.options[i] ?? null);
     byId.delete(p.id);
   });
   for (const option of byId.values()) option.remove();
   if (select.value !== store.current) select.value = store.current;
   // A first visit has no plan to switch between: nothing above the inputs.
-  if (store.plans.some(worthKeeping)) $('plans').hidden = false;
+  if (view.showsPlans) $('plans').hidden = false;
 }
 
 function switchTo(id) {
@@ -457,7 +454,7 @@ function newPlan() {
   save();
   showPlan();
   writeAddress();
-  plansStatus('新しい予定を作りました。');
+  plansStatus(core.notice('planMade'));
   $('txtname').focus();
 }
 
@@ -466,6 +463,7 @@ let removed = null;
 function deletePlan() {
   const shown = current();
   if (!shown) return;
+  const label = view?.plans.find((p) => p.id === shown.id)?.label ?? '';
   const result = removePlan(store, shown.id);
   store = result.store;
   gone.add(shown.id);
@@ -475,14 +473,14 @@ function deletePlan() {
   save();
   showPlan();
   writeAddress();
-  plansStatus(`「${planLabel(shown)}」の予定を消しました。`, true);
+  plansStatus(core.notice('planDeleted', label), true);
 }
 
 function undoDelete() {
   if (!removed) return;
   // An empty plan made only to stand in for the one deleted goes again.
   const stand = current();
-  if (stand && store.plans.length === 1 && !stand.inputs.name && !stand.inputs.birthday) {
+  if (stand && store.plans.length === 1 && !worthKeeping(stand)) {
     store = removePlan(store, stand.id).store;
     changed.delete(stand.id);
   }
@@ -493,7 +491,7 @@ function undoDelete() {
   save();
   showPlan();
   writeAddress();
-  plansStatus('元に戻しました。');
+  plansStatus(core.notice('planBack'));
 }
 
 function plansStatus(text, canUndo = false) {
@@ -526,27 +524,16 @@ function afterPaint() {
   }, { timeout: 500 }));
 }
 
-function calendarView() {
-  return core.calendar(session, calendarStamp(), store.current);
-}
-
-function googleLink(event) {
-  const params = new URLSearchParams({
-    action: 'TEMPLATE', text: event.summary, dates: event.dates, details: event.description,
-  });
-  return `https://calendar.google.com/calendar/render?${params}`;
-}
-
 function renderTake() {
-  const view = calendarView();
-  $('take').hidden = !plan.showsDates;
-  $('calendar-message').textContent = view.message || view.leftOutLine;
-  const canWrite = view.text !== '';
+  const { calendar } = view;
+  $('take').hidden = !view.showsDates;
+  $('calendar-message').textContent = calendar.message;
+  const canWrite = calendar.text !== '';
   for (const id of ['share-ics', 'download-ics']) $(id).disabled = !canWrite;
   const list = $('google-events');
-  list.replaceChildren(...view.events.map((event) => {
-    const a = element('a', undefined, `${event.summary}　${event.dayText}`);
-    a.href = googleLink(event);
+  list.replaceChildren(...calendar.events.map((event) => {
+    const a = element('a', undefined, event.linkText);
+    a.href = event.link;
     a.target = '_blank';
     a.rel = 'noopener';
     a.dataset.uid = event.uid;
@@ -556,13 +543,14 @@ function renderTake() {
   }));
 }
 
+// The calendar file as it stands now, stamped with this moment.
 function calendarFile() {
-  const view = calendarView();
-  if (!view.text) {
-    $('calendar-message').textContent = view.message;
+  const { calendar } = viewNow();
+  if (!calendar.text) {
+    $('calendar-message').textContent = calendar.message;
     return null;
   }
-  return new File([view.text], view.fileName, { type: 'text/calendar' });
+  return new File([calendar.text], calendar.fileName, { type: 'text/calendar' });
 }
 
 function downloadCalendar() {
@@ -577,7 +565,7 @@ function downloadCalendar() {
   a.remove();
   // The download has its own copy once it has started.
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
-  status(`「${file.name}」を保存しました。開くとカレンダーに入ります。`);
+  status(core.notice('calendarSaved', file.name));
 }
 
 function canShareFiles() {
@@ -590,9 +578,9 @@ async function shareCalendar() {
   const file = calendarFile();
   if (!file) return;
   try {
-    await navigator.share({ files: [file], title: plan.heading });
+    await navigator.share({ files: [file], title: view.heading });
   } catch (error) {
-    if (error.name !== 'AbortError') status('共有できませんでした。カレンダーファイルを保存して下さい。');
+    if (error.name !== 'AbortError') status(core.notice('calendarNotShared'));
   }
 }
 
@@ -609,21 +597,21 @@ async function shareText(text, copied) {
     await navigator.clipboard.writeText(text.text ?? text.url);
     status(copied);
   } catch {
-    status(`次の文を送って下さい：${text.text ?? text.url}`);
+    status(core.notice('sendThis', text.text ?? text.url));
   }
 }
 
 function shareLink() {
   writeAddress();
-  return shareText({ title: plan?.heading ?? document.title, url: location.href },
-    'リンクをコピーしました。LINE やメールに貼り付けて送れます。');
+  return shareText({ title: view?.heading ?? document.title, url: location.href },
+    core.notice('linkCopied'));
 }
 
 // A short text for LINE: the next three events and the link.
 function shareLine() {
   writeAddress();
   return shareText({ text: core.share(session, today, location.href) },
-    '送る文をコピーしました。LINE に貼り付けて送れます。');
+    core.notice('textCopied'));
 }
 
 function status(text) {
@@ -634,7 +622,9 @@ function status(text) {
 // ---------------------------------------------------------------------------
 // The month view
 
-const chooser = { box: '', year: 0, month: 0, selected: '', opener: null };
+// The month view's state: the box, the month shown (0: the selected day's)
+// and the day selected; `opening` while it is being made.
+const chooser = { box: '', year: 0, month: 0, selected: '', opener: null, opening: false };
 // The month view closed, and the page is going back past its history entry.
 let leavingChooser = false;
 // The phone's Back closes the month view. A browser with close watchers
@@ -645,22 +635,15 @@ let leavingChooser = false;
 // row's button, so nothing was said.
 const closedByBack = 'CloseWatcher' in window;
 
-// The year and month of an ISO day, "2026-04-19".
-function monthOf(day) {
-  const [y, m] = day.split('-').map(Number);
-  return { y, m };
-}
-
 function openChooser(box, opener) {
-  const found = plan.showsDates ? findDate(box) : null;
-  if (!found?.date.day) return;
-  const { date } = found;
+  const date = findDate(box);
+  if (!date?.hasDay) return;
   chooser.box = box;
   chooser.opener = opener;
   const closed = $('chooser');
   closed.replaceWith(closed.cloneNode(true));
   $('chooser-title').textContent = date.chooserTitle;
-  $('filing-note').hidden = box !== 'txttodoke';
+  $('filing-note').hidden = !date.filingNote;
   const list = $('chooser-good-days');
   list.replaceChildren(...date.goodDays.map((g) => {
     const button = element('button', 'good-day', g.text);
@@ -673,6 +656,7 @@ function openChooser(box, opener) {
   }));
   $('chooser-good').hidden = date.goodDays.length === 0;
   chooser.year = 0;
+  chooser.month = 0;
   hush();
   $('chooser').showModal();
   if (!closedByBack) history.pushState({ chooser: true }, '', location.href);
@@ -698,18 +682,19 @@ function monthCells() {
   return [...body.querySelectorAll('td')];
 }
 
-function renderMonth() {
-  const view = core.month(session, chooser.box, chooser.year, chooser.month, today);
-  $('month-title').textContent = view.title;
-  $('previous-month').disabled = !view.hasPrevious;
-  $('next-month').disabled = !view.hasNext;
+// The month view drawn from the view's month: the month of the day
+// selected, its cells with their flags, the note of that day.
+function renderMonth(month) {
+  $('month-title').textContent = month.title;
+  $('previous-month').disabled = !month.hasPrevious;
+  $('next-month').disabled = !month.hasNext;
   const tds = monthCells();
   tds.forEach((td, i) => {
-    const cell = view.cells[i];
+    const cell = month.cells[i];
     if (i % 7 === 0) td.parentElement.hidden = !cell;
     td.className = '';
     td.removeAttribute('title');
-    if (!(cell?.inMonth && cell.inRange)) {
+    if (!cell?.day) {
       delete td.dataset.day;
       td.removeAttribute('tabindex');
       td.removeAttribute('aria-selected');
@@ -717,47 +702,46 @@ function renderMonth() {
       return;
     }
     td.dataset.day = cell.day;
-    td.tabIndex = -1;
-    td.setAttribute('aria-selected', 'false');
-    td.classList.toggle('sat', cell.weekday === 6 && !cell.holiday);
-    td.classList.toggle('sun', cell.weekday === 0 || cell.holiday !== '');
-    td.classList.toggle('marked', cell.marked);
+    td.tabIndex = cell.selected ? 0 : -1;
+    td.setAttribute('aria-selected', String(cell.selected));
+    td.classList.toggle('selected', cell.selected);
+    td.classList.toggle('sat', cell.tone === 'saturday');
+    td.classList.toggle('sun', cell.tone === 'holiday');
+    td.classList.toggle('marked', cell.suggested);
     td.classList.toggle('closed', cell.closed);
     td.classList.toggle('deadline', cell.deadline);
+    td.classList.toggle('chosen', cell.chosen);
+    td.classList.toggle('today', cell.today);
     // Read out as the whole day, 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」;
     // the number, 六曜 and marks are for the eye.
     const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
-    if (cell.marked) seen.unshift(element('span', 'mark', '◎'));
-    if (cell.deadline) seen.push(element('span', 'tag', '期限'));
-    else if (cell.closed) seen.push(element('span', 'tag', '休'));
+    if (cell.mark) seen.unshift(element('span', 'mark', cell.mark));
+    if (cell.tag) seen.push(element('span', 'tag', cell.tag));
     for (const e of seen) e.setAttribute('aria-hidden', 'true');
     td.replaceChildren(element('span', 'visually-hidden', cell.label), ...seen);
-    if (cell.holiday || cell.mark) td.title = [cell.holiday, cell.mark].filter(Boolean).join('・');
+    if (cell.title) td.title = cell.title;
   });
+  $('day-note').textContent = month.note;
 }
 
 function select(day, { focus }) {
-  const { y, m } = monthOf(day);
   const focused = document.activeElement;
-  const newMonth = y !== chooser.year || m !== chooser.month;
-  if (newMonth) {
-    chooser.year = y;
-    chooser.month = m;
-    renderMonth();
-  }
+  const before = { year: chooser.year, month: chooser.month };
   chooser.selected = day;
-  for (const td of $('month-days').querySelectorAll('td[data-day]')) {
-    const on = td.dataset.day === day;
-    td.setAttribute('aria-selected', String(on));
-    td.tabIndex = on ? 0 : -1;
-    td.classList.toggle('selected', on);
-  }
+  chooser.year = 0;
+  chooser.month = 0;
+  chooser.opening = true;
+  const { month } = viewNow();
+  chooser.opening = false;
+  chooser.year = month.year;
+  chooser.month = month.month;
+  const newMonth = month.year !== before.year || month.month !== before.month;
+  renderMonth(month);
   for (const button of $('chooser-good-days').querySelectorAll('.good-day')) {
     const on = button.dataset.day === day;
     button.setAttribute('aria-pressed', String(on));
     button.classList.toggle('selected', on);
   }
-  $('day-note').textContent = core.dayNote(session, chooser.box, day);
   // The cell says the day whole (its name); the note is for the eye.
   const cell = $('month-days').querySelector(`td[data-day="${day}"]`);
   if (!focus || !cell) return;
@@ -904,7 +888,7 @@ function keepOffline() {
     });
   }).catch(() => {});
   navigator.serviceWorker.ready.then(() => {
-    $('offline-status').textContent = 'この端末に保存しました。電波のない所でも開けます。';
+    $('offline-status').textContent = word('offline');
   });
   // A new version has taken over (in this tab or another): every open tab
   // reloads, its plans kept, so that none runs the old page on the new core.
@@ -934,9 +918,14 @@ function startCore() {
     if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
     const shown = current();
-    // What was typed while the core loaded is the family's.
+    // What was typed while the core loaded is the family's; a count typed
+    // in stops following the custom.
+    let custom = shown.custom;
+    for (const [box, field] of Object.entries(FIELD_OF_BOX)) {
+      if (typed[field] !== '' && typed[field] !== shown.inputs[field]) custom = core.customAfterEdit(custom, box);
+    }
     if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
-      change({ ...shown, inputs: typed });
+      change({ ...shown, inputs: typed, custom });
     }
     showPlan({ tell: settled });
     setTimeout(() => core.prepare(), 0);
@@ -952,7 +941,7 @@ function startCore() {
       };
       return;
     }
-    $('plan-empty').textContent = 'このブラウザでは計算できません。新しいブラウザで開いて下さい。';
+    $('plan-empty').textContent = word('no-core');
   });
   return coreLoading;
 }
@@ -968,7 +957,7 @@ function takeLink() {
     return false;
   }
   if (link.kind === 'newer') {
-    plansStatus('新しい版のリンクです。ページを更新してから開いて下さい。');
+    plansStatus(word('newer-link'));
     return false;
   }
   if (link.kind !== 'plan') return false;
@@ -987,9 +976,9 @@ function wireInputs() {
     const field = FIELD_OF_BOX[box];
     const shown = current();
     if (!shown || !field) return;
-    let custom = shown.custom;
-    if (field === 'omiyaDays' || field === 'eatDays') custom = { ...custom, [field]: false };
-    if (field === 'sex' && core) {
+    const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
+    // The counts still the custom's follow the sex chosen.
+    if (core) {
       const follow = core.followCustom(readInputs(), custom);
       for (const { field: count, box } of TEXT_INPUTS.filter((t) => t.field in custom)) {
         if ($(box).value !== follow[count]) $(box).value = follow[count];
@@ -1034,14 +1023,14 @@ async function start() {
   const aside = setAside().length;
   const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
   if (aside > told) {
-    plansStatus(`読めない予定が${aside - told}件ありました。消さずに別に残しています。`);
+    plansStatus(word('set-aside', aside - told));
     try {
       localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
     } catch {
       // Said again next time.
     }
   } else if (store.said) {
-    plansStatus(store.said);
+    plansStatus(word(store.said.word, store.said.count));
   }
   window.addEventListener('storage', (event) => {
     if (event.key === STORE_KEY) takeOthers(event.newValue);

@@ -1,33 +1,28 @@
 // The page's way into the core: plain values in, plain values out, built
 // with emscripten's embind. The page keeps the session (plan/session.h) as a
 // plain value and hands it over whole with each call; nothing here
-// remembers anything between calls.
+// remembers anything between calls, and nothing here decides: each function
+// converts its values and calls the core.
 //
 //   apply(session, [{kind: "edit", box: "txthappy", text: "2026/3/15"},
-//                   {kind: "pressAll"}], "2026-12-13")
+//                   {kind: "pressAll"}])
 //                                  the family's actions: the session after
-//                                  them, the last one's message, the plan
-//                                  as the page says it on that day (today's
-//                                  words, page.h, wording.h); an action
+//                                  them and the last one's message in the
+//                                  page's words (wording.h); an action
 //                                  that names no box, or no kind, is
 //                                  refused whole, with the reason in `error`
-//   month(session, box, 2026, 4, "2026-03-20")
-//                                  the month view's days: 六曜, holiday, day
-//                                  off, suggested from today on
+//   view(session, plans, current, month, "2026-12-13", stamp)
+//                                  everything the page shows (page_view.h)
+//   restore(inputs, custom, chosen)
+//                                  a kept plan's session (page_inputs.h)
 //   moveDay("2026-01-31", "nextMonth")
 //                                  where a key moves the month view's day
-//   dayNote(session, box, "2026-04-19")
-//                                  what the day chooser says of a day
-//   calendar(session, "20261213T020000Z", "k3f9a2")
-//                                  the calendar file (its events named by the
-//                                  plan's id), and what to tell when nothing
-//                                  can be written
 //   share(session, "2026-12-13", link)
 //                                  a short text to send to the family
 //   customaryCounts("2")           {omiyaDays: "31", eatDays: "100"}
-//   pageInputs(inputs)             the inputs of a link or storage as the
-//                                  page holds them (sex "1", "2" or "",
-//                                  counts not given as the custom's)
+//   followCustom(inputs, custom), customAfterEdit(custom, box),
+//   worthKeeping(plan), pageInputs(inputs)
+//                                  the inputs as the page holds them
 //
 // Days cross as ISO text ("2026-04-19"), the empty text for none. Every
 // rule, text and message the page shows is the core's.
@@ -55,8 +50,12 @@
 #include "plan/messages.h"
 #include "plan/month.h"
 #include "plan/page.h"
+#include "plan/page_inputs.h"
+#include "plan/page_notices.h"
+#include "plan/page_view.h"
 #include "plan/plan.h"
 #include "plan/session.h"
+#include "plan/sharing.h"
 #include "plan/wording.h"
 
 namespace pelundra::web {
@@ -116,107 +115,125 @@ struct Suggestion {
   std::string text;  // 「令和8年5月4日(月)・友引（朝と夕方がよい）・みどりの日」
 };
 
-struct DateView {
-  std::string box;
-  std::string headline;  // 「令和8年(2026年)12月5日(土)」; empty for the 出生届's own day
-  std::string label;     // 「出生届を出す日」, or empty
-  std::string chooserTitle;  // 「お宮参りの日を選ぶ」
-  std::string chooseName;  // 「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」
-  std::string resetName;  // 「お宮参りを決まりの日に戻す」
-  int daysLeft = 0;       // from today to the day, when both are known
-  bool past = false;      // the day has gone by
-  std::string whenText;   // 「あと12日」, 「明日」, 「今日」, or empty
-  std::string text;
-  std::string origin;
-  std::string day;
-  std::string ruleText;
-  bool asTheRuleSays = false;
-  bool forAnotherBirthday = false;
-  bool chosen = false;  // chosen, not the rule's day, for this birthday
-  bool canGoBackToRule = false;
-  std::string ageText;
-  std::string rokuyoAndHoliday;
-  std::vector<std::string> notes;  // but the date itself and the deadline
-  std::string origins;  // 「しきたりの日：…」, 「前の生年月日で選んだ日です」
-  std::string countNote;  // 「お宮参りの生後日数が空なので生年月日の日です」
-  std::vector<Suggestion> goodDays;      // the best, as many as the day chooser lists
-  std::vector<std::string> rowGoodDays;  // the best, as many as a row lists
-};
-
-struct RowView {
-  std::string key;      // the stem: "omiya"
-  std::string caption;  // 「お宮参り」, 「成人」: the button's caption without its spacing
-  std::string name;
-  std::string explanation;  // what the milestone is, on one line
-  std::vector<DateView> dates;
-  bool goneBy = false;  // every day it shows has gone by (today given)
-};
-
-struct PlanView {
-  std::string heading;         // 「はなこちゃんの行事予定」
-  std::string printedHeading;  // the same with a long name cut, for paper
-  std::string name;
-  std::string birthdayText;
-  std::string birthday;
-  std::string birthdayFault;      // the message when the birthday names no day
-  std::string birthdayFaultLine;  // the same as the printed plan says it under the birthday
-  std::string birthdayDate;       // 「令和8年(2026年)11月28日(土)」
-  std::string deadline;           // the 出生届's
-  std::string deadlineText;       // 「令和8年(2026年)12月11日(金)」
-  std::string deadlineReason;     // 「28日は土曜日のため」
-  std::string deadlineCountdown;  // 「期限まであと5日」 until the deadline has gone by
-  std::string today;              // the day the plan is said on, or ""
-  std::string nextBox;            // the next event's date box from today on
-  std::string nextWhat;           // 「お宮参り」, 「出生届の期限」
-  std::string nextWhen;           // 「あと12日」
-  bool anyDate = false;
-  bool showsDates = false;  // a birthday that names no day shows none
-  std::vector<RowView> rows;
-  std::vector<FieldMessage> messages;  // what stands at each input box at fault
-};
-
 struct StepView {
   std::string error;  // why the actions were refused: one named no box; empty when applied
   SessionValue session;
   bool said = false;  // whether the last action says something
   FieldMessage message;
-  PlanView plan;
 };
 
-struct DayCell {
+// page_view.h's values, field for field; days as ISO text.
+struct DateCardValue {
+  std::string box;
+  bool shown = true, ruleDay = false, toChoose = false, hasDay = false;
+  std::string label, ageText, dayText, whenText;
+  int daysLeft = 0;
+  bool past = false;
+  std::string rokuyoAndHoliday;
+  bool chosen = false;
+  std::vector<std::string> notes;
+  std::string origins, countNote;
+  std::vector<std::string> rowGoodDays;
+  bool canGoBackToRule = false;
+  std::string chooseName, resetName, chooserTitle;
+  bool filingNote = false;
   std::string day;
+  std::vector<Suggestion> goodDays;
+};
+
+struct DeadlineValue {
+  bool shown = false;
+  std::string label, text, reason, countdown;
+};
+
+struct RowCardValue {
+  std::string key, caption, explanation;
+  bool goneBy = false, next = false;
+  DeadlineValue deadline;
+  std::vector<DateCardValue> dates;
+};
+
+struct MonthCellValue {
+  std::string day;  // "" for a cell outside the month or the range
   int number = 0;
-  int weekday = 0;  // 0 Sunday … 6 Saturday
-  bool inMonth = false;
-  bool inRange = false;  // a day an era-dated text can name
-  std::string rokuyo, holiday;
-  bool dayOff = false;
-  bool marked = false;  // a suggested day off or 大安
-  std::string mark;     // 「届出の期限」, 「役所は休み（土曜日）」, or empty
-  bool closed = false;  // an office is closed (the 出生届's month)
-  bool deadline = false;
-  std::string label;  // what a screen reader says of the cell
+  std::string rokuyo;
+  std::string tone;  // "", "saturday" or "holiday"
+  bool dayOff = false, suggested = false, deadline = false, closed = false, chosen = false,
+       today = false, selected = false;
+  std::string mark, tag, title, label;
 };
 
-struct MonthView {
+struct MonthViewValue {
+  bool open = false;
+  std::string box;
   int year = 0, month = 0;
-  std::string title;  // 「2026年（令和8年）4月」
+  std::string title;
   bool hasPrevious = false, hasNext = false;
-  std::vector<DayCell> cells;  // whole weeks, Sunday first
+  std::vector<MonthCellValue> cells;
+  std::string note;
 };
 
-struct EventView {
-  std::string uid, day, summary, description;
-  std::string dayText;  // 「令和8年4月19日(日)」
-  std::string dates;    // all day, as Google's calendar takes it: "20260415/20260416"
+struct PlanChoiceValue {
+  std::string id, label;
 };
 
-struct CalendarView {
-  std::string text;  // the .ics file, empty when there is nothing to write
-  std::string fileName;
-  std::vector<EventView> events;
-  std::string message;      // why nothing is written
-  std::string leftOutLine;  // the rows left out, when some were
+struct EventValue {
+  std::string uid, day, summary, description, linkText, dates, link;
+};
+
+struct CalendarValue {
+  std::string text, fileName, message;
+  std::vector<EventValue> events;
+};
+
+struct ChosenValue {
+  std::string box, day, forBirthday;
+};
+
+struct WordsValue {
+  std::string nextMark, chooseButton, resetButton, chosenMark, goodDays;
+};
+
+struct PageViewValue {
+  WordsValue words;
+  std::string heading, printedHeading, title, birthdayLine, birthdayFault;
+  bool planEmpty = true, showsDates = false;
+  std::string nextLine, nextBox;
+  std::vector<RowCardValue> rows;
+  int pastRows = 0;
+  std::vector<FieldMessage> messages;
+  std::vector<PlanChoiceValue> plans;
+  bool showsPlans = false;
+  MonthViewValue month;
+  CalendarValue calendar;
+  std::vector<ChosenValue> kept;
+};
+
+// A plan the device keeps, as the view takes it.
+struct DevicePlanValue {
+  std::string id, name, birthday;
+  int chosenDays = 0;
+};
+
+// The month view, while it is open ("" box: none).
+struct OpenMonthValue {
+  std::string box;
+  int year = 0, month = 0;
+  std::string selected;
+};
+
+struct CountsValue {
+  std::string omiyaDays, eatDays;
+};
+
+struct CustomValue {
+  bool omiyaDays = true, eatDays = true;
+};
+
+// A plan as the page keeps it, as far as worthKeeping reads it.
+struct KeptPlanValue {
+  Inputs inputs;
+  std::vector<ChosenValue> chosen;
 };
 
 std::string IsoText(std::optional<CalendarDate> day) {
@@ -389,102 +406,146 @@ Suggestion SuggestionOf(const GoodDay& d) {
           d.text};
 }
 
-DateView DateViewOf(const Plan& plan, const PlanRow& row, const PlannedDate& date,
-                    std::size_t index, std::optional<CalendarDate> today) {
-  DateView v;
-  v.box = std::string{date.box};
-  const PageDate page = PageDateOf(row, date);
-  v.headline = page.headline;
-  v.label = page.label;
-  v.chooserTitle = PageChooserTitle(row.key, index, row.dates.size());
-  const auto deadline = plan.birthday ? RegistrationDeadlineOf(*plan.birthday) : std::nullopt;
-  v.chooseName = PageChooseName(row.key, index, row.dates.size(), page,
-                                deadline ? std::string_view{deadline->text} : std::string_view{});
-  v.resetName = PageResetName(row.key, index, row.dates.size());
-  if (today && date.day) {
-    v.daysLeft = static_cast<int>(DaysFrom(*today, *date.day));
-    v.past = v.daysLeft < 0;
-    v.whenText = DaysLeftText(v.daysLeft);
-  }
-  v.text = date.text;
-  v.origin = std::string{OriginName(date.origin)};
-  v.day = IsoText(date.day);
-  v.ruleText = date.ruleText;
-  v.asTheRuleSays = date.asTheRuleSays;
-  v.forAnotherBirthday = date.forAnotherBirthday;
-  v.chosen = date.chosen;
-  v.canGoBackToRule = date.canGoBackToRule;
-  v.ageText = date.ageText;
-  v.rokuyoAndHoliday = page.rokuyoAndHoliday;
-  v.notes = page.notes;
-  v.origins = page.origins;
-  v.countNote = date.countNote;
-  const std::vector<GoodDay> goodDays = PageGoodDays(plan, row.key, date, today);
-  for (std::size_t i = 0; i < goodDays.size() && i < kChooserGoodDays; ++i) {
-    v.goodDays.push_back(SuggestionOf(goodDays[i]));
-    if (i < kRowGoodDays) v.rowGoodDays.push_back(goodDays[i].text);
-  }
+PlanInputs PlanInputsOf(const Inputs& in) {
+  return {in.name, {in.birthday, in.sex, in.omiyaDays, in.eatDays}};
+}
+
+DateCardValue CardValueOf(const DateCard& c) {
+  DateCardValue v;
+  v.box = c.box;
+  v.shown = c.shown;
+  v.ruleDay = c.ruleDay;
+  v.toChoose = c.toChoose;
+  v.hasDay = c.hasDay;
+  v.label = c.label;
+  v.ageText = c.ageText;
+  v.dayText = c.dayText;
+  v.whenText = c.whenText;
+  v.daysLeft = static_cast<int>(c.daysLeft);
+  v.past = c.past;
+  v.rokuyoAndHoliday = c.rokuyoAndHoliday;
+  v.chosen = c.chosen;
+  v.notes = c.notes;
+  v.origins = c.origins;
+  v.countNote = c.countNote;
+  v.rowGoodDays = c.rowGoodDays;
+  v.canGoBackToRule = c.canGoBackToRule;
+  v.chooseName = c.chooseName;
+  v.resetName = c.resetName;
+  v.chooserTitle = c.chooserTitle;
+  v.filingNote = c.filingNote;
+  v.day = IsoText(c.day);
+  for (const GoodDay& d : c.goodDays) v.goodDays.push_back(SuggestionOf(d));
   return v;
 }
 
-PlanView ViewOf(const Session& session, std::optional<CalendarDate> today) {
-  const Plan plan = PlanOf(session);
-  PlanView v;
-  v.heading = PlanHeading(plan.name);
-  v.printedHeading = PrintedHeading(plan.name);
-  v.name = plan.name;
-  v.birthdayText = plan.birthdayText;
-  v.birthday = IsoText(plan.birthday);
-  if (plan.birthdayFault) {
-    v.birthdayFault = PageFaultWords(BirthdayUnreadable{*plan.birthdayFault});
-    v.birthdayFaultLine = BirthdayFaultLine(*plan.birthdayFault);
-  }
-  v.deadline = IsoText(plan.registrationDeadline);
-  if (plan.birthday) {
-    v.birthdayDate = TodayDateText(*plan.birthday);
-    if (const auto deadline = RegistrationDeadlineOf(*plan.birthday)) {
-      v.deadlineText = deadline->text;
-      v.deadlineReason = deadline->reason;
-      if (today && DaysFrom(*today, deadline->day) >= 0) {
-        v.deadlineCountdown = DeadlineCountdown(DaysFrom(*today, deadline->day));
-      }
-    }
-  }
-  if (today) {
-    v.today = IsoText(today);
-    for (const PageEvent& e : PageEvents(plan)) {
-      if (DaysFrom(*today, e.day) < 0) continue;
-      v.nextBox = e.box;
-      v.nextWhat = e.what;
-      v.nextWhen = DaysLeftText(DaysFrom(*today, e.day));
+std::string_view ToneName(DayTone tone) {
+  switch (tone) {
+    case DayTone::saturday:
+      return "saturday";
+    case DayTone::holiday:
+      return "holiday";
+    case DayTone::plain:
       break;
-    }
   }
-  v.anyDate = plan.anyDate();
-  v.showsDates = plan.showsDates();
-  for (const PlanRow& row : plan.rows) {
-    const Milestone& m = MilestoneOf(row.key);
-    RowView r{std::string{m.stem},
-              PlainCaption(row.key),
-              std::string{m.name},
-              std::string{OneLineExplanation(row.key)},
-              {}};
-    for (std::size_t i = 0; i < row.dates.size(); ++i) {
-      r.dates.push_back(DateViewOf(plan, row, row.dates[i], i, today));
-    }
-    r.goneBy = today && RowGoneBy(plan, row, *today);
-    v.rows.push_back(std::move(r));
-  }
-  for (const Input input : {Input::birthday, Input::sex, Input::omiyaDays, Input::eatDays}) {
-    if (const auto fault = PageFaultAt(session, input)) {
-      v.messages.push_back({std::string{NameOf(input)}, *fault});
-    }
+  return "";
+}
+
+MonthViewValue MonthValueOf(const MonthView& m) {
+  MonthViewValue v{m.open, m.box, m.year, m.month, m.title, m.hasPrevious, m.hasNext, {}, m.note};
+  for (const MonthCell& c : m.cells) {
+    v.cells.push_back({IsoText(c.day), c.number, c.rokuyo, std::string{ToneName(c.tone)}, c.dayOff,
+                       c.suggested, c.deadline, c.closed, c.chosen, c.today, c.selected, c.mark,
+                       c.tag, c.title, c.label});
   }
   return v;
 }
 
-StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions,
-                      const std::string& today) {
+PageViewValue View(const SessionValue& session, const std::vector<DevicePlanValue>& plans,
+                   const std::string& current, const OpenMonthValue& month,
+                   const std::string& today, const std::string& stamp) {
+  PageViewInputs in;
+  in.session = SessionOf(session);
+  for (const DevicePlanValue& p : plans) {
+    in.plans.push_back(
+        {p.id, p.name, p.birthday, static_cast<std::size_t>(std::max(0, p.chosenDays))});
+  }
+  in.current = current;
+  if (!month.box.empty()) {
+    in.month = OpenMonth{month.box, month.year, month.month, FromIso(month.selected)};
+  }
+  in.today = FromIso(today);
+  in.stamp = stamp;
+  const PageView view = ViewOfPage(in);
+
+  PageViewValue v;
+  const CardWords& w = view.words;
+  v.words = {w.nextMark, w.chooseButton, w.resetButton, w.chosenMark, w.goodDays};
+  v.heading = view.heading;
+  v.printedHeading = view.printedHeading;
+  v.title = view.title;
+  v.birthdayLine = view.birthdayLine;
+  v.birthdayFault = view.birthdayFault;
+  v.planEmpty = view.planEmpty;
+  v.showsDates = view.showsDates;
+  v.nextLine = view.nextLine;
+  v.nextBox = view.nextBox;
+  for (const RowCard& r : view.rows) {
+    RowCardValue row{r.stem,
+                     r.caption,
+                     r.explanation,
+                     r.goneBy,
+                     r.next,
+                     {r.deadline.shown, r.deadline.label, r.deadline.text, r.deadline.reason,
+                      r.deadline.countdown},
+                     {}};
+    for (const DateCard& c : r.dates) row.dates.push_back(CardValueOf(c));
+    v.rows.push_back(std::move(row));
+  }
+  v.pastRows = static_cast<int>(view.pastRows);
+  for (const InputMessage& m : view.messages) v.messages.push_back({m.box, m.text});
+  for (const PlanChoice& p : view.plans) v.plans.push_back({p.id, p.label});
+  v.showsPlans = view.showsPlans;
+  v.month = MonthValueOf(view.month);
+  v.calendar = {view.calendar.text, view.calendar.fileName, view.calendar.message, {}};
+  for (const PageCalendarEvent& e : view.calendar.events) {
+    v.calendar.events.push_back(
+        {e.uid, IsoText(e.day), e.summary, e.description, e.linkText, e.dates, e.link});
+  }
+  for (const KeptChoice& k : view.kept) {
+    v.kept.push_back({k.box, IsoText(k.day), IsoText(k.forBirthday)});
+  }
+  return v;
+}
+
+std::vector<KeptChoice> KeptOf(const std::vector<ChosenValue>& chosen) {
+  std::vector<KeptChoice> out;
+  for (const ChosenValue& c : chosen) {
+    if (const auto day = FromIso(c.day)) out.push_back({c.box, *day, FromIso(c.forBirthday)});
+  }
+  return out;
+}
+
+SessionValue Restore(const Inputs& inputs, const CustomValue& custom,
+                     const std::vector<ChosenValue>& chosen) {
+  PlanInputs in = PlanInputsOf(inputs);
+  in.inputs = PageInputs(in.inputs, {custom.omiyaDays, custom.eatDays});
+  return ValueOf(RestoredSession(in, KeptOf(chosen)));
+}
+
+CustomValue CustomAfter(const CustomValue& custom, const std::string& box) {
+  // Only an input box changes what follows the custom.
+  const auto input = InputNamed(box);
+  if (!input) return custom;
+  const CustomCounts out = CustomAfterEdit({custom.omiyaDays, custom.eatDays}, *input);
+  return {out.omiyaDays, out.eatDays};
+}
+
+bool Worth(const KeptPlanValue& plan) {
+  return WorthKeeping(PlanInputsOf(plan.inputs), plan.chosen.size());
+}
+
+StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions) {
   std::vector<Action> all;
   for (const ActionValue& a : actions) {
     Converted converted = ActionOf(a);
@@ -503,56 +564,6 @@ StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>&
     v.said = true;
     v.message = {std::string{BoxNameOf(*step.said)}, PageMessage(step.session, *step.said)};
   }
-  v.plan = ViewOf(step.session, FromIso(today));
-  return v;
-}
-
-// The suggestions of a box for the session's inputs: none while the
-// birthday names no day.
-std::vector<GoodDay> GoodDaysOfBox(const Session& session, MilestoneKey key, std::string_view box,
-                                   std::optional<CalendarDate> today) {
-  const Plan plan = PlanOf(session);
-  for (const PlannedDate& date : plan.rows[static_cast<std::size_t>(key)].dates) {
-    if (date.box == box) return PageGoodDays(plan, key, date, today);
-  }
-  return {};
-}
-
-MonthView Month(const SessionValue& value, const std::string& box, int year, int month,
-                const std::string& today) {
-  MonthView v;
-  const Session session = SessionOf(value);
-  const auto key = MilestoneKeyOfBox(box);
-  // No month to choose from while the birthday names no day.
-  if (!key || !ParseDateText(session.inputs.inputs.birthdayText)) return v;
-  const std::vector<GoodDay> goodDays = GoodDaysOfBox(session, *key, box, FromIso(today));
-  for (const MonthDay& d : MonthDays(year, month, goodDays)) {
-    DayCell c;
-    c.day = IsoText(d.day);
-    c.number = DayOf(d.day);
-    c.weekday = d.weekday;
-    c.inMonth = d.inMonth;
-    c.inRange = d.inRange;
-    c.rokuyo = std::string{d.rokuyo};
-    c.holiday = std::string{d.holiday};
-    c.dayOff = d.dayOff;
-    c.marked = d.marked;
-    c.label = d.label;
-    if (d.inMonth && d.inRange) {
-      const auto birthday = ParseDateText(session.inputs.inputs.birthdayText);
-      c.mark = RegistrationDayMark(*key, d.day, birthday);
-      c.deadline = c.mark == "届出の期限";
-      c.closed = c.mark.starts_with("役所");
-      if (!c.mark.empty()) c.label += "・" + c.mark;
-    }
-    v.cells.push_back(std::move(c));
-  }
-  if (v.cells.empty()) return v;
-  v.year = year;
-  v.month = month;
-  v.title = MonthTitle(year, month);
-  v.hasPrevious = HasMonthBefore(year, month);
-  v.hasNext = HasMonthAfter(year, month);
   return v;
 }
 
@@ -574,51 +585,15 @@ std::string MoveDayTo(const std::string& day, const std::string& move) {
   return day;
 }
 
-// What the day chooser says under the calendar of the day it is on.
-std::string DayNote(const SessionValue& value, const std::string& box, const std::string& day) {
-  const auto key = MilestoneKeyOfBox(box);
-  const auto date = FromIso(day);
-  if (!key || !date) return {};
-  return PageDayNote(*key, *date, ParseDateText(value.inputs.birthday));
-}
-
-CalendarView Calendar(const SessionValue& value, const std::string& stamp,
-                      const std::string& planId) {
-  std::vector<std::string> explanations;
-  for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
-  const PlanExport out =
-      ExportPlan(PlanOf(SessionOf(value)), Surface::page, stamp, explanations, planId);
-  CalendarView v;
-  v.fileName = out.fileName;
-  v.text = out.text;
-  v.message = out.message;
-  v.leftOutLine = out.leftOutLine;
-  for (const CalendarEvent& e : out.events) {
-    const auto next = AddDays(e.day, 1);
-    v.events.push_back(
-        {e.uid, IsoText(e.day), e.summary, e.description, TodayDateText(e.day),
-         FormatDate(e.day, "yyyymmdd") + "/" + FormatDate(next.value_or(e.day), "yyyymmdd")});
-  }
-  return v;
-}
-
 std::string Share(const SessionValue& value, const std::string& today, const std::string& link) {
   const auto day = FromIso(today);
   return day ? ShareText(PlanOf(SessionOf(value)), *day, link) : std::string{};
 }
 
-struct CountsValue {
-  std::string omiyaDays, eatDays;
-};
-
 Inputs PageInputsOf(const Inputs& in) {
   const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays});
   return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
 }
-
-struct CustomValue {
-  bool omiyaDays = true, eatDays = true;
-};
 
 Inputs FollowCustom(const Inputs& in, const CustomValue& custom) {
   const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays},
@@ -629,6 +604,24 @@ Inputs FollowCustom(const Inputs& in, const CustomValue& custom) {
 CountsValue Customary(const std::string& sex) {
   const Counts counts = CustomaryCounts(sex);
   return {counts.omiyaDays, counts.eatDays};
+}
+
+// A notice by its name ("planDeleted"); "" for a name that is none.
+std::string Notice(const std::string& kind, const std::string& subject) {
+  constexpr std::pair<std::string_view, PageNotice> kNotices[] = {
+      {"planMade", PageNotice::planMade},
+      {"planDeleted", PageNotice::planDeleted},
+      {"planBack", PageNotice::planBack},
+      {"calendarSaved", PageNotice::calendarSaved},
+      {"calendarNotShared", PageNotice::calendarNotShared},
+      {"sendThis", PageNotice::sendThis},
+      {"linkCopied", PageNotice::linkCopied},
+      {"textCopied", PageNotice::textCopied},
+  };
+  for (const auto& [name, notice] : kNotices) {
+    if (name == kind) return PageNoticeText(notice, subject);
+  }
+  return {};
 }
 
 std::string FileName(const std::string& name, const std::string& extension) {
@@ -687,99 +680,134 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("goodPart", &Suggestion::goodPart)
       .field("dayOff", &Suggestion::dayOff)
       .field("text", &Suggestion::text);
-  value_object<DateView>("DateView")
-      .field("box", &DateView::box)
-      .field("headline", &DateView::headline)
-      .field("label", &DateView::label)
-      .field("chooserTitle", &DateView::chooserTitle)
-      .field("chooseName", &DateView::chooseName)
-      .field("resetName", &DateView::resetName)
-      .field("daysLeft", &DateView::daysLeft)
-      .field("past", &DateView::past)
-      .field("whenText", &DateView::whenText)
-      .field("text", &DateView::text)
-      .field("origin", &DateView::origin)
-      .field("day", &DateView::day)
-      .field("ruleText", &DateView::ruleText)
-      .field("asTheRuleSays", &DateView::asTheRuleSays)
-      .field("forAnotherBirthday", &DateView::forAnotherBirthday)
-      .field("chosen", &DateView::chosen)
-      .field("canGoBackToRule", &DateView::canGoBackToRule)
-      .field("ageText", &DateView::ageText)
-      .field("rokuyoAndHoliday", &DateView::rokuyoAndHoliday)
-      .field("notes", &DateView::notes)
-      .field("origins", &DateView::origins)
-      .field("countNote", &DateView::countNote)
-      .field("goodDays", &DateView::goodDays)
-      .field("rowGoodDays", &DateView::rowGoodDays);
-  value_object<RowView>("RowView")
-      .field("key", &RowView::key)
-      .field("caption", &RowView::caption)
-      .field("name", &RowView::name)
-      .field("explanation", &RowView::explanation)
-      .field("dates", &RowView::dates)
-      .field("goneBy", &RowView::goneBy);
-  value_object<PlanView>("PlanView")
-      .field("heading", &PlanView::heading)
-      .field("printedHeading", &PlanView::printedHeading)
-      .field("name", &PlanView::name)
-      .field("birthdayText", &PlanView::birthdayText)
-      .field("birthday", &PlanView::birthday)
-      .field("birthdayFault", &PlanView::birthdayFault)
-      .field("birthdayFaultLine", &PlanView::birthdayFaultLine)
-      .field("birthdayDate", &PlanView::birthdayDate)
-      .field("deadline", &PlanView::deadline)
-      .field("deadlineText", &PlanView::deadlineText)
-      .field("deadlineReason", &PlanView::deadlineReason)
-      .field("deadlineCountdown", &PlanView::deadlineCountdown)
-      .field("today", &PlanView::today)
-      .field("nextBox", &PlanView::nextBox)
-      .field("nextWhat", &PlanView::nextWhat)
-      .field("nextWhen", &PlanView::nextWhen)
-      .field("anyDate", &PlanView::anyDate)
-      .field("showsDates", &PlanView::showsDates)
-      .field("rows", &PlanView::rows)
-      .field("messages", &PlanView::messages);
   value_object<StepView>("Step")
       .field("error", &StepView::error)
       .field("session", &StepView::session)
       .field("said", &StepView::said)
-      .field("message", &StepView::message)
-      .field("plan", &StepView::plan);
-  value_object<DayCell>("DayCell")
-      .field("day", &DayCell::day)
-      .field("number", &DayCell::number)
-      .field("weekday", &DayCell::weekday)
-      .field("inMonth", &DayCell::inMonth)
-      .field("inRange", &DayCell::inRange)
-      .field("rokuyo", &DayCell::rokuyo)
-      .field("holiday", &DayCell::holiday)
-      .field("dayOff", &DayCell::dayOff)
-      .field("marked", &DayCell::marked)
-      .field("mark", &DayCell::mark)
-      .field("closed", &DayCell::closed)
-      .field("deadline", &DayCell::deadline)
-      .field("label", &DayCell::label);
-  value_object<MonthView>("MonthView")
-      .field("year", &MonthView::year)
-      .field("month", &MonthView::month)
-      .field("title", &MonthView::title)
-      .field("hasPrevious", &MonthView::hasPrevious)
-      .field("hasNext", &MonthView::hasNext)
-      .field("cells", &MonthView::cells);
-  value_object<EventView>("EventView")
-      .field("uid", &EventView::uid)
-      .field("day", &EventView::day)
-      .field("summary", &EventView::summary)
-      .field("description", &EventView::description)
-      .field("dayText", &EventView::dayText)
-      .field("dates", &EventView::dates);
-  value_object<CalendarView>("CalendarView")
-      .field("text", &CalendarView::text)
-      .field("fileName", &CalendarView::fileName)
-      .field("events", &CalendarView::events)
-      .field("message", &CalendarView::message)
-      .field("leftOutLine", &CalendarView::leftOutLine);
+      .field("message", &StepView::message);
+  value_object<DateCardValue>("DateCard")
+      .field("box", &DateCardValue::box)
+      .field("shown", &DateCardValue::shown)
+      .field("ruleDay", &DateCardValue::ruleDay)
+      .field("toChoose", &DateCardValue::toChoose)
+      .field("hasDay", &DateCardValue::hasDay)
+      .field("label", &DateCardValue::label)
+      .field("ageText", &DateCardValue::ageText)
+      .field("dayText", &DateCardValue::dayText)
+      .field("whenText", &DateCardValue::whenText)
+      .field("daysLeft", &DateCardValue::daysLeft)
+      .field("past", &DateCardValue::past)
+      .field("rokuyoAndHoliday", &DateCardValue::rokuyoAndHoliday)
+      .field("chosen", &DateCardValue::chosen)
+      .field("notes", &DateCardValue::notes)
+      .field("origins", &DateCardValue::origins)
+      .field("countNote", &DateCardValue::countNote)
+      .field("rowGoodDays", &DateCardValue::rowGoodDays)
+      .field("canGoBackToRule", &DateCardValue::canGoBackToRule)
+      .field("chooseName", &DateCardValue::chooseName)
+      .field("resetName", &DateCardValue::resetName)
+      .field("chooserTitle", &DateCardValue::chooserTitle)
+      .field("filingNote", &DateCardValue::filingNote)
+      .field("day", &DateCardValue::day)
+      .field("goodDays", &DateCardValue::goodDays);
+  value_object<DeadlineValue>("RowDeadline")
+      .field("shown", &DeadlineValue::shown)
+      .field("label", &DeadlineValue::label)
+      .field("text", &DeadlineValue::text)
+      .field("reason", &DeadlineValue::reason)
+      .field("countdown", &DeadlineValue::countdown);
+  value_object<RowCardValue>("RowCard")
+      .field("key", &RowCardValue::key)
+      .field("caption", &RowCardValue::caption)
+      .field("explanation", &RowCardValue::explanation)
+      .field("goneBy", &RowCardValue::goneBy)
+      .field("next", &RowCardValue::next)
+      .field("deadline", &RowCardValue::deadline)
+      .field("dates", &RowCardValue::dates);
+  value_object<MonthCellValue>("MonthCell")
+      .field("day", &MonthCellValue::day)
+      .field("number", &MonthCellValue::number)
+      .field("rokuyo", &MonthCellValue::rokuyo)
+      .field("tone", &MonthCellValue::tone)
+      .field("dayOff", &MonthCellValue::dayOff)
+      .field("suggested", &MonthCellValue::suggested)
+      .field("deadline", &MonthCellValue::deadline)
+      .field("closed", &MonthCellValue::closed)
+      .field("chosen", &MonthCellValue::chosen)
+      .field("today", &MonthCellValue::today)
+      .field("selected", &MonthCellValue::selected)
+      .field("mark", &MonthCellValue::mark)
+      .field("tag", &MonthCellValue::tag)
+      .field("title", &MonthCellValue::title)
+      .field("label", &MonthCellValue::label);
+  value_object<MonthViewValue>("MonthView")
+      .field("open", &MonthViewValue::open)
+      .field("box", &MonthViewValue::box)
+      .field("year", &MonthViewValue::year)
+      .field("month", &MonthViewValue::month)
+      .field("title", &MonthViewValue::title)
+      .field("hasPrevious", &MonthViewValue::hasPrevious)
+      .field("hasNext", &MonthViewValue::hasNext)
+      .field("cells", &MonthViewValue::cells)
+      .field("note", &MonthViewValue::note);
+  value_object<PlanChoiceValue>("PlanChoice")
+      .field("id", &PlanChoiceValue::id)
+      .field("label", &PlanChoiceValue::label);
+  value_object<EventValue>("CalendarEventView")
+      .field("uid", &EventValue::uid)
+      .field("day", &EventValue::day)
+      .field("summary", &EventValue::summary)
+      .field("description", &EventValue::description)
+      .field("linkText", &EventValue::linkText)
+      .field("dates", &EventValue::dates)
+      .field("link", &EventValue::link);
+  value_object<CalendarValue>("CalendarView")
+      .field("text", &CalendarValue::text)
+      .field("fileName", &CalendarValue::fileName)
+      .field("message", &CalendarValue::message)
+      .field("events", &CalendarValue::events);
+  value_object<ChosenValue>("Chosen")
+      .field("box", &ChosenValue::box)
+      .field("day", &ChosenValue::day)
+      .field("forBirthday", &ChosenValue::forBirthday);
+  value_object<WordsValue>("CardWords")
+      .field("nextMark", &WordsValue::nextMark)
+      .field("chooseButton", &WordsValue::chooseButton)
+      .field("resetButton", &WordsValue::resetButton)
+      .field("chosenMark", &WordsValue::chosenMark)
+      .field("goodDays", &WordsValue::goodDays);
+  value_object<PageViewValue>("PageView")
+      .field("words", &PageViewValue::words)
+      .field("heading", &PageViewValue::heading)
+      .field("printedHeading", &PageViewValue::printedHeading)
+      .field("title", &PageViewValue::title)
+      .field("birthdayLine", &PageViewValue::birthdayLine)
+      .field("birthdayFault", &PageViewValue::birthdayFault)
+      .field("planEmpty", &PageViewValue::planEmpty)
+      .field("showsDates", &PageViewValue::showsDates)
+      .field("nextLine", &PageViewValue::nextLine)
+      .field("nextBox", &PageViewValue::nextBox)
+      .field("rows", &PageViewValue::rows)
+      .field("pastRows", &PageViewValue::pastRows)
+      .field("messages", &PageViewValue::messages)
+      .field("plans", &PageViewValue::plans)
+      .field("showsPlans", &PageViewValue::showsPlans)
+      .field("month", &PageViewValue::month)
+      .field("calendar", &PageViewValue::calendar)
+      .field("kept", &PageViewValue::kept);
+  value_object<DevicePlanValue>("DevicePlan")
+      .field("id", &DevicePlanValue::id)
+      .field("name", &DevicePlanValue::name)
+      .field("birthday", &DevicePlanValue::birthday)
+      .field("chosenDays", &DevicePlanValue::chosenDays);
+  value_object<OpenMonthValue>("OpenMonth")
+      .field("box", &OpenMonthValue::box)
+      .field("year", &OpenMonthValue::year)
+      .field("month", &OpenMonthValue::month)
+      .field("selected", &OpenMonthValue::selected);
+  value_object<KeptPlanValue>("KeptPlan")
+      .field("inputs", &KeptPlanValue::inputs)
+      .field("chosen", &KeptPlanValue::chosen);
 
   value_object<CustomValue>("Custom")
       .field("omiyaDays", &CustomValue::omiyaDays)
@@ -794,20 +822,25 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   register_vector<FaultValue>("FaultList");
   register_vector<ActionValue>("ActionList");
   register_vector<Suggestion>("SuggestionList");
-  register_vector<DateView>("DateViewList");
-  register_vector<RowView>("RowViewList");
-  register_vector<DayCell>("DayCellList");
-  register_vector<EventView>("EventViewList");
+  register_vector<DateCardValue>("DateCardList");
+  register_vector<RowCardValue>("RowCardList");
+  register_vector<MonthCellValue>("MonthCellList");
+  register_vector<PlanChoiceValue>("PlanChoiceList");
+  register_vector<EventValue>("EventViewList");
+  register_vector<ChosenValue>("ChosenList");
+  register_vector<DevicePlanValue>("DevicePlanList");
 
   function("apply", &ApplyActions);
-  function("month", &Month);
+  function("view", &View);
+  function("restore", &Restore);
+  function("customAfterEdit", &CustomAfter);
+  function("worthKeeping", &Worth);
   function("moveDay", &MoveDayTo);
-  function("dayNote", &DayNote);
-  function("calendar", &Calendar);
   function("share", &Share);
   function("customaryCounts", &Customary);
   function("followCustom", &FollowCustom);
   function("pageInputs", &PageInputsOf);
+  function("notice", &Notice);
   function("fileName", &FileName);
   function("version", &Version);
 }

@@ -73,91 +73,194 @@ export interface Suggestion {
   text: string;
 }
 
-export interface DateView {
+/** One date box of a row as the page shows it (plan/page_view.h's DateCard). */
+export interface DateCard {
   box: string;
-  /** The day in today's words: 「令和8年(2026年)12月5日(土)」; empty for the 出生届's own day. */
-  headline: string;
+  /** Whether it has a line (a boy's second 七五三 box has none). */
+  shown: boolean;
+  /** The 出生届's own day: the line says no day. */
+  ruleDay: boolean;
+  /** Empty, or the rule's own day: a day still to choose. */
+  toChoose: boolean;
+  /** Its month view can open. */
+  hasDay: boolean;
   /** 「出生届を出す日」, or empty. */
   label: string;
-  /** 「お宮参りの日を選ぶ」, 「出生届を出す日を選ぶ」 */
-  chooserTitle: string;
-  /** The 「日を選ぶ」 button's name: 「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」. */
-  chooseName: string;
-  /** The 「決まりの日に戻す」 button's name: 「お宮参りを決まりの日に戻す」. */
-  resetName: string;
-  /** Days from today to the day (when today was given). */
-  daysLeft: number;
-  past: boolean;
-  /** 「あと12日」, 「明日」, 「今日」, or empty. */
-  whenText: string;
-  text: string;
-  origin: Box['origin'];
-  day: string;
-  /** What the row's button would write now. */
-  ruleText: string;
-  asTheRuleSays: boolean;
-  forAnotherBirthday: boolean;
-  /** Chosen, not the rule's day, for this birthday: 「（選んだ日）」. */
-  chosen: boolean;
-  /** 「決まりの日に戻す」 changes something: the box is not the rule's day. */
-  canGoBackToRule: boolean;
   /** 「３歳の年」 */
   ageText: string;
+  /** 「令和8年(2026年)12月5日(土)」; 「―」 with no day; empty for the 出生届's own day. */
+  dayText: string;
+  /** 「あと12日」, 「明日」, 「今日」, or empty. */
+  whenText: string;
+  daysLeft: number;
+  past: boolean;
   /** 「大安・春分の日」 */
   rokuyoAndHoliday: string;
+  /** Chosen, not the rule's day, for this birthday: 「（選んだ日）」. */
+  chosen: boolean;
   notes: string[];
   /** 「しきたりの日：…」, 「前の生年月日で選んだ日です」 */
   origins: string;
   /** 「お宮参りの生後日数が空なので生年月日の日です」 */
   countNote: string;
-  /** The best suggestions, as many as the day chooser lists. */
-  goodDays: Suggestion[];
   /** The best suggestions' texts, as many as a row lists. */
   rowGoodDays: string[];
+  /** 「決まりの日に戻す」 changes something. */
+  canGoBackToRule: boolean;
+  /** 「お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ」 */
+  chooseName: string;
+  /** 「お宮参りを決まりの日に戻す」 */
+  resetName: string;
+  /** The month view's title: 「お宮参りの日を選ぶ」 */
+  chooserTitle: string;
+  /** The month view shows the note on filing the 出生届. */
+  filingNote: boolean;
+  /** The day the month view opens on. */
+  day: string;
+  /** The best suggestions, as many as the month view lists, from today on. */
+  goodDays: Suggestion[];
 }
 
-export interface RowView {
+export interface RowDeadline {
+  shown: boolean;
+  /** 「届出の期限」 */
+  label: string;
+  /** 「令和8年(2026年)12月11日(金)」 */
+  text: string;
+  /** 「（28日は土曜日のため）」, or empty. */
+  reason: string;
+  /** 「期限まであと5日」, until the deadline has gone by. */
+  countdown: string;
+}
+
+export interface RowCard {
+  /** The row's stem: "omiya". */
   key: string;
   caption: string;
-  name: string;
-  /** What the milestone is, on one line: 「満１歳のお誕生日。」 */
+  /** What the milestone is, on one line. */
   explanation: string;
-  dates: DateView[];
-  /** Every day the row shows has gone by (the 出生届's: its deadline too); false without today. */
+  /** Among the days gone by. */
   goneBy: boolean;
+  /** Holds the next event. */
+  next: boolean;
+  deadline: RowDeadline;
+  dates: DateCard[];
 }
 
-export interface PlanView {
+export interface MonthCell {
+  /** "" for a cell outside the month or the range. */
+  day: string;
+  number: number;
+  rokuyo: string;
+  /** The day's colour: a Saturday's, a Sunday's or holiday's, or plain. */
+  tone: '' | 'saturday' | 'holiday';
+  dayOff: boolean;
+  /** Marked 「◎」. */
+  suggested: boolean;
+  /** The 出生届's deadline. */
+  deadline: boolean;
+  /** An office is closed (the 出生届's month). */
+  closed: boolean;
+  /** The day the box holds, chosen by the family. */
+  chosen: boolean;
+  today: boolean;
+  selected: boolean;
+  /** 「◎」 or empty. */
+  mark: string;
+  /** 「期限」, 「休」, or empty. */
+  tag: string;
+  /** 「春分の日・届出の期限」, for a pointer. */
+  title: string;
+  /** 「令和8年4月19日(日)・大安・おすすめの日」 */
+  label: string;
+}
+
+export interface MonthView {
+  open: boolean;
+  box: string;
+  year: number;
+  month: number;
+  /** 「2026年（令和8年）4月」 */
+  title: string;
+  hasPrevious: boolean;
+  hasNext: boolean;
+  cells: MonthCell[];
+  /** What the month view says of the day selected. */
+  note: string;
+}
+
+export interface PlanChoice {
+  id: string;
+  /** 「はな（2026/11/28）」, 「名前なし」 */
+  label: string;
+}
+
+export interface CalendarEventView {
+  uid: string;
+  day: string;
+  summary: string;
+  description: string;
+  /** 「お宮参り（はな）　令和8年(2026年)12月29日(火)」 */
+  linkText: string;
+  /** "20260419/20260420" */
+  dates: string;
+  /** The link that adds it to Google's calendar. */
+  link: string;
+}
+
+export interface CalendarView {
+  /** The .ics file; "" when nothing can be written. */
+  text: string;
+  fileName: string;
+  /** Why nothing is written, or the rows left out. */
+  message: string;
+  events: CalendarEventView[];
+}
+
+/** A day a plan keeps: its box, the day, the birthday it was chosen under. */
+export interface Chosen {
+  box: string;
+  day: string;
+  forBirthday: string;
+}
+
+/** The words every card shares. */
+export interface CardWords {
+  nextMark: string;
+  chooseButton: string;
+  resetButton: string;
+  chosenMark: string;
+  goodDays: string;
+}
+
+/** Everything the page shows (plan/page_view.h). */
+export interface PageView {
+  words: CardWords;
   heading: string;
-  /** The heading with a long name cut, for paper. */
   printedHeading: string;
-  name: string;
-  birthdayText: string;
-  birthday: string;
+  /** The document's title. */
+  title: string;
+  /** 「生年月日：令和8年(2026年)11月28日(土)」, or empty. */
+  birthdayLine: string;
+  /** 「今の生年月日では日付を出せません：…」 beside it, when dates of before stand. */
   birthdayFault: string;
-  /** 「今の生年月日では日付を出せません：2026年2月30日はありません。」 */
-  birthdayFaultLine: string;
-  /** 「令和8年(2026年)11月28日(土)」 */
-  birthdayDate: string;
-  deadline: string;
-  /** The 出生届's legal deadline: 「令和8年(2026年)12月11日(金)」 */
-  deadlineText: string;
-  /** 「28日は土曜日のため」, or empty. */
-  deadlineReason: string;
-  /** 「期限まであと5日」, until the deadline has gone by. */
-  deadlineCountdown: string;
-  /** The day the plan was said on, or empty. */
-  today: string;
-  /** The next event from today on: its date box, what it is, how far. */
-  nextBox: string;
-  nextWhat: string;
-  nextWhen: string;
-  anyDate: boolean;
-  /** False while the birthday names no day: no dates of another are shown. */
+  planEmpty: boolean;
+  /** False while the birthday names no day. */
   showsDates: boolean;
-  rows: RowView[];
+  /** 「次の行事：お宮参り（あと12日）」 */
+  nextLine: string;
+  nextBox: string;
+  rows: RowCard[];
+  pastRows: number;
   /** What stands at each input box at fault. */
   messages: FieldMessage[];
+  plans: PlanChoice[];
+  /** Some plan holds something of the family's. */
+  showsPlans: boolean;
+  month: MonthView;
+  calendar: CalendarView;
+  /** What the plan keeps of the session. */
+  kept: Chosen[];
 }
 
 export interface Step {
@@ -167,57 +270,27 @@ export interface Step {
   /** Whether the last action says something. */
   said: boolean;
   message: FieldMessage;
-  plan: PlanView;
 }
 
-export interface DayCell {
-  day: string;
-  number: number;
-  /** 0 Sunday … 6 Saturday */
-  weekday: number;
-  inMonth: boolean;
-  inRange: boolean;
-  rokuyo: string;
-  holiday: string;
-  dayOff: boolean;
-  /** A suggested day off or 大安. */
-  marked: boolean;
-  /** 「届出の期限」, 「役所は休み（土曜日）」, or empty. */
-  mark: string;
-  /** An office is closed (the 出生届's month). */
-  closed: boolean;
-  deadline: boolean;
-  /** 「令和8年4月19日(日)・大安・おすすめの日」 */
-  label: string;
+/** A plan the device keeps, as the view reads it. */
+export interface DevicePlan {
+  id: string;
+  name: string;
+  birthday: string;
+  chosenDays: number;
 }
 
-export interface MonthView {
+/** The month view while open; box "" for none. */
+export interface OpenMonth {
+  box: string;
   year: number;
   month: number;
-  /** 「2026年（令和8年）4月」 */
-  title: string;
-  hasPrevious: boolean;
-  hasNext: boolean;
-  cells: DayCell[];
+  selected: string;
 }
 
-export interface EventView {
-  uid: string;
-  day: string;
-  summary: string;
-  description: string;
-  dayText: string;
-  /** "20260419/20260420" */
-  dates: string;
-}
-
-export interface CalendarView {
-  /** The .ics file; "" when nothing can be written. */
-  text: string;
-  fileName: string;
-  events: EventView[];
-  message: string;
-  leftOutLine: string;
+export interface Custom {
+  omiyaDays: boolean;
+  eatDays: boolean;
 }
 
 export type DayMove = 'previousDay' | 'nextDay' | 'previousWeek' | 'nextWeek' | 'weekStart' |
@@ -228,18 +301,26 @@ export const INPUT_BOXES: Record<keyof Inputs, string>;
 export class Core {
   version(): string;
   start(): Session;
-  /** `today`: "2026-12-13", for the days left and the next event; "" for none. */
-  apply(session: Session, actions: Action[], today?: string): Step;
-  month(session: Session, box: string, year: number, month: number, today?: string): MonthView;
+  apply(session: Session, actions: Action[]): Step;
+  /** `today`: "2026-12-13"; `stamp`: the calendar file's DTSTAMP. */
+  view(session: Session, plans: DevicePlan[], current: string, month: OpenMonth | null, today: string,
+    stamp: string): PageView;
+  /** A kept plan's session: its inputs (counts following the custom), its days chosen. */
+  restore(inputs: Partial<Inputs>, custom: Custom, chosen: Chosen[]): Session;
+  /** The counts still the custom's after the family typed in an input box. */
+  customAfterEdit(custom: Custom, box: string): Custom;
+  /** Whether a plan holds anything of the family's. */
+  worthKeeping(plan: { inputs: Partial<Inputs>; chosen: Chosen[] }): boolean;
   moveDay(day: string, move: DayMove): string;
-  dayNote(session: Session, box: string, day: string): string;
-  calendar(session: Session, stamp: string, planId?: string): CalendarView;
   share(session: Session, today: string, link: string): string;
   customaryCounts(sex: string): { omiyaDays: string; eatDays: string };
   pageInputs(inputs: Partial<Inputs>): Inputs;
   /** A plan's inputs with each count still the custom's as the custom gives it for the sex. */
-  followCustom(inputs: Partial<Inputs>, custom: { omiyaDays: boolean; eatDays: boolean }): Inputs;
+  followCustom(inputs: Partial<Inputs>, custom: Custom): Inputs;
   prepare(): void;
+  /** What the page tells the family after doing something for them. */
+  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'calendarSaved' | 'calendarNotShared' | 'sendThis' |
+    'linkCopied' | 'textCopied', subject?: string): string;
   fileName(name: string, extension: string): string;
 }
 

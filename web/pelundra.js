@@ -2,11 +2,12 @@
 //
 //   const core = await loadCore();
 //   const step = core.apply(core.start(), [
-//     { kind: 'edit', box: 'txthappy', text: '2026/3/15' }, { kind: 'pressAll' }], '2026-03-20');
-//   step.plan.rows[2].dates[0].headline   // 「令和8年(2026年)3月15日(日)」
-//   step.plan.deadlineCountdown           // 「期限まであと10日」
+//     { kind: 'edit', box: 'txthappy', text: '2026/3/15' }, { kind: 'pressAll' }]);
 //   step.message.text                 // 「14行の日付を出しました。…」
 //   let session = step.session;       // handed back with the next actions
+//   const view = core.view(session, plans, 'k3f9a2', null, '2026-03-20', stamp);
+//   view.rows[2].dates[0].dayText     // 「令和8年(2026年)3月15日(日)」
+//   view.rows[1].deadline.countdown   // 「期限まであと10日」
 //
 // The core (pelundra-core.mjs and its .wasm) keeps nothing between calls:
 // the page holds the session and hands it over each time. Vectors and
@@ -94,25 +95,69 @@ export class Core {
   }
 
   /**
-   * The family's actions, in order: the session after them, whether the
-   * last one says something and what, and the plan. An action naming a box,
-   * row or kind the core does not know is thrown, never dropped.
+   * The family's actions, in order: the session after them, and whether the
+   * last one says something and what. An action naming a box, row or kind
+   * the core does not know is thrown, never dropped.
    * @returns {import('./pelundra').Step}
    */
-  apply(session, actions, today = '') {
+  apply(session, actions) {
     const list = actions.map((a) => ({
       kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
     }));
     const step = plain(this.withSession(session, (s) => this.withVector('ActionList', list,
-      (actionList) => this.module.apply(s, actionList, String(today)))));
+      (actionList) => this.module.apply(s, actionList))));
     if (step.error) throw new Error(`core.apply: ${step.error}`);
     return step;
   }
 
-  /** @returns {import('./pelundra').MonthView} */
-  month(session, box, year, month, today = '') {
-    return plain(this.withSession(session, (s) => this.module.month(s, String(box), year | 0, month | 0,
-      String(today))));
+  /**
+   * Everything the page shows: the session's plan on `today`, the device's
+   * plans, the month view if open, the calendar file stamped `stamp`.
+   * @returns {import('./pelundra').PageView}
+   */
+  view(session, plans, current, month, today, stamp) {
+    const list = (plans ?? []).map((p) => ({
+      id: String(p.id), name: String(p.inputs?.name ?? p.name ?? ''),
+      birthday: String(p.inputs?.birthday ?? p.birthday ?? ''), chosenDays: (p.chosen?.length ?? p.chosenDays ?? 0) | 0,
+    }));
+    const open = {
+      box: String(month?.box ?? ''), year: (month?.year ?? 0) | 0, month: (month?.month ?? 0) | 0,
+      selected: String(month?.selected ?? ''),
+    };
+    return plain(this.withSession(session, (s) => this.withVector('DevicePlanList', list,
+      (planList) => this.module.view(s, planList, String(current ?? ''), open, String(today ?? ''),
+        String(stamp ?? '')))));
+  }
+
+  /**
+   * A kept plan's session: its inputs, each count still the custom's as the
+   * custom gives it, and each day it chose, chosen under its own birthday.
+   * @returns {import('./pelundra').Session}
+   */
+  restore(inputs, custom, chosen) {
+    const list = (chosen ?? []).map((c) => ({
+      box: String(c.box), day: String(c.day), forBirthday: String(c.forBirthday ?? ''),
+    }));
+    return plain(this.withVector('ChosenList', list, (chosenList) => this.module.restore(fullInputs(inputs),
+      { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) }, chosenList)));
+  }
+
+  /**
+   * The counts still the custom's after the family typed in `box`.
+   * @returns {import('./pelundra').Custom}
+   */
+  customAfterEdit(custom, box) {
+    return this.module.customAfterEdit({ omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) },
+      String(box));
+  }
+
+  /** @returns {boolean} whether a plan holds anything of the family's */
+  worthKeeping(plan) {
+    const list = (plan?.chosen ?? []).map((c) => ({
+      box: String(c.box), day: String(c.day), forBirthday: String(c.forBirthday ?? ''),
+    }));
+    return this.withVector('ChosenList', list,
+      (chosenList) => this.module.worthKeeping({ inputs: fullInputs(plan?.inputs), chosen: chosenList }));
   }
 
   /**
@@ -121,20 +166,6 @@ export class Core {
    */
   moveDay(day, move) {
     return this.module.moveDay(String(day), String(move));
-  }
-
-  /** @returns {string} */
-  dayNote(session, box, day) {
-    return this.withSession(session, (s) => this.module.dayNote(s, String(box), String(day)));
-  }
-
-  /**
-   * The plan's calendar file; `stamp` is the moment it is made, in UTC
-   * ("20261213T020000Z"); its events are named by the plan's id.
-   * @returns {import('./pelundra').CalendarView}
-   */
-  calendar(session, stamp, planId = '') {
-    return plain(this.withSession(session, (s) => this.module.calendar(s, String(stamp), String(planId))));
   }
 
   /**
@@ -175,7 +206,7 @@ export class Core {
   }
 
   /**
-   * Makes a plan, a month and a calendar file once and drops them: the 旧暦
+   * Makes a plan's view, with a month and a calendar file, once and drops them: the 旧暦
    * is loaded (its months are computed on first use, tens of milliseconds)
    * and the browser has compiled the code a plan runs, here and in the core,
    * ahead of the first plan the family asks for.
@@ -183,10 +214,18 @@ export class Core {
   prepare() {
     const sample = { birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
     const edits = Object.entries(sample).map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
-    const { session } = this.apply(this.start(), [...edits, { kind: 'pressAll' }], '2026-03-20');
-    this.month(session, 'txtomiya', 2026, 4);
-    this.dayNote(session, 'txtomiya', '2026-04-19');
-    this.calendar(session, calendarStamp(new Date(0)), 'prepare');
+    const { session } = this.apply(this.start(), [...edits, { kind: 'pressAll' }]);
+    this.view(session, [], 'prepare', { box: 'txtomiya', year: 2026, month: 4, selected: '2026-04-19' },
+      '2026-03-20', calendarStamp(new Date(0)));
+  }
+
+  /**
+   * What the page tells the family after doing something for them
+   * ("planDeleted", "はな（2026/11/28）").
+   * @returns {string}
+   */
+  notice(kind, subject = '') {
+    return this.module.notice(String(kind), String(subject));
   }
 
   /** @returns {string} */

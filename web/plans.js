@@ -94,12 +94,13 @@ export function validPlan(raw) {
 
 /**
  * The plans kept on this device, from storage's texts. Plans that cannot be
- * read are in `setAside` as they were; `said` tells the family.
+ * read are in `setAside` as they were; `said` names what to tell the family
+ * (index.html's words: { word: 'set-aside', count: 2 }), or is null.
  * @param {string | null} stored  localStorage[STORE_KEY]
  * @param {string | null} old     localStorage[OLD_KEY], the plan of before
  */
 export function readStore(stored, old = null) {
-  const store = { plans: [], current: '', setAside: [], said: '', newer: false };
+  const store = { plans: [], current: '', setAside: [], said: null, newer: false };
   if (stored) {
     let parsed = null;
     try {
@@ -112,7 +113,7 @@ export function readStore(stored, old = null) {
     } else if (parsed.v !== VERSION) {
       // A newer page wrote it: leave it to that page.
       store.newer = true;
-      store.said = 'この端末の予定は新しい版で保存されています。ページを更新して下さい。';
+      store.said = { word: 'newer-store', count: 0 };
       return store;
     } else {
       for (const raw of parsed.plans) {
@@ -128,7 +129,7 @@ export function readStore(stored, old = null) {
   }
   if (!store.plans.some((p) => p.id === store.current)) store.current = store.plans[0]?.id ?? '';
   if (store.setAside.length) {
-    store.said = `読めない予定が${store.setAside.length}件ありました。消さずに別に残しています。`;
+    store.said = { word: 'set-aside', count: store.setAside.length };
   }
   return store;
 }
@@ -222,23 +223,19 @@ export function removePlan(store, id) {
   return { store: { ...store, plans, current }, removed: { plan: store.plans[index], index } };
 }
 
-/** Whether a plan holds anything of the family's: an untouched empty plan is not kept. */
-export function worthKeeping(plan) {
-  return Boolean(plan.inputs.name.trim() || plan.inputs.birthday.trim() || plan.chosen.length);
-}
-
 /**
  * What a tab writes: the plans as storage holds them now (another tab may
  * have written since), with this tab's own changes (`changed` ids) and
  * deletions (`gone` ids) over them, so that no tab's plan is lost to
- * another's older list.
+ * another's older list. A changed plan is written when `keep` says it holds
+ * something of the family's (the core's worthKeeping).
  */
-export function mergeInto(base, ours, changed, gone) {
+export function mergeInto(base, ours, changed, gone, keep) {
   const plans = base.plans.filter((p) => !gone.has(p.id));
   let merged = { ...base, plans };
   for (const id of changed) {
     const plan = ours.plans.find((p) => p.id === id);
-    if (plan && worthKeeping(plan)) merged = putPlan(merged, plan);
+    if (plan && keep(plan)) merged = putPlan(merged, plan);
   }
   return { ...merged, current: ours.current };
 }

@@ -64,7 +64,7 @@ PrintedDate Printed(const PlannedDate& date) {
   if (!date.origins.empty()) printed.small << Qt8(date.origins);
   if (!date.countNote.empty()) printed.small << Qt8(date.countNote);
   // A day still to choose: the best two of its window, a line each.
-  if (!date.goodDays.empty() && (date.text.empty() || date.asTheRuleSays)) {
+  if (!date.goodDays.empty() && date.stillToChoose) {
     const QString label = QStringLiteral("おすすめの日：");
     for (std::size_t i = 0; i < date.goodDays.size() && i < kPrintedGoodDays; ++i) {
       printed.small << (i == 0 ? label : QString(label.size(), QChar(0x3000))) +

@@ -1,9 +1,9 @@
 // Prints, as JSON, what the core's session says (plan/session.h):
 //
-//   cases    for a table of inputs, as a link opens them (each day chosen
-//            for the birthday it was chosen under, then the inputs as the
-//            page holds them and every row pressed), the plan as the page
-//            says it (page.h) for each box and what stands at each input box;
+//   cases    for a table of inputs, as a link opens them (the kept plan
+//            made into a session again, page_inputs.h's RestoredSession),
+//            the very view the page receives (page_view.h's ViewOfPage) on
+//            the tests' day, and the plan as the page says it for each box;
 //   scripts  the family's scripts (plan/testing/family_scripts.h), with the
 //            boxes as the page heads them, the message and the faults in the
 //            page's words after each step that is not typing.
@@ -29,6 +29,8 @@
 #include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/page.h"
+#include "plan/page_inputs.h"
+#include "plan/page_view.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/testing/family_scripts.h"
@@ -170,15 +172,69 @@ std::string FaultsJson(const Session& session) {
   return "{" + json + "}";
 }
 
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+std::string List(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) AppendItem(out, Json(t));
+  return "[" + out + "]";
+}
+
+// The page's view, field by field as the page receives it (web/bindings.cpp).
+std::string ViewJson(const PageView& v) {
+  std::string rows;
+  for (const RowCard& r : v.rows) {
+    std::string dates;
+    for (const DateCard& d : r.dates) {
+      AppendItem(dates,
+                 "{\"box\":" + Json(d.box) + ",\"shown\":" + Bool(d.shown) +
+                     ",\"ruleDay\":" + Bool(d.ruleDay) + ",\"toChoose\":" + Bool(d.toChoose) +
+                     ",\"hasDay\":" + Bool(d.hasDay) + ",\"label\":" + Json(d.label) +
+                     ",\"ageText\":" + Json(d.ageText) + ",\"dayText\":" + Json(d.dayText) +
+                     ",\"whenText\":" + Json(d.whenText) +
+                     ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
+                     ",\"chosen\":" + Bool(d.chosen) + ",\"notes\":" + List(d.notes) +
+                     ",\"origins\":" + Json(d.origins) + ",\"countNote\":" + Json(d.countNote) +
+                     ",\"rowGoodDays\":" + List(d.rowGoodDays) + ",\"canGoBackToRule\":" +
+                     Bool(d.canGoBackToRule) + ",\"chooseName\":" + Json(d.chooseName) +
+                     ",\"resetName\":" + Json(d.resetName) + "}");
+    }
+    if (!rows.empty()) rows += ",\n   ";
+    rows += "{\"key\":" + Json(r.stem) + ",\"caption\":" + Json(r.caption) +
+            ",\"explanation\":" + Json(r.explanation) + ",\"goneBy\":" + Bool(r.goneBy) +
+            ",\"next\":" + Bool(r.next) + ",\"deadline\":{\"shown\":" + Bool(r.deadline.shown) +
+            ",\"label\":" + Json(r.deadline.label) + ",\"text\":" + Json(r.deadline.text) +
+            ",\"reason\":" + Json(r.deadline.reason) +
+            ",\"countdown\":" + Json(r.deadline.countdown) + "},\"dates\":[" + dates + "]}";
+  }
+  std::string messages;
+  for (const InputMessage& m : v.messages) AppendItem(messages, Json(m.box) + ":" + Json(m.text));
+  std::string events;
+  for (const PageCalendarEvent& e : v.calendar.events) {
+    AppendItem(events, "{\"uid\":" + Json(e.uid) + ",\"linkText\":" + Json(e.linkText) +
+                           ",\"link\":" + Json(e.link) + "}");
+  }
+  return "{\"heading\":" + Json(v.heading) + ",\"title\":" + Json(v.title) +
+         ",\"birthdayLine\":" + Json(v.birthdayLine) +
+         ",\"birthdayFault\":" + Json(v.birthdayFault) + ",\"planEmpty\":" + Bool(v.planEmpty) +
+         ",\"showsDates\":" + Bool(v.showsDates) + ",\"nextLine\":" + Json(v.nextLine) +
+         ",\"pastRows\":" + std::to_string(v.pastRows) + ",\"messages\":{" + messages +
+         "},\"calendar\":{\"message\":" + Json(v.calendar.message) + ",\"events\":[" + events +
+         "]},\n  \"rows\":[" + rows + "]}";
+}
+
+// The day the page's tests read from the clock (web/tests/browser.mjs).
+constexpr CalendarDate kTestsToday = MakeDate(1925, 12, 31);
+
 std::string CaseJson(const Case& c) {
   // As the page holds a link's inputs.
   const MilestoneInputs inputs = PageInputs({std::string{c.birthday}, std::string{c.sex},
                                              std::string{c.omiyaDays}, std::string{c.eatDays}});
   const auto birthday = ParseDateText(inputs.birthdayText);
 
-  // As a link opens the plan: each day chosen for the birthday it was
-  // chosen under, then the inputs typed and every row pressed.
-  std::vector<Action> actions;
+  // As a link opens the plan: the days chosen, each for the birthday it
+  // was chosen under, then the inputs and every row pressed.
+  std::vector<KeptChoice> kept;
   std::string chosenJson;
   for (const Chosen& chosen : c.chosen) {
     const auto forBirthday =
@@ -193,18 +249,15 @@ std::string CaseJson(const Case& c) {
                    chosen.box.data());
       std::exit(1);
     }
-    actions.emplace_back(EditInput{Input::birthday, Iso(forBirthday)});
-    actions.emplace_back(ChooseDay{*DateBoxNamed(chosen.box), *day});
+    kept.push_back({std::string{chosen.box}, *day, forBirthday});
     AppendItem(chosenJson, "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
                                ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}");
   }
-  actions.emplace_back(EditInput{Input::name, std::string{c.name}});
-  actions.emplace_back(EditInput{Input::birthday, inputs.birthdayText});
-  actions.emplace_back(EditInput{Input::sex, inputs.sexText});
-  actions.emplace_back(EditInput{Input::omiyaDays, inputs.omiyaDaysText});
-  actions.emplace_back(EditInput{Input::eatDays, inputs.eatDaysText});
-  actions.emplace_back(PressAll{});
-  const Session session = ApplyEach({}, actions).session;
+  const Session session = RestoredSession({std::string{c.name}, inputs}, kept);
+  PageViewInputs in;
+  in.session = session;
+  in.today = kTestsToday;
+  const std::string view = ViewJson(ViewOfPage(in));
 
   const Plan plan = PlanOf(session);
   std::string rowsJson;
@@ -245,7 +298,7 @@ std::string CaseJson(const Case& c) {
          ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
          chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
-         "]}";
+         "],\n  \"view\":" + view + "}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {

@@ -195,3 +195,65 @@ export function coreTexts() {
   assert.equal(run.status, 0, run.stderr);
   return JSON.parse(run.stdout);
 }
+
+/**
+ * What the page shows, read off the screen in the shape of the core's view
+ * (plan/page_view.h, as web_plan_texts prints it): every row and date line,
+ * what shows and what is hidden, the buttons' names, and the page's lines.
+ */
+export async function shownView(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const text = (e) => e?.textContent ?? '';
+    const line = $('birthday-line');
+    const rows = [...document.querySelectorAll('#rows .row, #past-rows .row')].map((row) => {
+      const deadline = row.querySelector('.deadline');
+      return {
+        key: row.dataset.key,
+        caption: text(row.querySelector('.caption-text')),
+        explanation: text(row.querySelector('.explanation')),
+        goneBy: row.parentElement.id === 'past-rows',
+        next: row.classList.contains('next'),
+        deadline: {
+          shown: !deadline.hidden,
+          label: text(deadline.querySelector('.deadline-label')),
+          text: text(deadline.querySelector('.deadline-text')),
+          reason: text(deadline.querySelector('.deadline-reason')),
+          countdown: text(deadline.querySelector('.deadline-countdown')),
+        },
+        dates: [...row.querySelectorAll('.date')].map((d) => ({
+          box: d.dataset.box,
+          shown: !d.hidden,
+          ruleDay: d.classList.contains('rule-day'),
+          toChoose: d.classList.contains('to-choose'),
+          hasDay: !d.querySelector('.choose').disabled,
+          label: text(d.querySelector('.label')),
+          ageText: text(d.querySelector('.age')),
+          dayText: text(d.querySelector('.text')),
+          whenText: text(d.querySelector('.when')),
+          rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
+          chosen: !d.querySelector('.chosen-mark').hidden,
+          notes: [...d.querySelectorAll('.notes li')].map(text),
+          origins: text(d.querySelector('.origins')),
+          countNote: text(d.querySelector('.count-note')),
+          rowGoodDays: [...d.querySelectorAll('.good-days li')].map(text),
+          canGoBackToRule: !d.querySelector('.reset').hidden,
+          chooseName: d.querySelector('.choose').getAttribute('aria-label') ?? '',
+          resetName: d.querySelector('.reset').getAttribute('aria-label') ?? '',
+        })),
+      };
+    });
+    return {
+      heading: text($('heading')),
+      title: document.title,
+      birthdayLine: line.firstChild?.nodeType === Node.TEXT_NODE ? line.firstChild.textContent : '',
+      birthdayFault: text(line.querySelector('.fault')),
+      planEmpty: !$('plan-empty').hidden,
+      showsDates: !$('rows').hidden,
+      nextLine: text($('next-line')),
+      pastRows: $('past').hidden ? 0 : Number(text($('past-count'))),
+      rows,
+      links: [...document.querySelectorAll('#google-events a')].map((a) => ({ linkText: a.textContent, link: a.href })),
+    };
+  });
+}

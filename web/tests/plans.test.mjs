@@ -23,12 +23,9 @@ const BOTH = [HANA_LABEL, 'そうた（2026/12/30）'];
 // The switcher's entries once it has caught up: it is brought up to date
 // after the next paint once the inputs settle, not at the key itself.
 async function planNames(page, expected) {
-  const names = () => page.locator('#plan-switch option').allTextContents();
-  for (let tries = 0; tries < 50; ++tries) {
-    if (JSON.stringify(await names()) === JSON.stringify(expected)) break;
-    await page.waitForTimeout(100);
-  }
-  return names();
+  await page.waitForFunction((want) => JSON.stringify([...document.querySelectorAll('#plan-switch option')]
+    .map((o) => o.textContent)) === want, JSON.stringify(expected), { timeout: 5_000 }).catch(() => {});
+  return page.locator('#plan-switch option').allTextContents();
 }
 
 async function typePlan(page, inputs) {
@@ -81,16 +78,18 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   const mixed = readStore(JSON.stringify({ v: 1, current: 'x', plans: [hana, { id: 7 }, null, { ...hana }] }));
   assert.deepEqual(mixed.plans.map((p) => p.id), ['hana1']);
   assert.equal(mixed.setAside.length, 3);
-  assert.match(mixed.said, /読めない予定が3件/);
+  assert.deepEqual(mixed.said, { word: 'set-aside', count: 3 });
   assert.equal(readStore('{not json').setAside[0], '{not json');
   assert.equal(readStore(JSON.stringify({ v: 2, plans: [] })).newer, true);
   // A tab writes its own changes over what another tab wrote since.
   const other = { ...hana, id: 'other1', inputs: { ...SOTA } };
   const base = { plans: [hana, other], current: 'other1' };
   const ours = { plans: [{ ...hana, inputs: { ...HANA, name: 'はなこ' } }, { ...hana, id: 'empty', inputs: { ...hana.inputs, name: '', birthday: '' }, chosen: [] }], current: 'hana1' };
-  const merged = mergeInto(base, ours, new Set(['hana1', 'empty']), new Set());
+  // Which plans are worth keeping is the core's (page_inputs.h's WorthKeeping).
+  const keep = (p) => p.id !== 'empty';
+  const merged = mergeInto(base, ours, new Set(['hana1', 'empty']), new Set(), keep);
   assert.deepEqual(merged.plans.map((p) => [p.id, p.inputs.name]), [['hana1', 'はなこ'], ['other1', 'そうた']]);
-  assert.deepEqual(mergeInto(base, ours, new Set(), new Set(['other1'])).plans.map((p) => p.id), ['hana1']);
+  assert.deepEqual(mergeInto(base, ours, new Set(), new Set(['other1']), keep).plans.map((p) => p.id), ['hana1']);
   // The plan kept before there was a list comes over.
   assert.deepEqual(readStore(null, 'b=2026/3/15&s=2').plans[0].inputs.birthday, '2026/3/15');
 });
@@ -124,8 +123,11 @@ test('two children, a cousin\'s link and a link of no plan: nothing lost', { tim
   assert.equal(await page.locator('#txtname').inputValue(), 'いとこ');
   // Links that hold no plan, and one of a newer page, change nothing.
   for (const fragment of ['utm_source=line', 'top', 'v=9&id=new&b=2027/1/1']) {
-    await page.evaluate((f) => { location.hash = f; }, fragment);
-    await page.waitForTimeout(100);
+    // Once the page's own listener, which was there first, has taken it.
+    await page.evaluate((f) => new Promise((done) => {
+      addEventListener('hashchange', () => done(), { once: true });
+      location.hash = f;
+    }), fragment);
     assert.equal(await page.locator('#plan-switch option').count(), 3, fragment);
     assert.equal(await page.locator('#txtname').inputValue(), 'いとこ', fragment);
   }
@@ -166,7 +168,7 @@ test('twins\' calendars never collide, and a corrected birthday updates its even
     const file = (inputs, id) => {
       const edits = Object.entries(inputs).map(([f, text]) => ({ kind: 'edit', box: INPUT_BOXES[f], text }));
       const { session } = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
-      return core.calendar(session, '20261213T010000Z', id).text;
+      return core.view(session, [], id, null, '', '20261213T010000Z').calendar.text;
     };
     return {
       hana: file(hana, 'hana1'),

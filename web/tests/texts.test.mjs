@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import {
-  coreReady, coreTexts, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan,
+  coreReady, coreTexts, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan, shownView,
 } from './browser.mjs';
 
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
@@ -21,7 +21,27 @@ function expected(c) {
   return { rows: c.rows, messages };
 }
 
+// The page against the very view the core gives for the case (page_view.h):
+// each row and line as drawn, in the rows' order, and the calendar's links.
+async function compareView(page, c) {
+  const { view } = c;
+  const events = view.calendar.events.length;
+  await page.waitForFunction((n) => document.querySelectorAll('#google-events a').length === n, events,
+    { timeout: 5_000 }).catch(() => {});
+  const shown = await shownView(page);
+  const order = view.rows.map((r) => r.key);
+  shown.rows.sort((a, b) => order.indexOf(a.key) - order.indexOf(b.key));
+  for (const field of ['heading', 'title', 'birthdayLine', 'birthdayFault', 'planEmpty', 'showsDates']) {
+    assert.deepEqual(shown[field], view[field], field);
+  }
+  if (!view.showsDates) return;
+  for (const field of ['nextLine', 'pastRows']) assert.deepEqual(shown[field], view[field], field);
+  assert.deepEqual(shown.rows, view.rows);
+  assert.deepEqual(shown.links, view.calendar.events.map(({ linkText, link }) => ({ linkText, link })));
+}
+
 async function compare(page, c) {
+  await compareView(page, c);
   const want = expected(c);
   if (c.showsDates) {
     const order = want.rows.map((r) => r.key);

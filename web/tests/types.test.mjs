@@ -57,9 +57,10 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     const core = await loadCore();
     const edits = Object.entries({ name: 'はな', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '' })
       .map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
-    const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }], '2026-03-20');
+    const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
     const chosen = core.apply(step.session, [{ kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
-      { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }], '2026-03-20');
+      { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }]);
+    const plans = [{ id: 'p1', inputs: { name: 'はな', birthday: '2026/3/15' }, chosen: [] }];
     const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(core));
     // A box the core does not know is thrown, not dropped: the date box
     // named where an input is meant.
@@ -73,11 +74,15 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       start: core.start(),
       step,
       chosen,
-      month: core.month(step.session, 'txtomiya', 2026, 4),
-      filing: core.month(step.session, 'txttodoke', 2026, 3),
+      view: core.view(chosen.session, plans, 'p1', { box: 'txtomiya', year: 2026, month: 4, selected: '2026-04-19' },
+        '2026-03-20', '20261213T020000Z'),
+      filing: core.view(step.session, plans, 'p1', { box: 'txttodoke', year: 0, month: 0, selected: '2026-03-20' },
+        '2026-03-20', '20261213T020000Z'),
+      restored: core.restore({ birthday: '2026/3/15', sex: '2' }, { omiyaDays: true, eatDays: true },
+        [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }]),
+      custom: core.customAfterEdit({ omiyaDays: true, eatDays: true }, 'txteat2'),
+      worth: core.worthKeeping({ inputs: { name: '　' }, chosen: [] }),
       moved: core.moveDay('2026-01-31', 'nextMonth'),
-      note: core.dayNote(step.session, 'txtomiya', '2026-04-19'),
-      calendar: core.calendar(step.session, '20261213T020000Z', 'p1'),
       share: core.share(step.session, '2026-03-20', 'https://example.invalid/'),
       counts: core.customaryCounts('2'),
       methods,
@@ -89,14 +94,19 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   check(got.chosen, 'Step', 'apply() with a fault');
   assert.ok(got.chosen.session.faults.length > 0, 'a fault to check');
   assert.equal(got.refused, 'core.apply: edit: no input box "txtseku"');
-  check(got.month, 'MonthView', 'month()');
-  check(got.filing, 'MonthView', 'month() of the 出生届');
-  assert.ok(got.filing.cells.some((c) => c.deadline) && got.filing.cells.some((c) => c.closed));
+  check(got.view, 'PageView', 'view()');
+  assert.ok(got.view.month.open && got.view.month.cells.some((c) => c.chosen), 'a month with a day chosen');
+  check(got.filing, 'PageView', 'view() with the 出生届\'s month');
+  assert.equal(got.filing.month.month, 3, 'the selected day\'s month');
+  assert.ok(got.filing.month.cells.some((c) => c.deadline) && got.filing.month.cells.some((c) => c.closed));
+  check(got.restored, 'Session', 'restore()');
+  assert.ok(got.restored.boxes.some((b) => b.box === 'txtomiya' && b.origin === 'chosen'));
+  check(got.custom, 'Custom', 'customAfterEdit()');
+  assert.deepEqual({ ...got.custom }, { omiyaDays: true, eatDays: false });
+  assert.equal(got.worth, false);
   assert.equal(typeof got.share, 'string');
   assert.deepEqual({ ...got.counts }, { omiyaDays: '31', eatDays: '100' });
-  check(got.calendar, 'CalendarView', 'calendar()');
   assert.equal(got.moved, '2026-02-28');
-  assert.equal(typeof got.note, 'string');
   const declaredMethods = [...readFileSync(join(ROOT, 'web/pelundra.d.ts'), 'utf8')
     .match(/export class Core \{([\s\S]*?)\n\}/)[1].matchAll(/^\s+(\w+)\(/gm)].map((m) => m[1]);
   for (const method of declaredMethods) assert.ok(got.methods.includes(method), `Core.${method}`);

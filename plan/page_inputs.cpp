@@ -1,0 +1,89 @@
+#include "plan/page_inputs.h"
+
+#include <utility>
+#include <vector>
+
+namespace pelundra {
+
+namespace {
+
+// Blanks as a family types them: ASCII white space and the full-width space.
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kWide = "\u3000";
+  for (bool changed = true; changed && !text.empty();) {
+    changed = false;
+    while (!text.empty() &&
+           std::string_view{" \t\r\n\f\v"}.find(text.front()) != std::string_view::npos) {
+      text.remove_prefix(1);
+      changed = true;
+    }
+    while (!text.empty() &&
+           std::string_view{" \t\r\n\f\v"}.find(text.back()) != std::string_view::npos) {
+      text.remove_suffix(1);
+      changed = true;
+    }
+    if (text.starts_with(kWide)) {
+      text.remove_prefix(kWide.size());
+      changed = true;
+    }
+    if (text.ends_with(kWide)) {
+      text.remove_suffix(kWide.size());
+      changed = true;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+Counts CustomaryCounts(std::string_view sexText) {
+  const bool girl = sexText == "2" || sexText == "２";
+  return {girl ? "31" : "30", "100"};
+}
+
+MilestoneInputs PageInputs(MilestoneInputs inputs) {
+  std::string& sex = inputs.sexText;
+  sex = (sex == "1" || sex == "１") ? "1" : (sex == "2" || sex == "２") ? "2" : "";
+  const Counts custom = CustomaryCounts(sex);
+  if (inputs.omiyaDaysText.empty()) inputs.omiyaDaysText = custom.omiyaDays;
+  if (inputs.eatDaysText.empty()) inputs.eatDaysText = custom.eatDays;
+  return inputs;
+}
+
+MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom) {
+  const std::string omiya = inputs.omiyaDaysText, eat = inputs.eatDaysText;
+  inputs = PageInputs(std::move(inputs));
+  const Counts counts = CustomaryCounts(inputs.sexText);
+  inputs.omiyaDaysText = custom.omiyaDays ? counts.omiyaDays : omiya;
+  inputs.eatDaysText = custom.eatDays ? counts.eatDays : eat;
+  return inputs;
+}
+
+CustomCounts CustomAfterEdit(CustomCounts custom, Input edited) {
+  if (edited == Input::omiyaDays) custom.omiyaDays = false;
+  if (edited == Input::eatDays) custom.eatDays = false;
+  return custom;
+}
+
+Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen) {
+  Session session;
+  for (const KeptChoice& c : chosen) {
+    const auto key = MilestoneKeyOfBox(c.box);
+    const auto text = key ? ChosenDayText(*key, c.day) : std::nullopt;
+    if (!text) continue;
+    session.boxes[c.box] = {*text, BoxOrigin::chosen, c.forBirthday};
+  }
+  const MilestoneInputs& in = inputs.inputs;
+  const std::vector<Action> actions = {
+      EditInput{Input::name, inputs.name},       EditInput{Input::birthday, in.birthdayText},
+      EditInput{Input::sex, in.sexText},         EditInput{Input::omiyaDays, in.omiyaDaysText},
+      EditInput{Input::eatDays, in.eatDaysText}, PressAll{}};
+  return ApplyEach(std::move(session), actions).session;
+}
+
+bool WorthKeeping(const PlanInputs& inputs, std::size_t chosenDays) {
+  return !Trimmed(inputs.name).empty() || !Trimmed(inputs.inputs.birthdayText).empty() ||
+         chosenDays > 0;
+}
+
+}  // namespace pelundra

@@ -1,0 +1,72 @@
+// The inputs as the phone page holds them: from a link, from storage, and
+// as the family types; the customary day counts; a plan the device keeps.
+//
+//   CustomaryCounts("2")                       -> {"31", "100"}
+//   PageInputs({"2026/3/15", "２", "", ""})     -> {"2026/3/15", "2", "31", "100"}
+//   CustomAfterEdit({true, true}, Input::eatDays) -> {true, false}
+//   WorthKeeping({"", {" ", "", "30", "100"}}, 0) -> false
+//
+// A count the family has not typed in is the custom's, and follows the sex
+// (お宮参り on the 30th day for a boy, the 31st for a girl, the 30th while no
+// sex is chosen; お食初め on the 100th). Once typed in, it stays as typed.
+//
+// Everything here is a pure function of its arguments.
+
+#ifndef PELUNDRA_PLAN_PAGE_INPUTS_H_
+#define PELUNDRA_PLAN_PAGE_INPUTS_H_
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar/calendar.h"
+#include "milestones/milestones.h"
+#include "plan/plan.h"
+#include "plan/session.h"
+
+namespace pelundra {
+
+struct Counts {
+  std::string omiyaDays, eatDays;
+};
+Counts CustomaryCounts(std::string_view sexText);
+
+// The inputs of a link or storage as the page holds them: the sex "1", "2"
+// or none (its two buttons; a full-width digit read as one), and a count
+// not given as the custom's.
+MilestoneInputs PageInputs(MilestoneInputs inputs);
+// Which counts are still the custom's: the family has not typed in them.
+struct CustomCounts {
+  bool omiyaDays = true, eatDays = true;
+  friend bool operator==(const CustomCounts&, const CustomCounts&) = default;
+};
+// The same for a plan the page holds: a count still the custom's is the
+// custom's for the sex chosen; one the family typed stays as typed, an
+// empty one too.
+//   PageInputs({"2026/3/15", "2", "30", ""}, {true, false}) -> {…, "2", "31", ""}
+MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom);
+// The counts still the custom's after the family typed in an input box: a
+// count typed in stops following the custom, for good.
+CustomCounts CustomAfterEdit(CustomCounts custom, Input edited);
+
+// A day a plan kept chose: the box, the day, and the birthday it was chosen
+// under (none when none could be read then).
+struct KeptChoice {
+  std::string box;
+  CalendarDate day;
+  std::optional<CalendarDate> forBirthday;
+};
+// A kept plan made into the family's session again: each day chosen stands
+// in its box as chosen under its own birthday, then every row is pressed for
+// the inputs (press all keeps the days chosen). An unknown box, or a day
+// its row cannot write, is left out.
+Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen);
+
+// Whether a plan holds anything of the family's: a name or a birthday (not
+// only blanks) or a day chosen. An untouched empty plan is not kept.
+bool WorthKeeping(const PlanInputs& inputs, std::size_t chosenDays);
+
+}  // namespace pelundra
+
+#endif  // PELUNDRA_PLAN_PAGE_INPUTS_H_

@@ -1,0 +1,118 @@
+#include "plan/sharing.h"
+
+#include <algorithm>
+
+#include "calendar/utf8.h"
+#include "milestones/explanations.h"
+#include "plan/date_words.h"
+
+namespace pelundra {
+
+namespace {
+
+constexpr std::string_view kDeadlineWhat = "出生届の期限";
+constexpr std::string_view kFilingWhat = "出生届を出す日";
+
+// A query value as a form encodes it: letters, digits and -._* as they are,
+// a space as +, every other byte as %XX.
+std::string FormEncoded(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '*') {
+      out += c;
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<PageEvent> PageEvents(const Plan& plan) {
+  std::vector<PageEvent> events;
+  for (const PlanRow& row : plan.rows) {
+    const std::string caption = PlainCaption(row.key);
+    for (const PlannedDate& date : row.dates) {
+      if (row.key == MilestoneKey::todoke) {
+        if (plan.registrationDeadline) {
+          events.push_back({row.key, std::string{date.box}, std::string{kDeadlineWhat},
+                            *plan.registrationDeadline});
+        }
+        if (date.day && date.chosen) {
+          events.push_back({row.key, std::string{date.box}, std::string{kFilingWhat}, *date.day});
+        }
+        continue;
+      }
+      if (!date.day || date.forAnotherBirthday) continue;
+      const std::string what =
+          date.ageText.empty() ? caption : caption + "（" + date.ageText + "）";
+      events.push_back({row.key, std::string{date.box}, what, *date.day});
+    }
+  }
+  // The deadline before a day chosen to file on the same day; otherwise the
+  // rows' order stands among events of one day.
+  std::stable_sort(events.begin(), events.end(),
+                   [](const PageEvent& a, const PageEvent& b) { return a.day < b.day; });
+  return events;
+}
+
+std::string PrintedHeading(std::string_view name) {
+  constexpr std::size_t kLongestName = 120;
+  std::string heading = PlanHeading(name);
+  const std::string whole = PlanHeading("");
+  // The name as the heading holds it (trimmed, on one line).
+  const std::string_view shown = std::string_view{heading}.substr(
+      0, heading.size() - std::string_view{"ちゃんの行事予定"}.size());
+  if (heading == whole || shown.size() <= kLongestName) return heading;
+  return std::string{Utf8Prefix(shown, kLongestName)} + "…ちゃんの行事予定";
+}
+
+std::string ShareText(const Plan& plan, CalendarDate today, std::string_view link) {
+  constexpr std::size_t kShared = 3;
+  std::string text = PlanHeading(plan.name) + "\n";
+  if (plan.birthday) text += "生年月日：" + TodayDateText(*plan.birthday) + "\n";
+  std::size_t shared = 0;
+  for (const PageEvent& e : PageEvents(plan)) {
+    const long days = DaysFrom(today, e.day);
+    if (days < 0) continue;
+    if (shared == 0) text += "これからの行事：\n";
+    text += "・" + e.what + "　" + TodayDateText(e.day) + "（" + DaysLeftText(days) + "）\n";
+    if (++shared == kShared) break;
+  }
+  if (!link.empty()) text += std::string{link} + "\n";
+  return text;
+}
+
+std::string GoogleDates(CalendarDate day) {
+  const auto next = AddDays(day, 1);
+  return FormatDate(day, "yyyymmdd") + "/" + FormatDate(next.value_or(day), "yyyymmdd");
+}
+
+PageCalendar PageCalendarOf(const Plan& plan, std::string_view stamp, std::string_view planId) {
+  std::vector<std::string> explanations;
+  for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
+  const PlanExport out = ExportPlan(plan, Surface::page, stamp, explanations, planId);
+  PageCalendar v;
+  v.fileName = out.fileName;
+  v.text = out.text;
+  v.message = out.message.empty() ? out.leftOutLine : out.message;
+  for (const CalendarEvent& e : out.events) {
+    PageCalendarEvent event{e.uid, e.day, e.summary, e.description, {}, GoogleDates(e.day), {}};
+    event.linkText = e.summary + "　" + TodayDateText(e.day);
+    event.link = "https://calendar.google.com/calendar/render?action=TEMPLATE&text=" +
+                 FormEncoded(e.summary) + "&dates=" + FormEncoded(event.dates) +
+                 "&details=" + FormEncoded(e.description);
+    v.events.push_back(std::move(event));
+  }
+  return v;
+}
+
+}  // namespace pelundra
