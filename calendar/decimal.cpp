@@ -1,8 +1,8 @@
 #include "calendar/decimal.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -129,7 +129,8 @@ double NearestDouble(std::string_view decimal) noexcept {
   // Above the midpoint to the next double, or on it with an odd guess: up.
   // Below the midpoint to the previous, or on it with an odd guess: down.
   constexpr std::uint64_t kInfinity = 0x7FF0000000000000;
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(guess);
+  std::uint64_t bits = 0;  // libc++ 14 has no std::bit_cast
+  std::memcpy(&bits, &guess, sizeof bits);
   while (bits < kInfinity) {
     const int c = CompareToMidpoint(big, exponent, bits);
     if (c < 0 || (c == 0 && bits % 2 == 0)) break;
@@ -140,7 +141,8 @@ double NearestDouble(std::string_view decimal) noexcept {
     if (c > 0 || (c == 0 && bits % 2 == 0)) break;
     --bits;
   }
-  return std::bit_cast<double>(bits);
+  std::memcpy(&guess, &bits, sizeof bits);
+  return guess;
 }
 
 }  // namespace pelundra
