@@ -1,14 +1,12 @@
 // Reading dates and numbers from what a user types or pastes.
 
 #include <algorithm>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/decimal.h"
 #include "calendar/era.h"
 #include "calendar/utf8.h"
 
@@ -260,26 +258,6 @@ std::optional<int> ReadIsoTime(DateReader& in) {
   return inJapan >= 0 ? inJapan / kMinutesPerDay : -1;  // an offset is less than a day
 }
 
-// The nearest double to a text of ASCII digits with at most one '.'; NaN or
-// infinity when it is too large or too small for a double. libc++ has no from_chars for double, so
-// there strtod reads it, with the point the C library's locale expects.
-double ParseDecimal(std::string number) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                            std::chars_format::fixed);
-  (void)end;
-  if (error == std::errc::result_out_of_range) return std::numeric_limits<double>::quiet_NaN();
-  return value;
-#else
-  const char* point = std::localeconv()->decimal_point;
-  if (const auto at = number.find('.'); at != std::string::npos && point && *point) {
-    number.replace(at, 1, point);
-  }
-  return std::strtod(number.c_str(), nullptr);
-#endif
-}
-
 // White space of any kind around a pasted date: blanks, tabs, line ends,
 // the no-break and the ideographic space, and the other Unicode spaces.
 constexpr bool IsSpaceAround(char32_t c) {
@@ -422,7 +400,7 @@ double LeadingNumber(std::string_view text) noexcept {
     }
   }
   if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
-  double value = ParseDecimal(number);
+  double value = NearestDouble(number);
   if (!std::isfinite(value)) {
     // Hundreds of digits: too large for a double, or too small to be told from 0.
     value = integer_nonzero ? std::numeric_limits<double>::infinity() : 0.0;

@@ -134,7 +134,7 @@ function origin(name) {
   if (/^(?:printf_core|pop_arg|out|pad|getint|sn_write|v?snprintf|fmt_\w+|wctomb|wcrtomb|__getTypeName)$/.test(name)) {
     return 'snprintf (embind\'s type names without RTTI)';
   }
-  return 'C library (strtod, sin, cos, fmod, memcpy, …)';
+  return 'C library (sin, cos, fmod, memcpy, …)';
 }
 
 const functions = bodies.map(([start, end], i) => ({ name: names.get(imported + i) ?? `function ${imported + i}`, size: end - start, start, end }));
