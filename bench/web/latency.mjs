@@ -81,14 +81,19 @@ async function core() {
     const inputs = { name: 'はなこ', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' };
     const typed = (values) => [...Object.entries(values).map(([field, text]) =>
       ({ kind: 'edit', box: INPUT_BOXES[field], text })), { kind: 'pressAll' }];
+    // A plan is the session after the typing and the view the page draws.
+    const plan = (core, values) => {
+      const step = core.apply(core.start(), typed(values));
+      return core.view(step.session, [], '', null, '2026-03-20', '20260320T000000Z');
+    };
     let t = performance.now();
-    fresh.apply(fresh.start(), typed(inputs));
+    plan(fresh, inputs);
     const firstPlan = performance.now() - t;
     t = performance.now();
     other.prepare();
     const lunisolar = performance.now() - t;
     t = performance.now();
-    other.apply(other.start(), typed({ ...inputs, birthday: '2026/3/16' }));
+    plan(other, { ...inputs, birthday: '2026/3/16' });
     const warmPlan = performance.now() - t;
     return { firstPlan, lunisolar, warmPlan };
   });
