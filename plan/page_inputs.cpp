@@ -5,37 +5,6 @@
 
 namespace pelundra {
 
-namespace {
-
-// Blanks as a family types them: ASCII white space and the full-width space.
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kWide = "\u3000";
-  for (bool changed = true; changed && !text.empty();) {
-    changed = false;
-    while (!text.empty() &&
-           std::string_view{" \t\r\n\f\v"}.find(text.front()) != std::string_view::npos) {
-      text.remove_prefix(1);
-      changed = true;
-    }
-    while (!text.empty() &&
-           std::string_view{" \t\r\n\f\v"}.find(text.back()) != std::string_view::npos) {
-      text.remove_suffix(1);
-      changed = true;
-    }
-    if (text.starts_with(kWide)) {
-      text.remove_prefix(kWide.size());
-      changed = true;
-    }
-    if (text.ends_with(kWide)) {
-      text.remove_suffix(kWide.size());
-      changed = true;
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
 Counts CustomaryCounts(std::string_view sexText) {
   const bool girl = sexText == "2" || sexText == "２";
   return {girl ? "31" : "30", "100"};

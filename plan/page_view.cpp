@@ -35,31 +35,6 @@ std::string CutAfter(std::string_view text, std::size_t most, bool mark) {
   return std::string{text.substr(0, at)} + (mark ? "…" : "");
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kAscii = " \t\r\n\f\v";
-  constexpr std::string_view kWide = "\u3000";
-  for (bool changed = true; changed;) {
-    changed = false;
-    if (!text.empty() && kAscii.find(text.front()) != std::string_view::npos) {
-      text.remove_prefix(1);
-      changed = true;
-    }
-    if (!text.empty() && kAscii.find(text.back()) != std::string_view::npos) {
-      text.remove_suffix(1);
-      changed = true;
-    }
-    if (text.starts_with(kWide)) {
-      text.remove_prefix(kWide.size());
-      changed = true;
-    }
-    if (text.ends_with(kWide)) {
-      text.remove_suffix(kWide.size());
-      changed = true;
-    }
-  }
-  return text;
-}
-
 DateCard CardOf(const Plan& plan, const PlanRow& row, std::size_t index,
                 std::optional<CalendarDate> today, std::string_view deadlineText) {
   const PlannedDate& date = row.dates[index];
@@ -246,8 +221,8 @@ std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count
 
 std::string PlanLabel(std::string_view name, std::string_view birthday) {
   constexpr std::size_t kShown = 20;
-  name = TrimBlanks(name);
-  birthday = TrimBlanks(birthday);
+  name = Trimmed(name);
+  birthday = Trimmed(birthday);
   const std::string shortName = CutAfter(name.empty() ? "名前なし" : name, kShown, true);
   if (birthday.empty()) return shortName;
   return shortName + "（" + CutAfter(birthday, kShown, false) + "）";

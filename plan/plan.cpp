@@ -68,33 +68,6 @@ std::string OriginsLine(const Plan& plan, const PlanRow& row, const PlannedDate&
   return "決まりどおりの日：" + (date.ruleText.empty() ? std::string{"なし"} : date.ruleText);
 }
 
-// U+3000 and ASCII white space at either end.
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-  for (bool cut = true; cut;) {
-    cut = false;
-    if (!text.empty() &&
-        std::string_view{" \t\r\n\v\f"}.find(text.front()) != std::string_view::npos) {
-      text.remove_prefix(1);
-      cut = true;
-    }
-    if (!text.empty() &&
-        std::string_view{" \t\r\n\v\f"}.find(text.back()) != std::string_view::npos) {
-      text.remove_suffix(1);
-      cut = true;
-    }
-    if (text.starts_with(kIdeographicSpace)) {
-      text.remove_prefix(kIdeographicSpace.size());
-      cut = true;
-    }
-    if (text.ends_with(kIdeographicSpace)) {
-      text.remove_suffix(kIdeographicSpace.size());
-      cut = true;
-    }
-  }
-  return text;
-}
-
 // Line ends and tabs inside a name as one blank each run.
 std::string OneLine(std::string_view text) {
   std::string line;
@@ -121,6 +94,32 @@ std::string VisitOf(const Plan& plan, const PlannedDate& date, std::size_t index
 }
 
 }  // namespace
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+  for (bool cut = true; cut;) {
+    cut = false;
+    if (!text.empty() &&
+        std::string_view{" \t\r\n\v\f"}.find(text.front()) != std::string_view::npos) {
+      text.remove_prefix(1);
+      cut = true;
+    }
+    if (!text.empty() &&
+        std::string_view{" \t\r\n\v\f"}.find(text.back()) != std::string_view::npos) {
+      text.remove_suffix(1);
+      cut = true;
+    }
+    if (text.starts_with(kIdeographicSpace)) {
+      text.remove_prefix(kIdeographicSpace.size());
+      cut = true;
+    }
+    if (text.ends_with(kIdeographicSpace)) {
+      text.remove_suffix(kIdeographicSpace.size());
+      cut = true;
+    }
+  }
+  return text;
+}
 
 bool Plan::anyDate() const {
   return std::any_of(rows.begin(), rows.end(), [](const PlanRow& row) {

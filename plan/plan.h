@@ -145,6 +145,10 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes);
 // for the birthday they name; a row that writes nothing is left out.
 PlanBoxes AllPressed(const MilestoneInputs& inputs);
 
+// Blanks as a family types them, at either end: ASCII white space and the
+// ideographic space (U+3000), as many as there are.
+std::string_view Trimmed(std::string_view text);
+
 // 「はなこちゃんの行事予定」, or 「赤ちゃんの行事予定」 with no name.
 std::string PlanHeading(std::string_view name);
 // The heading as a file name with the extension (".ics", ".pdf"): what a
