@@ -9,11 +9,12 @@
 // (pelundra.js); every rule, date, note and message comes from the core.
 // Today is read here, from the device's clock, and handed to the core.
 
+import { writeAddress as writeLink, linkInAddress } from './links.js';
+import { keepOffline, offerReload } from './offline.js';
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
-import {
-  OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
-  readStore, removePlan, restorePlan, writeStore,
-} from './plans.js';
+import { emptyPlan, newId } from './plans.js';
+import { MESSAGE_BOXES, current as shownIn, initial, update, worthKeeping as keeps } from './state.js';
+import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
 // buttons (the core's box txtseku2).
@@ -24,7 +25,6 @@ const TEXT_INPUTS = [
   { field: 'eatDays', box: 'txteat2' },
 ];
 const SEX_BOX = 'txtseku2';
-const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
 const FIELD_OF_BOX = { txtname: 'name', txthappy: 'birthday', txtseku2: 'sex', txtomiya2: 'omiyaDays', txteat2: 'eatDays' };
 
 const $ = (id) => document.getElementById(id);
@@ -43,93 +43,55 @@ let core = null;
 let view = null;
 // What the family has done to the plan shown, as the core left it.
 let session = null;
-// Every plan on this device; `store.current` is the one shown.
-let store = { plans: [], current: '', setAside: [], said: null };
-// The boxes whose message may show: changed and left, or the plan settled.
-const touched = new Set();
+// The plans on this device (`state.store.current` the one shown), what this
+// tab has yet to write, the boxes whose message may show (changed and left,
+// or the plan settled): changed by update (state.js) only, through dispatch.
+let state = initial({ plans: [], current: '', setAside: [], said: null });
 let today = localDay();
 
 function current() {
-  return store.plans.find((p) => p.id === store.current);
+  return shownIn(state);
+}
+
+// An event of the page: the state after it, then what it asks done, in order.
+function dispatch(event) {
+  const step = update(state, event);
+  state = step.state;
+  for (const effect of step.effects) perform(effect);
+}
+
+function perform(effect) {
+  if (effect === 'save') save();
+  else if (effect === 'showPlan') showPlan();
+  else if (effect === 'writeAddress') writeAddress();
+  else if (effect === 'draw') {
+    // The plans' labels are the view's.
+    if (core && session) draw();
+  } else if (effect === 'renderSwitcher') renderSwitcher();
+  else if (effect.kind === 'plansStatus') plansStatus(effect.text, effect.canUndo);
+  else if (effect.kind === 'focus') $(effect.id).focus();
+  else throw new Error(`no such effect: ${effect.kind ?? effect}`);
 }
 
 // ---------------------------------------------------------------------------
 // Storage and the address
 
-function stored(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-// The plans this tab changed or deleted since it last wrote.
-const changed = new Set();
-const gone = new Set();
-
 // A plan put in the store, to be written.
 function change(plan) {
-  store = putPlan(store, plan);
-  changed.add(plan.id);
-  gone.delete(plan.id);
-}
-
-// The stored plans that could not be read, as they were.
-function setAside() {
-  try {
-    const list = JSON.parse(stored(SET_ASIDE_KEY) ?? '[]');
-    return Array.isArray(list) ? list.filter((item) => typeof item === 'string') : [];
-  } catch {
-    return [];
-  }
+  dispatch({ type: 'put', plan });
 }
 
 function save() {
-  if (store.newer) return;  // a newer page's plans stay as it wrote them
-  try {
-    // Over what storage holds now: another tab may have written since.
-    const base = readStore(stored(STORE_KEY));
-    if (base.newer) return;
-    const merged = mergeInto(base, store, changed, gone, worthKeeping);
-    // Nothing unreadable is dropped: it is kept aside before the list is
-    // written without it.
-    const aside = [...new Set([...setAside(), ...store.setAside, ...base.setAside])];
-    if (aside.length) localStorage.setItem(SET_ASIDE_KEY, JSON.stringify(aside));
-    localStorage.setItem(STORE_KEY, writeStore(merged));
-    localStorage.removeItem(OLD_KEY);
-    changed.clear();
-    gone.clear();
-  } catch {
-    // Storage turned off or full: the link still holds the plan.
-  }
-}
-
-// Another tab wrote the plans: its plans, with this tab's changes over them.
-function takeOthers(text) {
-  const theirs = readStore(text);
-  if (theirs.newer) return;
-  const shown = current();
-  store = { ...mergeInto(theirs, store, changed, gone, worthKeeping), setAside: store.setAside, said: store.said };
-  // The plan on the screen stays on it, whatever the other tab did.
-  if (shown && !current()) store = putPlan(store, shown);
-  // The plans' labels are the view's.
-  if (core && session) draw();
-  renderSwitcher();
+  if (writePlans(state.store, state.changed, state.gone, worthKeeping)) dispatch({ type: 'saved' });
 }
 
 // The address holds the plan shown, so that it can be sent as it is.
 function writeAddress() {
-  const shown = current();
-  if (!shown) return;
-  const address = `${location.pathname}${location.search}#${linkOf(shown)}`;
-  if (address !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', address);
+  writeLink(current());
 }
 
-// Whether a plan holds anything of the family's, as the core judges it; a
-// plan linked or stored before the core is there is kept as it came.
 function worthKeeping(p) {
-  return core ? core.worthKeeping(p) : true;
+  return keeps(state, p);
 }
 
 // The plan shown, after the family's actions: its inputs and chosen days.
@@ -176,6 +138,7 @@ function act(actions) {
 // The view of the page as it stands: the session, the device's plans (the
 // one shown with its inputs as the session has them), the month view.
 function viewNow() {
+  const { store } = state;
   const plans = store.plans.map((p) => (p.id === store.current ? { ...p, inputs: session.inputs } : p));
   const month = $('chooser').open || chooser.opening
     ? { box: chooser.box, year: chooser.year, month: chooser.month, selected: chooser.selected } : null;
@@ -205,8 +168,7 @@ function showPlan({ tell = false } = {}) {
   session = core.restore(shown.inputs, shown.custom, shown.chosen);
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
-  touched.clear();
-  if (tell) for (const box of MESSAGE_BOXES) touched.add(box);
+  dispatch({ type: 'shown', tell });
   draw();
   keepSession();
   afterPaint();
@@ -219,7 +181,7 @@ function showMessages(tell) {
   for (const box of MESSAGE_BOXES) {
     const element = $(`${box}-message`);
     // A message only at a box the family has changed, or once it settled.
-    const text = touched.has(box) ? (current.get(box) ?? '') : '';
+    const text = state.touched.has(box) ? (current.get(box) ?? '') : '';
     const next = tell ? text : (text ? element.textContent : '');
     if (element.textContent !== next) element.textContent = next;
     const field = box === SEX_BOX ? $('sex') : $(box);
@@ -436,62 +398,28 @@ function renderSwitcher() {
     byId.delete(p.id);
   });
   for (const option of byId.values()) option.remove();
-  if (select.value !== store.current) select.value = store.current;
+  if (select.value !== state.store.current) select.value = state.store.current;
   // A first visit has no plan to switch between: nothing above the inputs.
   if (view.showsPlans) $('plans').hidden = false;
 }
 
 function switchTo(id) {
-  store = { ...store, current: id };
-  save();
-  showPlan();
-  writeAddress();
+  dispatch({ type: 'switched', id });
 }
 
 function newPlan() {
-  const id = newId();
-  change(emptyPlan(id, core ? core.customaryCounts('') : { omiyaDays: '', eatDays: '' }));
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planMade'));
-  $('txtname').focus();
+  dispatch({ type: 'planMade', plan: emptyPlan(newId(), core ? core.customaryCounts('') : undefined) });
 }
-
-let removed = null;
 
 function deletePlan() {
   const shown = current();
   if (!shown) return;
   const label = view?.plans.find((p) => p.id === shown.id)?.label ?? '';
-  const result = removePlan(store, shown.id);
-  store = result.store;
-  gone.add(shown.id);
-  changed.delete(shown.id);
-  removed = result.removed;
-  if (store.plans.length === 0) change(emptyPlan(newId(), core.customaryCounts('')));
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planDeleted', label), true);
+  dispatch({ type: 'planDeleted', label, standIn: emptyPlan(newId(), core.customaryCounts('')) });
 }
 
 function undoDelete() {
-  if (!removed) return;
-  // An empty plan made only to stand in for the one deleted goes again.
-  const stand = current();
-  if (stand && store.plans.length === 1 && !worthKeeping(stand)) {
-    store = removePlan(store, stand.id).store;
-    changed.delete(stand.id);
-  }
-  store = restorePlan(store, removed);
-  changed.add(removed.plan.id);
-  gone.delete(removed.plan.id);
-  removed = null;
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planBack'));
+  dispatch({ type: 'undone' });
 }
 
 function plansStatus(text, canUndo = false) {
@@ -863,58 +791,16 @@ function wireChooser() {
 }
 
 // ---------------------------------------------------------------------------
-// Offline and updates
-
-function offerUpdate(worker) {
-  $('update').hidden = false;
-  $('update-now').onclick = () => worker.postMessage({ type: 'skip-waiting' });
-}
-
-function keepOffline() {
-  if (!('serviceWorker' in navigator)) return;
-  // Whether a worker already served this page: the first worker taking it
-  // over is not a new version, any later one is.
-  let served = Boolean(navigator.serviceWorker.controller);
-  navigator.serviceWorker.register('sw.js').then((registration) => {
-    const offer = () => {
-      if (registration.waiting && navigator.serviceWorker.controller) offerUpdate(registration.waiting);
-    };
-    offer();
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      worker?.addEventListener('statechange', () => {
-        if (worker.state === 'installed') offer();
-      });
-    });
-  }).catch(() => {});
-  navigator.serviceWorker.ready.then(() => {
-    $('offline-status').textContent = word('offline');
-  });
-  // A new version has taken over (in this tab or another): every open tab
-  // reloads, its plans kept, so that none runs the old page on the new core.
-  navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (!served) {
-      served = true;
-      return;
-    }
-    save();
-    location.reload();
-  });
-}
-
-// ---------------------------------------------------------------------------
 
 // The core is loaded when there is a plan to show, when the family first
 // touches an input, or once the page is idle. Once loaded it makes a plan it
 // throws away, so that the 旧暦 (tens of milliseconds on its first use) and
 // the code a plan runs are ready before the digit that completes a birthday.
 let coreLoading = null;
-// A link or an input was settled before the core was there.
-let settled = false;
-
 function startCore() {
   coreLoading ??= loadCore().then((loaded) => {
     core = loaded;
+    dispatch({ type: 'coreLoaded', core });
     if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
     const shown = current();
@@ -927,18 +813,14 @@ function startCore() {
     if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
       change({ ...shown, inputs: typed, custom });
     }
-    showPlan({ tell: settled });
+    showPlan({ tell: state.settled });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, (error) => {
     // The host has a newer version, without this page's core: the page is
     // reloaded as the new one, its plans kept, never run on another core.
     if (error?.name === 'CoreReplaced') {
-      $('update').hidden = false;
-      $('update-now').onclick = () => {
-        save();
-        location.reload();
-      };
+      offerReload(save);
       return;
     }
     $('plan-empty').textContent = word('no-core');
@@ -949,21 +831,14 @@ function startCore() {
 // The address's plan, if it holds one: opened as its own entry (or its
 // entry updated), never in place of another.
 function takeLink() {
-  const link = readLink(location.hash);
-  const shown = current();
-  // The page's own address (back from the month view): nothing to open.
-  if (link.kind === 'plan' && shown && link.plan.id === shown.id &&
-      linkOf(link.plan) === linkOf(shown)) {
-    return false;
-  }
+  // The page's own address (back from the month view) is none.
+  const link = linkInAddress(current());
   if (link.kind === 'newer') {
     plansStatus(word('newer-link'));
     return false;
   }
   if (link.kind !== 'plan') return false;
-  store = openLinked(store, link.plan);
-  changed.add(store.current);
-  settled = true;
+  dispatch({ type: 'linked', plan: link.plan, id: newId() });
   return true;
 }
 
@@ -985,19 +860,17 @@ function wireInputs() {
       }
     }
     change({ ...shown, custom });
-    if (field === 'sex') touched.add(SEX_BOX);
+    if (field === 'sex') dispatch({ type: 'touched', box: SEX_BOX });
     refresh({ tell: field === 'sex' });
   });
   form.addEventListener('change', (event) => {
     const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
-    touched.add(box);
-    settled = true;
+    dispatch({ type: 'touched', box, settled: true });
     refresh({ tell: true });
   });
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
-    for (const box of MESSAGE_BOXES) touched.add(box);
-    settled = true;
+    dispatch({ type: 'entered' });
     refresh({ tell: true });
   });
 }
@@ -1016,25 +889,14 @@ function wirePlans() {
 }
 
 async function start() {
-  store = readStore(stored(STORE_KEY), stored(OLD_KEY));
+  state = initial(readPlans());
   const linked = takeLink();
-  if (store.setAside.length) save();
+  if (state.store.setAside.length) save();
   // Plans set aside, said once: here or by the tab that set them aside.
-  const aside = setAside().length;
-  const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
-  if (aside > told) {
-    plansStatus(word('set-aside', aside - told));
-    try {
-      localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
-    } catch {
-      // Said again next time.
-    }
-  } else if (store.said) {
-    plansStatus(word(store.said.word, store.said.count));
-  }
-  window.addEventListener('storage', (event) => {
-    if (event.key === STORE_KEY) takeOthers(event.newValue);
-  });
+  const untold = setAsideUntold();
+  if (untold > 0) plansStatus(word('set-aside', untold));
+  else if (state.store.said) plansStatus(word(state.store.said.word, state.store.said.count));
+  onOthersWrite((theirs) => dispatch({ type: 'othersWrote', theirs }));
   const shown = current();
   if (shown) showInputs(shown);
   renderSwitcher();
@@ -1072,7 +934,7 @@ async function start() {
     }
   });
   document.documentElement.dataset.ready = 'true';
-  keepOffline();
+  keepOffline({ offlineText: () => word('offline'), beforeReload: save });
   // A first visit stays light: the core (and with it the counts the
   // custom gives) comes with the first touch of an input.
   if (linked || shown?.inputs.birthday || $('inputs').contains(document.activeElement)) await startCore();
