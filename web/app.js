@@ -8,6 +8,14 @@
 // fault), as the window does. It turns its events into the core's actions
 // (pelundra.js); every rule, date, note and message comes from the core.
 // Today is read here, from the device's clock, and handed to the core.
+//
+// One loop: all of this is one state (state.js), changed only by its
+// update, through dispatch here; what update asks done (write storage, show
+// the plan, write the address, say something, move the focus) is performed
+// by `perform`; the rest of this file draws the core's view of the state
+// and keeps only what drawing needs (the rows' elements, the button that
+// opened the month view, the live region's timer). Storage, the address and
+// offline are storage.js, links.js and offline.js.
 
 import { writeAddress as writeLink, linkInAddress } from './links.js';
 import { keepOffline, offerReload } from './offline.js';
@@ -38,16 +46,14 @@ function word(name, count = 0) {
   return words.textContent;
 }
 
-let core = null;
-// What the page shows, as the core gives it (plan/page_view.h).
+// The page's state (state.js): the plans on this device, the family's
+// session for the plan shown, what this tab has yet to write, the boxes
+// whose message may show, today, the month view's day; changed by update
+// only, through dispatch.
+let state = initial({ plans: [], current: '', setAside: [], said: null }, localDay());
+// What the page last drew, as the core gives it (plan/page_view.h): the
+// view's own copy, made from the state at each drawing.
 let view = null;
-// What the family has done to the plan shown, as the core left it.
-let session = null;
-// The plans on this device (`state.store.current` the one shown), what this
-// tab has yet to write, the boxes whose message may show (changed and left,
-// or the plan settled): changed by update (state.js) only, through dispatch.
-let state = initial({ plans: [], current: '', setAside: [], said: null });
-let today = localDay();
 
 function current() {
   return shownIn(state);
@@ -66,7 +72,7 @@ function perform(effect) {
   else if (effect === 'writeAddress') writeAddress();
   else if (effect === 'draw') {
     // The plans' labels are the view's.
-    if (core && session) draw();
+    if (state.core && state.session) draw();
   } else if (effect === 'renderSwitcher') renderSwitcher();
   else if (effect.kind === 'plansStatus') plansStatus(effect.text, effect.canUndo);
   else if (effect.kind === 'focus') $(effect.id).focus();
@@ -97,8 +103,8 @@ function worthKeeping(p) {
 // The plan shown, after the family's actions: its inputs and chosen days.
 function keepSession() {
   const shown = current();
-  if (!shown || !session || !view) return;
-  change({ ...shown, inputs: { ...session.inputs }, chosen: view.kept });
+  if (!shown || !state.session || !view) return;
+  change({ ...shown, inputs: { ...state.session.inputs }, chosen: view.kept });
 }
 
 // ---------------------------------------------------------------------------
@@ -127,8 +133,8 @@ function editActions(inputs) {
 
 // The family's actions, and what the page shows after them.
 function act(actions) {
-  const step = core.apply(session, actions);
-  session = step.session;
+  const step = state.core.apply(state.session, actions);
+  dispatch({ type: 'acted', session: step.session });
   draw();
   keepSession();
   afterPaint();
@@ -137,12 +143,10 @@ function act(actions) {
 
 // The view of the page as it stands: the session, the device's plans (the
 // one shown with its inputs as the session has them), the month view.
-function viewNow() {
-  const { store } = state;
+function viewNow(month = $('chooser').open ? state.chooser : null) {
+  const { store, session, core } = state;
   const plans = store.plans.map((p) => (p.id === store.current ? { ...p, inputs: session.inputs } : p));
-  const month = $('chooser').open || chooser.opening
-    ? { box: chooser.box, year: chooser.year, month: chooser.month, selected: chooser.selected } : null;
-  return core.view(session, plans, store.current, month, today, calendarStamp());
+  return core.view(session, plans, store.current, month, state.today, calendarStamp());
 }
 
 function draw() {
@@ -154,8 +158,8 @@ function draw() {
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
 function refresh({ tell = false } = {}) {
-  if (!core) return;
-  if (tell) switcherDue = true;
+  if (!state.core) return;
+  if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   showMessages(tell);
   if (tell && step.said) announce(step.message.text);
@@ -164,8 +168,9 @@ function refresh({ tell = false } = {}) {
 // The plan shown made afresh: a plan opened, switched to or linked.
 function showPlan({ tell = false } = {}) {
   const shown = current();
-  if (!shown || !core) return;
-  session = core.restore(shown.inputs, shown.custom, shown.chosen);
+  if (!shown || !state.core) return;
+  const session = state.core.restore(shown.inputs, shown.custom, shown.chosen);
+  dispatch({ type: 'acted', session });
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
   dispatch({ type: 'shown', tell });
@@ -384,7 +389,7 @@ function hush() {
 // reader as if it had been moved to, and an arrow key then switches plans.
 // Options are updated in place, so that nothing changes that has not.
 function renderSwitcher() {
-  switcherDue = false;
+  dispatch({ type: 'switcherDrawn' });
   // The labels are the core's: the switcher waits for it.
   if (!view) return;
   const select = $('plan-switch');
@@ -408,14 +413,14 @@ function switchTo(id) {
 }
 
 function newPlan() {
-  dispatch({ type: 'planMade', plan: emptyPlan(newId(), core ? core.customaryCounts('') : undefined) });
+  dispatch({ type: 'planMade', plan: emptyPlan(newId(), state.core?.customaryCounts('')) });
 }
 
 function deletePlan() {
   const shown = current();
   if (!shown) return;
   const label = view?.plans.find((p) => p.id === shown.id)?.label ?? '';
-  dispatch({ type: 'planDeleted', label, standIn: emptyPlan(newId(), core.customaryCounts('')) });
+  dispatch({ type: 'planDeleted', label, standIn: emptyPlan(newId(), state.core.customaryCounts('')) });
 }
 
 function undoDelete() {
@@ -432,23 +437,19 @@ function plansStatus(text, canUndo = false) {
 // ---------------------------------------------------------------------------
 // Taking the plan along: the calendar file, Google's calendar, LINE, the link
 
-let afterPaintDue = false;
-// The inputs settled since the plans' switcher was last brought up to date.
-let switcherDue = false;
-
 // What can wait until the plan is on the screen: storage, the address, and
 // the section below the plan. They are done when the browser is idle after
 // the next frame (soon after it where there is no idle callback).
 function afterPaint() {
-  if (afterPaintDue) return;
-  afterPaintDue = true;
+  if (state.paintDue) return;
+  dispatch({ type: 'paintDue' });
   const whenIdle = window.requestIdleCallback ?? ((task) => setTimeout(task, 50));
   requestAnimationFrame(() => whenIdle(() => {
-    afterPaintDue = false;
+    dispatch({ type: 'painted' });
     save();
     writeAddress();
     renderTake();
-    if (switcherDue) renderSwitcher();
+    if (state.switcherDue) renderSwitcher();
   }, { timeout: 500 }));
 }
 
@@ -493,7 +494,7 @@ function downloadCalendar() {
   a.remove();
   // The download has its own copy once it has started.
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
-  status(core.notice('calendarSaved', file.name));
+  status(state.core.notice('calendarSaved', file.name));
 }
 
 function canShareFiles() {
@@ -508,7 +509,7 @@ async function shareCalendar() {
   try {
     await navigator.share({ files: [file], title: view.heading });
   } catch (error) {
-    if (error.name !== 'AbortError') status(core.notice('calendarNotShared'));
+    if (error.name !== 'AbortError') status(state.core.notice('calendarNotShared'));
   }
 }
 
@@ -525,21 +526,21 @@ async function shareText(text, copied) {
     await navigator.clipboard.writeText(text.text ?? text.url);
     status(copied);
   } catch {
-    status(core.notice('sendThis', text.text ?? text.url));
+    status(state.core.notice('sendThis', text.text ?? text.url));
   }
 }
 
 function shareLink() {
   writeAddress();
   return shareText({ title: view?.heading ?? document.title, url: location.href },
-    core.notice('linkCopied'));
+    state.core.notice('linkCopied'));
 }
 
 // A short text for LINE: the next three events and the link.
 function shareLine() {
   writeAddress();
-  return shareText({ text: core.share(session, today, location.href) },
-    core.notice('textCopied'));
+  return shareText({ text: state.core.share(state.session, state.today, location.href) },
+    state.core.notice('textCopied'));
 }
 
 function status(text) {
@@ -550,11 +551,8 @@ function status(text) {
 // ---------------------------------------------------------------------------
 // The month view
 
-// The month view's state: the box, the month shown (0: the selected day's)
-// and the day selected; `opening` while it is being made.
-const chooser = { box: '', year: 0, month: 0, selected: '', opener: null, opening: false };
-// The month view closed, and the page is going back past its history entry.
-let leavingChooser = false;
+// The button that opened the month view, which has the focus back after it.
+let opener = null;
 // The phone's Back closes the month view. A browser with close watchers
 // (Chrome on Android) closes a modal dialog on Back by itself; elsewhere the
 // month view takes a history entry of its own, which Back leaves. The entry
@@ -563,11 +561,11 @@ let leavingChooser = false;
 // row's button, so nothing was said.
 const closedByBack = 'CloseWatcher' in window;
 
-function openChooser(box, opener) {
+function openChooser(box, button) {
   const date = findDate(box);
   if (!date?.hasDay) return;
-  chooser.box = box;
-  chooser.opener = opener;
+  dispatch({ type: 'chooserOpened', box });
+  opener = button;
   const closed = $('chooser');
   closed.replaceWith(closed.cloneNode(true));
   $('chooser-title').textContent = date.chooserTitle;
@@ -583,8 +581,6 @@ function openChooser(box, opener) {
     return li;
   }));
   $('chooser-good').hidden = date.goodDays.length === 0;
-  chooser.year = 0;
-  chooser.month = 0;
   hush();
   $('chooser').showModal();
   if (!closedByBack) history.pushState({ chooser: true }, '', location.href);
@@ -654,15 +650,10 @@ function renderMonth(month) {
 
 function select(day, { focus }) {
   const focused = document.activeElement;
-  const before = { year: chooser.year, month: chooser.month };
-  chooser.selected = day;
-  chooser.year = 0;
-  chooser.month = 0;
-  chooser.opening = true;
-  const { month } = viewNow();
-  chooser.opening = false;
-  chooser.year = month.year;
-  chooser.month = month.month;
+  const before = state.chooser;
+  // The month of the day selected (0: the day's own).
+  const { month } = viewNow({ box: before.box, year: 0, month: 0, selected: day });
+  dispatch({ type: 'daySelected', day, year: month.year, month: month.month });
   const newMonth = month.year !== before.year || month.month !== before.month;
   renderMonth(month);
   for (const button of $('chooser-good-days').querySelectorAll('.good-day')) {
@@ -680,7 +671,7 @@ function select(day, { focus }) {
 }
 
 function accept() {
-  const step = act([{ kind: 'choose', box: chooser.box, day: chooser.selected }]);
+  const step = act([{ kind: 'choose', box: state.chooser.box, day: state.chooser.selected }]);
   if (step.said) announce(step.message.text);
   closeChooser();
 }
@@ -709,7 +700,7 @@ function onGridKey(event) {
   const move = moves[event.key];
   if (!move) return;
   event.preventDefault();
-  select(core.moveDay(chooser.selected, move), { focus: true });
+  select(state.core.moveDay(state.chooser.selected, move), { focus: true });
 }
 
 // Up and down move within the suggestions, as in any list.
@@ -760,8 +751,8 @@ function wireChooser() {
     const good = within(event, '#chooser-good-days .good-day');
     if (td) select(td.dataset.day, { focus: true });
     else if (good) select(good.dataset.day, { focus: false });
-    else if (within(event, '#previous-month')) select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false });
-    else if (within(event, '#next-month')) select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false });
+    else if (within(event, '#previous-month')) select(state.core.moveDay(state.chooser.selected, 'previousMonth'), { focus: false });
+    else if (within(event, '#next-month')) select(state.core.moveDay(state.chooser.selected, 'nextMonth'), { focus: false });
     else if (within(event, '#choose-ok')) accept();
     else if (within(event, '#choose-cancel')) closeChooser();
   });
@@ -773,16 +764,16 @@ function wireChooser() {
     if (event.target.id !== 'chooser') return;
     // The history entry the month view made goes with it.
     if (history.state?.chooser) {
-      leavingChooser = true;
+      dispatch({ type: 'leavingChooser', leaving: true });
       history.back();
     }
-    chooser.opener?.focus();
+    opener?.focus();
   }, true);
   window.addEventListener('popstate', () => {
-    if (leavingChooser) {
+    if (state.leavingChooser) {
       // Back on the entry before the month view, whose address is older
       // than the plan: the address is the plan's again.
-      leavingChooser = false;
+      dispatch({ type: 'leavingChooser', leaving: false });
       writeAddress();
       return;
     }
@@ -796,10 +787,7 @@ function wireChooser() {
 // touches an input, or once the page is idle. Once loaded it makes a plan it
 // throws away, so that the 旧暦 (tens of milliseconds on its first use) and
 // the code a plan runs are ready before the digit that completes a birthday.
-let coreLoading = null;
-function startCore() {
-  coreLoading ??= loadCore().then((loaded) => {
-    core = loaded;
+const startCore = once(() => loadCore().then((core) => {
     dispatch({ type: 'coreLoaded', core });
     if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
@@ -824,8 +812,13 @@ function startCore() {
       return;
     }
     $('plan-empty').textContent = word('no-core');
-  });
-  return coreLoading;
+  }));
+
+// A function that does its work at its first call, and at every call gives
+// what that first call gave.
+function once(work) {
+  let done = null;
+  return () => (done ??= { value: work() }).value;
 }
 
 // The address's plan, if it holds one: opened as its own entry (or its
@@ -851,6 +844,7 @@ function wireInputs() {
     const field = FIELD_OF_BOX[box];
     const shown = current();
     if (!shown || !field) return;
+    const { core } = state;
     const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
     // The counts still the custom's follow the sex chosen.
     if (core) {
@@ -889,7 +883,7 @@ function wirePlans() {
 }
 
 async function start() {
-  state = initial(readPlans());
+  dispatch({ type: 'read', store: readPlans() });
   const linked = takeLink();
   if (state.store.setAside.length) save();
   // Plans set aside, said once: here or by the tab that set them aside.
@@ -917,7 +911,7 @@ async function start() {
       return;
     }
     save();
-    if (!core) {
+    if (!state.core) {
       startCore();
       return;
     }
@@ -928,8 +922,8 @@ async function start() {
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') {
       save();
-    } else if (core && localDay() !== today) {
-      today = localDay();
+    } else if (state.core && localDay() !== state.today) {
+      dispatch({ type: 'newDay', today: localDay() });
       refresh();
     }
   });

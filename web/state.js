@@ -1,6 +1,6 @@
 // The page's state and the one function that changes it.
 //
-//   let state = initial(readStore(...));
+//   let state = initial(readStore(...), '2026-12-13');
 //   const step = update(state, { type: 'switched', id: 'sota1' });
 //   state = step.state;            // a new value; the old one is untouched
 //   step.effects                   // ['save', 'showPlan', 'writeAddress']
@@ -9,9 +9,10 @@
 // this tab changed or deleted since it last wrote (so that a write over
 // another tab's loses neither), the plan last deleted (to undo), the boxes
 // the family has touched (whose message may show) and whether an input was
-// settled, and the core once loaded (whose functions are pure: update asks
-// it whether a plan holds anything of the family's, and for the page's
-// words). update does nothing but compute: what the page must then do
+// settled, the core once loaded (whose functions are pure: update asks it
+// whether a plan holds anything of the family's, and for the page's words),
+// the family's session for the plan shown (as the core left it), today, the
+// month view's box, month and day, and what waits for the next paint. update does nothing but compute: what the page must then do
 // (write storage, show the plan, write the address, say something, move
 // the focus) it returns as effects, data the page's runner performs in
 // order. No rule and no text is decided here; they are the core's.
@@ -21,8 +22,8 @@ import { openLinked, mergeInto, putPlan, removePlan, restorePlan } from './plans
 // The boxes a message can stand at, as the core names them.
 export const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
 
-/** The state of a page that has read `store` (plans.js's readStore). */
-export function initial(store) {
+/** The state of a page that has read `store` (plans.js's readStore) on `today`. */
+export function initial(store, today) {
   return {
     store,
     changed: new Set(),
@@ -31,6 +32,16 @@ export function initial(store) {
     touched: new Set(),
     settled: false,
     core: null,
+    session: null,
+    today,
+    // The month view's box, the month shown (0: the selected day's), the day selected.
+    chooser: { box: '', year: 0, month: 0, selected: '' },
+    // The month view closed, and the page is going back past its history entry.
+    leavingChooser: false,
+    // What is done after the next paint is asked for; the plans' switcher
+    // is to be brought up to date then (the inputs settled).
+    paintDue: false,
+    switcherDue: false,
   };
 }
 
@@ -74,7 +85,15 @@ function plansStatus(text, canUndo = false) {
 /**
  * The state after an event, and what the page is to do then.
  *
+ *   read { store }                 the plans as storage holds them
  *   coreLoaded { core }            the core is there
+ *   acted { session }              the family's session after the core's actions
+ *   newDay { today }               the page seen again on another day
+ *   chooserOpened { box }          the month view opened for a date box
+ *   daySelected { day, year, month }  a day selected in the month view, and its month
+ *   leavingChooser { leaving }     going back past the month view's history entry, or back
+ *   paintDue, painted              work asked for after the next paint, and done
+ *   switcherDue, switcherDrawn     the switcher to be brought up to date, and done
  *   put { plan }                   a plan (new, or the shown one changed) kept
  *   linked { plan, id }            a link's plan opened; `id` for a link of before
  *   switched { id }                the family switched to another plan
@@ -89,6 +108,27 @@ function plansStatus(text, canUndo = false) {
  */
 export function update(state, event) {
   switch (event.type) {
+    case 'read':
+      return { state: { ...state, store: event.store }, effects: [] };
+    case 'acted':
+      return { state: { ...state, session: event.session }, effects: [] };
+    case 'newDay':
+      return { state: { ...state, today: event.today }, effects: [] };
+    case 'chooserOpened':
+      return { state: { ...state, chooser: { ...state.chooser, box: event.box, year: 0, month: 0 } }, effects: [] };
+    case 'daySelected':
+      return {
+        state: { ...state, chooser: { ...state.chooser, selected: event.day, year: event.year, month: event.month } },
+        effects: [],
+      };
+    case 'leavingChooser':
+      return { state: { ...state, leavingChooser: event.leaving }, effects: [] };
+    case 'paintDue':
+    case 'painted':
+      return { state: { ...state, paintDue: event.type === 'paintDue' }, effects: [] };
+    case 'switcherDue':
+    case 'switcherDrawn':
+      return { state: { ...state, switcherDue: event.type === 'switcherDue' }, effects: [] };
     case 'coreLoaded':
       return { state: { ...state, core: event.core }, effects: [] };
     case 'put':

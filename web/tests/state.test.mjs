@@ -164,6 +164,39 @@ test('each event leaves the state and asks the effects its table says', () => {
   }
 });
 
+// The rest of the state, field by field: the event, then the fields it
+// leaves as the table says.
+const PAGE_CASES = [
+  { events: [{ type: 'acted', session: { inputs: { birthday: '2026/3/15' } } }],
+    fields: { session: { inputs: { birthday: '2026/3/15' } } } },
+  { events: [{ type: 'newDay', today: '2026-12-14' }], fields: { today: '2026-12-14' } },
+  { events: [{ type: 'read', store: { plans: [SOTA], current: 'sota1', setAside: ['x'], said: null } }],
+    fields: { store: { plans: [SOTA], current: 'sota1', setAside: ['x'], said: null } } },
+  // A month view opened again shows the selected day's month, not the one last shown.
+  { events: [{ type: 'chooserOpened', box: 'txtomiya' }, { type: 'daySelected', day: '2027-01-03', year: 2027, month: 1 },
+    { type: 'chooserOpened', box: 'txteat' }],
+    fields: { chooser: { box: 'txteat', year: 0, month: 0, selected: '2027-01-03' } } },
+  { events: [{ type: 'chooserOpened', box: 'txtomiya' }, { type: 'daySelected', day: '2027-02-01', year: 2027, month: 2 }],
+    fields: { chooser: { box: 'txtomiya', year: 2027, month: 2, selected: '2027-02-01' } } },
+  { events: [{ type: 'leavingChooser', leaving: true }], fields: { leavingChooser: true } },
+  { events: [{ type: 'leavingChooser', leaving: true }, { type: 'leavingChooser', leaving: false }], fields: { leavingChooser: false } },
+  { events: [{ type: 'paintDue' }, { type: 'switcherDue' }], fields: { paintDue: true, switcherDue: true } },
+  { events: [{ type: 'paintDue' }, { type: 'switcherDue' }, { type: 'painted' }, { type: 'switcherDrawn' }],
+    fields: { paintDue: false, switcherDue: false } },
+];
+
+test('the session, today, the month view and what waits for the paint change only by their events', () => {
+  const from = start([HANA], 'hana1');
+  for (const c of PAGE_CASES) {
+    const { state, effects } = run(from, c.events);
+    const name = c.events.map((e) => e.type).join(', ');
+    assert.deepEqual(effects, [], name);
+    for (const [field, value] of Object.entries(c.fields)) assert.deepEqual(state[field], value, `${name}: ${field}`);
+    // Every other field is as it was.
+    for (const field of Object.keys(from)) if (!(field in c.fields)) assert.equal(state[field], from[field], `${name}: ${field}`);
+  }
+});
+
 test('update changes no state it is given, and refuses an event it does not know', () => {
   const before = start([HANA, SOTA], 'sota1', { changed: new Set(['sota1']) });
   const copy = structuredClone({ ...before, core: null });
