@@ -8,12 +8,22 @@
 // fault), as the window does. It turns its events into the core's actions
 // (pelundra.js); every rule, date, note and message comes from the core.
 // Today is read here, from the device's clock, and handed to the core.
+//
+// One loop: all of this is one state (state.js), changed only by its
+// update, through dispatch here; what update asks done (write storage, show
+// the plan, write the address, say something, move the focus) is performed
+// by `perform`; view.js draws the core's view of the state. Beside the
+// state this file keeps only what drawing needs (the view last drawn, the
+// button that opened the month view, the live region's timer). Storage, the
+// address and offline are storage.js, links.js and offline.js.
 
+import { writeAddress as writeLink, linkInAddress } from './links.js';
+import { keepOffline, offerReload } from './offline.js';
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
-import {
-  OLD_KEY, SET_ASIDE_KEY, STORE_KEY, emptyPlan, linkOf, mergeInto, newId, openLinked, putPlan, readLink,
-  readStore, removePlan, restorePlan, writeStore,
-} from './plans.js';
+import { emptyPlan, newId } from './plans.js';
+import { current as shownIn, initial, update, worthKeeping as keeps } from './state.js';
+import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
+import { drawMessages, drawMonth, drawPlan, drawSwitcher, drawTake, element } from './view.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
 // buttons (the core's box txtseku2).
@@ -24,7 +34,6 @@ const TEXT_INPUTS = [
   { field: 'eatDays', box: 'txteat2' },
 ];
 const SEX_BOX = 'txtseku2';
-const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
 const FIELD_OF_BOX = { txtname: 'name', txthappy: 'birthday', txtseku2: 'sex', txtomiya2: 'omiyaDays', txteat2: 'eatDays' };
 
 const $ = (id) => document.getElementById(id);
@@ -38,105 +47,65 @@ function word(name, count = 0) {
   return words.textContent;
 }
 
-let core = null;
-// What the page shows, as the core gives it (plan/page_view.h).
+// The page's state (state.js): the plans on this device, the family's
+// session for the plan shown, what this tab has yet to write, the boxes
+// whose message may show, today, the month view's day; changed by update
+// only, through dispatch.
+let state = initial({ plans: [], current: '', setAside: [], said: null }, localDay());
+// What the page last drew, as the core gives it (plan/page_view.h): the
+// view's own copy, made from the state at each drawing.
 let view = null;
-// What the family has done to the plan shown, as the core left it.
-let session = null;
-// Every plan on this device; `store.current` is the one shown.
-let store = { plans: [], current: '', setAside: [], said: null };
-// The boxes whose message may show: changed and left, or the plan settled.
-const touched = new Set();
-let today = localDay();
 
 function current() {
-  return store.plans.find((p) => p.id === store.current);
+  return shownIn(state);
+}
+
+// An event of the page: the state after it, then what it asks done, in order.
+function dispatch(event) {
+  const step = update(state, event);
+  state = step.state;
+  for (const effect of step.effects) perform(effect);
+}
+
+function perform(effect) {
+  if (effect === 'save') save();
+  else if (effect === 'showPlan') showPlan();
+  else if (effect === 'writeAddress') writeAddress();
+  else if (effect === 'draw') {
+    // The plans' labels are the view's.
+    if (state.core && state.session) draw();
+  } else if (effect === 'renderSwitcher') renderSwitcher();
+  else if (effect.kind === 'plansStatus') plansStatus(effect.text, effect.canUndo);
+  else if (effect.kind === 'focus') $(effect.id).focus();
+  else throw new Error(`no such effect: ${effect.kind ?? effect}`);
 }
 
 // ---------------------------------------------------------------------------
 // Storage and the address
 
-function stored(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-// The plans this tab changed or deleted since it last wrote.
-const changed = new Set();
-const gone = new Set();
-
 // A plan put in the store, to be written.
 function change(plan) {
-  store = putPlan(store, plan);
-  changed.add(plan.id);
-  gone.delete(plan.id);
-}
-
-// The stored plans that could not be read, as they were.
-function setAside() {
-  try {
-    const list = JSON.parse(stored(SET_ASIDE_KEY) ?? '[]');
-    return Array.isArray(list) ? list.filter((item) => typeof item === 'string') : [];
-  } catch {
-    return [];
-  }
+  dispatch({ type: 'put', plan });
 }
 
 function save() {
-  if (store.newer) return;  // a newer page's plans stay as it wrote them
-  try {
-    // Over what storage holds now: another tab may have written since.
-    const base = readStore(stored(STORE_KEY));
-    if (base.newer) return;
-    const merged = mergeInto(base, store, changed, gone, worthKeeping);
-    // Nothing unreadable is dropped: it is kept aside before the list is
-    // written without it.
-    const aside = [...new Set([...setAside(), ...store.setAside, ...base.setAside])];
-    if (aside.length) localStorage.setItem(SET_ASIDE_KEY, JSON.stringify(aside));
-    localStorage.setItem(STORE_KEY, writeStore(merged));
-    localStorage.removeItem(OLD_KEY);
-    changed.clear();
-    gone.clear();
-  } catch {
-    // Storage turned off or full: the link still holds the plan.
-  }
-}
-
-// Another tab wrote the plans: its plans, with this tab's changes over them.
-function takeOthers(text) {
-  const theirs = readStore(text);
-  if (theirs.newer) return;
-  const shown = current();
-  store = { ...mergeInto(theirs, store, changed, gone, worthKeeping), setAside: store.setAside, said: store.said };
-  // The plan on the screen stays on it, whatever the other tab did.
-  if (shown && !current()) store = putPlan(store, shown);
-  // The plans' labels are the view's.
-  if (core && session) draw();
-  renderSwitcher();
+  if (writePlans(state.store, state.changed, state.gone, worthKeeping)) dispatch({ type: 'saved' });
 }
 
 // The address holds the plan shown, so that it can be sent as it is.
 function writeAddress() {
-  const shown = current();
-  if (!shown) return;
-  const address = `${location.pathname}${location.search}#${linkOf(shown)}`;
-  if (address !== location.pathname + location.search + location.hash) history.replaceState(history.state, '', address);
+  writeLink(current());
 }
 
-// Whether a plan holds anything of the family's, as the core judges it; a
-// plan linked or stored before the core is there is kept as it came.
 function worthKeeping(p) {
-  return core ? core.worthKeeping(p) : true;
+  return keeps(state, p);
 }
 
 // The plan shown, after the family's actions: its inputs and chosen days.
 function keepSession() {
   const shown = current();
-  if (!shown || !session || !view) return;
-  change({ ...shown, inputs: { ...session.inputs }, chosen: view.kept });
+  if (!shown || !state.session || !view) return;
+  change({ ...shown, inputs: { ...state.session.inputs }, chosen: view.kept });
 }
 
 // ---------------------------------------------------------------------------
@@ -165,8 +134,8 @@ function editActions(inputs) {
 
 // The family's actions, and what the page shows after them.
 function act(actions) {
-  const step = core.apply(session, actions);
-  session = step.session;
+  const step = state.core.apply(state.session, actions);
+  dispatch({ type: 'acted', session: step.session });
   draw();
   keepSession();
   afterPaint();
@@ -175,205 +144,42 @@ function act(actions) {
 
 // The view of the page as it stands: the session, the device's plans (the
 // one shown with its inputs as the session has them), the month view.
-function viewNow() {
+function viewNow(month = $('chooser').open ? state.chooser : null) {
+  const { store, session, core } = state;
   const plans = store.plans.map((p) => (p.id === store.current ? { ...p, inputs: session.inputs } : p));
-  const month = $('chooser').open || chooser.opening
-    ? { box: chooser.box, year: chooser.year, month: chooser.month, selected: chooser.selected } : null;
-  return core.view(session, plans, store.current, month, today, calendarStamp());
+  return core.view(session, plans, store.current, month, state.today, calendarStamp());
 }
 
 function draw() {
   view = viewNow();
-  renderPlan();
+  drawPlan(view, { choose: openChooser, reset: resetBox });
 }
 
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
 function refresh({ tell = false } = {}) {
-  if (!core) return;
-  if (tell) switcherDue = true;
+  if (!state.core) return;
+  if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
-  showMessages(tell);
+  drawMessages(view, state.touched, tell);
   if (tell && step.said) announce(step.message.text);
 }
 
 // The plan shown made afresh: a plan opened, switched to or linked.
 function showPlan({ tell = false } = {}) {
   const shown = current();
-  if (!shown || !core) return;
-  session = core.restore(shown.inputs, shown.custom, shown.chosen);
+  if (!shown || !state.core) return;
+  const session = state.core.restore(shown.inputs, shown.custom, shown.chosen);
+  dispatch({ type: 'acted', session });
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
-  touched.clear();
-  if (tell) for (const box of MESSAGE_BOXES) touched.add(box);
+  dispatch({ type: 'shown', tell });
   draw();
   keepSession();
   afterPaint();
-  showMessages(tell);
+  drawMessages(view, state.touched, tell);
   renderSwitcher();
-}
-
-function showMessages(tell) {
-  const current = new Map(view.messages.map((m) => [m.box, m.text]));
-  for (const box of MESSAGE_BOXES) {
-    const element = $(`${box}-message`);
-    // A message only at a box the family has changed, or once it settled.
-    const text = touched.has(box) ? (current.get(box) ?? '') : '';
-    const next = tell ? text : (text ? element.textContent : '');
-    if (element.textContent !== next) element.textContent = next;
-    const field = box === SEX_BOX ? $('sex') : $(box);
-    if (next) field.setAttribute('aria-invalid', 'true');
-    else field.removeAttribute('aria-invalid');
-  }
-}
-
-function element(tag, className, text) {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
-
-// The rows are made once and filled on every change, so that a button the
-// user is on stays the same element.
-const rowElements = new Map();
-
-function rowElement(row) {
-  let li = rowElements.get(row.key);
-  if (li) return li;
-  li = element('li', 'row');
-  li.dataset.key = row.key;
-  const head = element('div', 'row-head');
-  const caption = element('h3', 'caption');
-  caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', view.words.nextMark));
-  const explanation = element('p', 'explanation', row.explanation);
-  explanation.id = `explanation-${row.key}`;
-  head.append(caption, explanation);
-  li.append(head);
-  // The law's deadline heads the 出生届's row; the day to file is the family's.
-  const deadline = element('div', 'deadline');
-  const line = element('p', 'deadline-line');
-  line.append(element('span', 'deadline-label'), element('span', 'deadline-text'), element('span', 'when'));
-  deadline.append(line, element('p', 'deadline-reason'), element('p', 'deadline-countdown'));
-  deadline.hidden = true;
-  li.append(deadline);
-  $('rows').append(li);
-  rowElements.set(row.key, li);
-  return li;
-}
-
-function dateElement(li, date) {
-  let div = li.querySelector(`[data-box="${date.box}"]`);
-  if (div) return div;
-  div = element('div', 'date');
-  div.dataset.box = date.box;
-  const line = element('p', 'date-line');
-  line.append(element('span', 'label'), element('span', 'age'), element('span', 'text'), element('span', 'when'));
-  const meta = element('div', 'date-meta');
-  const said = element('p', 'date-said');
-  said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', view.words.chosenMark));
-  const notes = element('ul', 'notes');
-  const origins = element('p', 'origins');
-  const countNote = element('p', 'count-note');
-  const good = element('div', 'good');
-  good.append(element('p', 'good-label', view.words.goodDays), element('ol', 'good-days'));
-  const actions = element('div', 'date-actions');
-  const choose = element('button', 'choose', view.words.chooseButton);
-  choose.type = 'button';
-  choose.setAttribute('aria-describedby', `explanation-${li.dataset.key}`);
-  choose.addEventListener('click', () => openChooser(date.box, choose));
-  const reset = element('button', 'reset', view.words.resetButton);
-  reset.type = 'button';
-  reset.addEventListener('click', () => resetBox(date.box, choose));
-  actions.append(choose, reset);
-  meta.append(said, actions);
-  div.append(line, meta, notes, origins, countNote, good);
-  li.append(div);
-  return div;
-}
-
-function fillList(list, texts) {
-  while (list.children.length > texts.length) list.lastChild.remove();
-  texts.forEach((text, i) => {
-    const item = list.children[i] ?? list.appendChild(element('li'));
-    if (item.textContent !== text) item.textContent = text;
-  });
-}
-
-function setText(parent, selector, text) {
-  const e = parent.querySelector(selector);
-  if (e.textContent !== text) e.textContent = text;
-  e.hidden = !text;
-}
-
-function renderPlan() {
-  $('heading').textContent = view.heading;
-  $('printed-heading').textContent = view.printedHeading;
-  document.title = view.title;
-  const birthdayLine = $('birthday-line');
-  birthdayLine.textContent = view.birthdayLine;
-  if (view.birthdayFault) birthdayLine.append(element('span', 'fault', view.birthdayFault));
-  $('plan-empty').hidden = !view.planEmpty;
-  // A birthday that names no day shows no dates of another.
-  $('rows').hidden = !view.showsDates;
-  $('next-line').textContent = view.nextLine;
-  // The rows are made with the first plan, an empty one when the core has
-  // just loaded, so that the key that completes a birthday only fills them.
-  const made = view.rows.map((row) => {
-    const li = rowElement(row);
-    return row.dates.map((date) => dateElement(li, date));
-  });
-  if (!view.showsDates) {
-    $('past').hidden = true;
-    return;
-  }
-  view.rows.forEach((row, r) => {
-    const li = rowElements.get(row.key);
-    const list = row.goneBy ? $('past-rows') : $('rows');
-    if (li.parentElement !== list) {
-      // In the rows' own order.
-      const after = [...list.children].find((other) =>
-        view.rows.findIndex((x) => x.key === other.dataset.key) > r);
-      list.insertBefore(li, after ?? null);
-    }
-    li.classList.toggle('next', row.next);
-    const deadline = li.querySelector('.deadline');
-    deadline.hidden = !row.deadline.shown;
-    setText(deadline, '.deadline-label', row.deadline.label);
-    setText(deadline, '.deadline-text', row.deadline.text);
-    setText(deadline, '.deadline-reason', row.deadline.reason);
-    setText(deadline, '.deadline-countdown', row.deadline.countdown);
-    setText(deadline, '.when', '');
-    row.dates.forEach((date, index) => {
-      const div = made[r][index];
-      div.hidden = !date.shown;
-      div.classList.toggle('rule-day', date.ruleDay);
-      setText(div, '.label', date.label);
-      setText(div, '.age', date.ageText);
-      setText(div, '.text', date.dayText);
-      div.querySelector('.text').classList.toggle('empty', date.ruleDay || !date.hasDay);
-      setText(div, '.when', date.whenText);
-      setText(div, '.rokuyo', date.rokuyoAndHoliday);
-      div.querySelector('.chosen-mark').hidden = !date.chosen;
-      fillList(div.querySelector('.notes'), date.notes);
-      setText(div, '.origins', date.origins);
-      setText(div, '.count-note', date.countNote);
-      fillList(div.querySelector('.good-days'), date.rowGoodDays);
-      div.querySelector('.good').hidden = date.rowGoodDays.length === 0;
-      div.classList.toggle('to-choose', date.toChoose);
-      const choose = div.querySelector('.choose');
-      choose.disabled = !date.hasDay;
-      // Named with its row and day for a screen reader, and described by
-      // the row's explanation, read as a whole.
-      if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);
-      const reset = div.querySelector('.reset');
-      reset.hidden = !date.canGoBackToRule;
-      if (reset.getAttribute('aria-label') !== date.resetName) reset.setAttribute('aria-label', date.resetName);
-    });
-  });
-  $('past').hidden = view.pastRows === 0;
-  $('past-count').textContent = String(view.pastRows);
 }
 
 function resetBox(box, focusAfter) {
@@ -418,80 +224,29 @@ function hush() {
 // The plans on this device
 
 // The switcher is brought up to date when the inputs settle, not at every
-// key: a list whose options change under the family is heard by a screen
-// reader as if it had been moved to, and an arrow key then switches plans.
-// Options are updated in place, so that nothing changes that has not.
+// key (view.js).
 function renderSwitcher() {
-  switcherDue = false;
-  // The labels are the core's: the switcher waits for it.
-  if (!view) return;
-  const select = $('plan-switch');
-  const byId = new Map([...select.options].map((option) => [option.value, option]));
-  view.plans.forEach((p, i) => {
-    let option = byId.get(p.id);
-    if (!option) option = element('option');
-    option.value = p.id;
-    if (option.textContent !== p.label) option.textContent = p.label;
-    if (select.options[i] !== option) select.insertBefore(option, select.options[i] ?? null);
-    byId.delete(p.id);
-  });
-  for (const option of byId.values()) option.remove();
-  if (select.value !== store.current) select.value = store.current;
-  // A first visit has no plan to switch between: nothing above the inputs.
-  if (view.showsPlans) $('plans').hidden = false;
+  dispatch({ type: 'switcherDrawn' });
+  drawSwitcher(view, state.store.current);
 }
 
 function switchTo(id) {
-  store = { ...store, current: id };
-  save();
-  showPlan();
-  writeAddress();
+  dispatch({ type: 'switched', id });
 }
 
 function newPlan() {
-  const id = newId();
-  change(emptyPlan(id, core ? core.customaryCounts('') : { omiyaDays: '', eatDays: '' }));
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planMade'));
-  $('txtname').focus();
+  dispatch({ type: 'planMade', plan: emptyPlan(newId(), state.core?.customaryCounts('')) });
 }
-
-let removed = null;
 
 function deletePlan() {
   const shown = current();
   if (!shown) return;
   const label = view?.plans.find((p) => p.id === shown.id)?.label ?? '';
-  const result = removePlan(store, shown.id);
-  store = result.store;
-  gone.add(shown.id);
-  changed.delete(shown.id);
-  removed = result.removed;
-  if (store.plans.length === 0) change(emptyPlan(newId(), core.customaryCounts('')));
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planDeleted', label), true);
+  dispatch({ type: 'planDeleted', label, standIn: emptyPlan(newId(), state.core.customaryCounts('')) });
 }
 
 function undoDelete() {
-  if (!removed) return;
-  // An empty plan made only to stand in for the one deleted goes again.
-  const stand = current();
-  if (stand && store.plans.length === 1 && !worthKeeping(stand)) {
-    store = removePlan(store, stand.id).store;
-    changed.delete(stand.id);
-  }
-  store = restorePlan(store, removed);
-  changed.add(removed.plan.id);
-  gone.delete(removed.plan.id);
-  removed = null;
-  save();
-  showPlan();
-  writeAddress();
-  plansStatus(core.notice('planBack'));
+  dispatch({ type: 'undone' });
 }
 
 function plansStatus(text, canUndo = false) {
@@ -504,43 +259,20 @@ function plansStatus(text, canUndo = false) {
 // ---------------------------------------------------------------------------
 // Taking the plan along: the calendar file, Google's calendar, LINE, the link
 
-let afterPaintDue = false;
-// The inputs settled since the plans' switcher was last brought up to date.
-let switcherDue = false;
-
 // What can wait until the plan is on the screen: storage, the address, and
 // the section below the plan. They are done when the browser is idle after
 // the next frame (soon after it where there is no idle callback).
 function afterPaint() {
-  if (afterPaintDue) return;
-  afterPaintDue = true;
+  if (state.paintDue) return;
+  dispatch({ type: 'paintDue' });
   const whenIdle = window.requestIdleCallback ?? ((task) => setTimeout(task, 50));
   requestAnimationFrame(() => whenIdle(() => {
-    afterPaintDue = false;
+    dispatch({ type: 'painted' });
     save();
     writeAddress();
-    renderTake();
-    if (switcherDue) renderSwitcher();
+    drawTake(view);
+    if (state.switcherDue) renderSwitcher();
   }, { timeout: 500 }));
-}
-
-function renderTake() {
-  const { calendar } = view;
-  $('take').hidden = !view.showsDates;
-  $('calendar-message').textContent = calendar.message;
-  const canWrite = calendar.text !== '';
-  for (const id of ['share-ics', 'download-ics']) $(id).disabled = !canWrite;
-  const list = $('google-events');
-  list.replaceChildren(...calendar.events.map((event) => {
-    const a = element('a', undefined, event.linkText);
-    a.href = event.link;
-    a.target = '_blank';
-    a.rel = 'noopener';
-    a.dataset.uid = event.uid;
-    const li = element('li');
-    li.append(a);
-    return li;
-  }));
 }
 
 // The calendar file as it stands now, stamped with this moment.
@@ -565,7 +297,7 @@ function downloadCalendar() {
   a.remove();
   // The download has its own copy once it has started.
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
-  status(core.notice('calendarSaved', file.name));
+  status(state.core.notice('calendarSaved', file.name));
 }
 
 function canShareFiles() {
@@ -580,7 +312,7 @@ async function shareCalendar() {
   try {
     await navigator.share({ files: [file], title: view.heading });
   } catch (error) {
-    if (error.name !== 'AbortError') status(core.notice('calendarNotShared'));
+    if (error.name !== 'AbortError') status(state.core.notice('calendarNotShared'));
   }
 }
 
@@ -597,21 +329,21 @@ async function shareText(text, copied) {
     await navigator.clipboard.writeText(text.text ?? text.url);
     status(copied);
   } catch {
-    status(core.notice('sendThis', text.text ?? text.url));
+    status(state.core.notice('sendThis', text.text ?? text.url));
   }
 }
 
 function shareLink() {
   writeAddress();
   return shareText({ title: view?.heading ?? document.title, url: location.href },
-    core.notice('linkCopied'));
+    state.core.notice('linkCopied'));
 }
 
 // A short text for LINE: the next three events and the link.
 function shareLine() {
   writeAddress();
-  return shareText({ text: core.share(session, today, location.href) },
-    core.notice('textCopied'));
+  return shareText({ text: state.core.share(state.session, state.today, location.href) },
+    state.core.notice('textCopied'));
 }
 
 function status(text) {
@@ -622,11 +354,8 @@ function status(text) {
 // ---------------------------------------------------------------------------
 // The month view
 
-// The month view's state: the box, the month shown (0: the selected day's)
-// and the day selected; `opening` while it is being made.
-const chooser = { box: '', year: 0, month: 0, selected: '', opener: null, opening: false };
-// The month view closed, and the page is going back past its history entry.
-let leavingChooser = false;
+// The button that opened the month view, which has the focus back after it.
+let opener = null;
 // The phone's Back closes the month view. A browser with close watchers
 // (Chrome on Android) closes a modal dialog on Back by itself; elsewhere the
 // month view takes a history entry of its own, which Back leaves. The entry
@@ -635,11 +364,11 @@ let leavingChooser = false;
 // row's button, so nothing was said.
 const closedByBack = 'CloseWatcher' in window;
 
-function openChooser(box, opener) {
+function openChooser(box, button) {
   const date = findDate(box);
   if (!date?.hasDay) return;
-  chooser.box = box;
-  chooser.opener = opener;
+  dispatch({ type: 'chooserOpened', box });
+  opener = button;
   const closed = $('chooser');
   closed.replaceWith(closed.cloneNode(true));
   $('chooser-title').textContent = date.chooserTitle;
@@ -655,88 +384,20 @@ function openChooser(box, opener) {
     return li;
   }));
   $('chooser-good').hidden = date.goodDays.length === 0;
-  chooser.year = 0;
-  chooser.month = 0;
   hush();
   $('chooser').showModal();
   if (!closedByBack) history.pushState({ chooser: true }, '', location.href);
   select(date.day, { focus: true });
 }
 
-// The month's cells are made once, six weeks of them, and filled for each
-// month: the cell that has the focus is never taken away from under it,
-// which a screen reader would follow by saying nothing of the next.
-function monthCells() {
-  const body = $('month-days');
-  if (body.children.length === 0) {
-    for (let week = 0; week < 6; ++week) {
-      const tr = element('tr');
-      for (let day = 0; day < 7; ++day) {
-        const td = element('td');
-        td.setAttribute('role', 'gridcell');
-        tr.append(td);
-      }
-      body.append(tr);
-    }
-  }
-  return [...body.querySelectorAll('td')];
-}
-
-// The month view drawn from the view's month: the month of the day
-// selected, its cells with their flags, the note of that day.
-function renderMonth(month) {
-  $('month-title').textContent = month.title;
-  $('previous-month').disabled = !month.hasPrevious;
-  $('next-month').disabled = !month.hasNext;
-  const tds = monthCells();
-  tds.forEach((td, i) => {
-    const cell = month.cells[i];
-    if (i % 7 === 0) td.parentElement.hidden = !cell;
-    td.className = '';
-    td.removeAttribute('title');
-    if (!cell?.day) {
-      delete td.dataset.day;
-      td.removeAttribute('tabindex');
-      td.removeAttribute('aria-selected');
-      td.replaceChildren();
-      return;
-    }
-    td.dataset.day = cell.day;
-    td.tabIndex = cell.selected ? 0 : -1;
-    td.setAttribute('aria-selected', String(cell.selected));
-    td.classList.toggle('selected', cell.selected);
-    td.classList.toggle('sat', cell.tone === 'saturday');
-    td.classList.toggle('sun', cell.tone === 'holiday');
-    td.classList.toggle('marked', cell.suggested);
-    td.classList.toggle('closed', cell.closed);
-    td.classList.toggle('deadline', cell.deadline);
-    td.classList.toggle('chosen', cell.chosen);
-    td.classList.toggle('today', cell.today);
-    // Read out as the whole day, 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」;
-    // the number, 六曜 and marks are for the eye.
-    const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
-    if (cell.mark) seen.unshift(element('span', 'mark', cell.mark));
-    if (cell.tag) seen.push(element('span', 'tag', cell.tag));
-    for (const e of seen) e.setAttribute('aria-hidden', 'true');
-    td.replaceChildren(element('span', 'visually-hidden', cell.label), ...seen);
-    if (cell.title) td.title = cell.title;
-  });
-  $('day-note').textContent = month.note;
-}
-
 function select(day, { focus }) {
   const focused = document.activeElement;
-  const before = { year: chooser.year, month: chooser.month };
-  chooser.selected = day;
-  chooser.year = 0;
-  chooser.month = 0;
-  chooser.opening = true;
-  const { month } = viewNow();
-  chooser.opening = false;
-  chooser.year = month.year;
-  chooser.month = month.month;
+  const before = state.chooser;
+  // The month of the day selected (0: the day's own).
+  const { month } = viewNow({ box: before.box, year: 0, month: 0, selected: day });
+  dispatch({ type: 'daySelected', day, year: month.year, month: month.month });
   const newMonth = month.year !== before.year || month.month !== before.month;
-  renderMonth(month);
+  drawMonth(month);
   for (const button of $('chooser-good-days').querySelectorAll('.good-day')) {
     const on = button.dataset.day === day;
     button.setAttribute('aria-pressed', String(on));
@@ -752,7 +413,7 @@ function select(day, { focus }) {
 }
 
 function accept() {
-  const step = act([{ kind: 'choose', box: chooser.box, day: chooser.selected }]);
+  const step = act([{ kind: 'choose', box: state.chooser.box, day: state.chooser.selected }]);
   if (step.said) announce(step.message.text);
   closeChooser();
 }
@@ -781,7 +442,7 @@ function onGridKey(event) {
   const move = moves[event.key];
   if (!move) return;
   event.preventDefault();
-  select(core.moveDay(chooser.selected, move), { focus: true });
+  select(state.core.moveDay(state.chooser.selected, move), { focus: true });
 }
 
 // Up and down move within the suggestions, as in any list.
@@ -832,8 +493,8 @@ function wireChooser() {
     const good = within(event, '#chooser-good-days .good-day');
     if (td) select(td.dataset.day, { focus: true });
     else if (good) select(good.dataset.day, { focus: false });
-    else if (within(event, '#previous-month')) select(core.moveDay(chooser.selected, 'previousMonth'), { focus: false });
-    else if (within(event, '#next-month')) select(core.moveDay(chooser.selected, 'nextMonth'), { focus: false });
+    else if (within(event, '#previous-month')) select(state.core.moveDay(state.chooser.selected, 'previousMonth'), { focus: false });
+    else if (within(event, '#next-month')) select(state.core.moveDay(state.chooser.selected, 'nextMonth'), { focus: false });
     else if (within(event, '#choose-ok')) accept();
     else if (within(event, '#choose-cancel')) closeChooser();
   });
@@ -845,60 +506,20 @@ function wireChooser() {
     if (event.target.id !== 'chooser') return;
     // The history entry the month view made goes with it.
     if (history.state?.chooser) {
-      leavingChooser = true;
+      dispatch({ type: 'leavingChooser', leaving: true });
       history.back();
     }
-    chooser.opener?.focus();
+    opener?.focus();
   }, true);
   window.addEventListener('popstate', () => {
-    if (leavingChooser) {
+    if (state.leavingChooser) {
       // Back on the entry before the month view, whose address is older
       // than the plan: the address is the plan's again.
-      leavingChooser = false;
+      dispatch({ type: 'leavingChooser', leaving: false });
       writeAddress();
       return;
     }
     if ($('chooser').open && !history.state?.chooser) $('chooser').close();
-  });
-}
-
-// ---------------------------------------------------------------------------
-// Offline and updates
-
-function offerUpdate(worker) {
-  $('update').hidden = false;
-  $('update-now').onclick = () => worker.postMessage({ type: 'skip-waiting' });
-}
-
-function keepOffline() {
-  if (!('serviceWorker' in navigator)) return;
-  // Whether a worker already served this page: the first worker taking it
-  // over is not a new version, any later one is.
-  let served = Boolean(navigator.serviceWorker.controller);
-  navigator.serviceWorker.register('sw.js').then((registration) => {
-    const offer = () => {
-      if (registration.waiting && navigator.serviceWorker.controller) offerUpdate(registration.waiting);
-    };
-    offer();
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      worker?.addEventListener('statechange', () => {
-        if (worker.state === 'installed') offer();
-      });
-    });
-  }).catch(() => {});
-  navigator.serviceWorker.ready.then(() => {
-    $('offline-status').textContent = word('offline');
-  });
-  // A new version has taken over (in this tab or another): every open tab
-  // reloads, its plans kept, so that none runs the old page on the new core.
-  navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (!served) {
-      served = true;
-      return;
-    }
-    save();
-    location.reload();
   });
 }
 
@@ -908,13 +529,8 @@ function keepOffline() {
 // touches an input, or once the page is idle. Once loaded it makes a plan it
 // throws away, so that the 旧暦 (tens of milliseconds on its first use) and
 // the code a plan runs are ready before the digit that completes a birthday.
-let coreLoading = null;
-// A link or an input was settled before the core was there.
-let settled = false;
-
-function startCore() {
-  coreLoading ??= loadCore().then((loaded) => {
-    core = loaded;
+const startCore = once(() => loadCore().then((core) => {
+    dispatch({ type: 'coreLoaded', core });
     if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
     const shown = current();
@@ -927,43 +543,37 @@ function startCore() {
     if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
       change({ ...shown, inputs: typed, custom });
     }
-    showPlan({ tell: settled });
+    showPlan({ tell: state.settled });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, (error) => {
     // The host has a newer version, without this page's core: the page is
     // reloaded as the new one, its plans kept, never run on another core.
     if (error?.name === 'CoreReplaced') {
-      $('update').hidden = false;
-      $('update-now').onclick = () => {
-        save();
-        location.reload();
-      };
+      offerReload(save);
       return;
     }
     $('plan-empty').textContent = word('no-core');
-  });
-  return coreLoading;
+  }));
+
+// A function that does its work at its first call, and at every call gives
+// what that first call gave.
+function once(work) {
+  let done = null;
+  return () => (done ??= { value: work() }).value;
 }
 
 // The address's plan, if it holds one: opened as its own entry (or its
 // entry updated), never in place of another.
 function takeLink() {
-  const link = readLink(location.hash);
-  const shown = current();
-  // The page's own address (back from the month view): nothing to open.
-  if (link.kind === 'plan' && shown && link.plan.id === shown.id &&
-      linkOf(link.plan) === linkOf(shown)) {
-    return false;
-  }
+  // The page's own address (back from the month view) is none.
+  const link = linkInAddress(current());
   if (link.kind === 'newer') {
     plansStatus(word('newer-link'));
     return false;
   }
   if (link.kind !== 'plan') return false;
-  store = openLinked(store, link.plan);
-  changed.add(store.current);
-  settled = true;
+  dispatch({ type: 'linked', plan: link.plan, id: newId() });
   return true;
 }
 
@@ -976,6 +586,7 @@ function wireInputs() {
     const field = FIELD_OF_BOX[box];
     const shown = current();
     if (!shown || !field) return;
+    const { core } = state;
     const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
     // The counts still the custom's follow the sex chosen.
     if (core) {
@@ -985,19 +596,17 @@ function wireInputs() {
       }
     }
     change({ ...shown, custom });
-    if (field === 'sex') touched.add(SEX_BOX);
+    if (field === 'sex') dispatch({ type: 'touched', box: SEX_BOX });
     refresh({ tell: field === 'sex' });
   });
   form.addEventListener('change', (event) => {
     const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
-    touched.add(box);
-    settled = true;
+    dispatch({ type: 'touched', box, settled: true });
     refresh({ tell: true });
   });
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
-    for (const box of MESSAGE_BOXES) touched.add(box);
-    settled = true;
+    dispatch({ type: 'entered' });
     refresh({ tell: true });
   });
 }
@@ -1016,25 +625,14 @@ function wirePlans() {
 }
 
 async function start() {
-  store = readStore(stored(STORE_KEY), stored(OLD_KEY));
+  dispatch({ type: 'read', store: readPlans() });
   const linked = takeLink();
-  if (store.setAside.length) save();
+  if (state.store.setAside.length) save();
   // Plans set aside, said once: here or by the tab that set them aside.
-  const aside = setAside().length;
-  const told = Number(stored(`${SET_ASIDE_KEY}.told`) ?? 0);
-  if (aside > told) {
-    plansStatus(word('set-aside', aside - told));
-    try {
-      localStorage.setItem(`${SET_ASIDE_KEY}.told`, String(aside));
-    } catch {
-      // Said again next time.
-    }
-  } else if (store.said) {
-    plansStatus(word(store.said.word, store.said.count));
-  }
-  window.addEventListener('storage', (event) => {
-    if (event.key === STORE_KEY) takeOthers(event.newValue);
-  });
+  const untold = setAsideUntold();
+  if (untold > 0) plansStatus(word('set-aside', untold));
+  else if (state.store.said) plansStatus(word(state.store.said.word, state.store.said.count));
+  onOthersWrite((theirs) => dispatch({ type: 'othersWrote', theirs }));
   const shown = current();
   if (shown) showInputs(shown);
   renderSwitcher();
@@ -1055,7 +653,7 @@ async function start() {
       return;
     }
     save();
-    if (!core) {
+    if (!state.core) {
       startCore();
       return;
     }
@@ -1066,13 +664,13 @@ async function start() {
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') {
       save();
-    } else if (core && localDay() !== today) {
-      today = localDay();
+    } else if (state.core && localDay() !== state.today) {
+      dispatch({ type: 'newDay', today: localDay() });
       refresh();
     }
   });
   document.documentElement.dataset.ready = 'true';
-  keepOffline();
+  keepOffline({ offlineText: () => word('offline'), beforeReload: save });
   // A first visit stays light: the core (and with it the counts the
   // custom gives) comes with the first touch of an input.
   if (linked || shown?.inputs.birthday || $('inputs').contains(document.activeElement)) await startCore();

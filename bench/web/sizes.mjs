@@ -17,8 +17,8 @@ if (!site) {
 // The page, its style and scripts, the core, and the two pictures it shows;
 // the code and the pictures by their names before the build named them by
 // their content ("pelundra.js" is served as "pelundra.98a6c854.js").
-const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'pelundra.js', 'plans.js', 'pelundra-core.mjs',
-  'pelundra-core.wasm', 'baby.png', 'icons/watch.svg'];
+const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'state.js', 'view.js', 'storage.js', 'links.js', 'offline.js',
+  'pelundra.js', 'plans.js', 'pelundra-core.mjs', 'pelundra-core.wasm', 'baby.png', 'icons/watch.svg'];
 
 function builtName(file) {
   const folder = dirname(file);

@@ -1,0 +1,279 @@
+// What the page draws: the core's view of the state (plan/page_view.h) put
+// in the page's elements, and nothing else. Elements are made once and
+// filled at each drawing, so that a control the family is on stays the same
+// element; nothing here decides a rule or a text, and nothing changes the
+// state: the buttons it makes call the handlers it is given.
+
+import { MESSAGE_BOXES } from './state.js';
+
+// The sex is two radio buttons (the core's box txtseku2).
+const SEX_BOX = 'txtseku2';
+
+const $ = (id) => document.getElementById(id);
+
+// The messages at the inputs: only at a box the family has touched; while
+// typing (not `tell`) a message may go away but none appears.
+export function drawMessages(view, touched, tell) {
+  const current = new Map(view.messages.map((m) => [m.box, m.text]));
+  for (const box of MESSAGE_BOXES) {
+    const element = $(`${box}-message`);
+    // A message only at a box the family has changed, or once it settled.
+    const text = touched.has(box) ? (current.get(box) ?? '') : '';
+    const next = tell ? text : (text ? element.textContent : '');
+    if (element.textContent !== next) element.textContent = next;
+    const field = box === SEX_BOX ? $('sex') : $(box);
+    if (next) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+  }
+}
+
+export function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+
+// The rows are made once and filled on every change, so that a button the
+// user is on stays the same element.
+const rowElements = new Map();
+
+function rowElement(view, row) {
+  let li = rowElements.get(row.key);
+  if (li) return li;
+  li = element('li', 'row');
+  li.dataset.key = row.key;
+  const head = element('div', 'row-head');
+  const caption = element('h3', 'caption');
+  caption.append(element('span', 'caption-text', row.caption), element('span', 'next-mark', view.words.nextMark));
+  const explanation = element('p', 'explanation', row.explanation);
+  explanation.id = `explanation-${row.key}`;
+  head.append(caption, explanation);
+  li.append(head);
+  // The law's deadline heads the 出生届's row; the day to file is the family's.
+  const deadline = element('div', 'deadline');
+  const line = element('p', 'deadline-line');
+  line.append(element('span', 'deadline-label'), element('span', 'deadline-text'), element('span', 'when'));
+  deadline.append(line, element('p', 'deadline-reason'), element('p', 'deadline-countdown'));
+  deadline.hidden = true;
+  li.append(deadline);
+  $('rows').append(li);
+  rowElements.set(row.key, li);
+  return li;
+}
+
+function dateElement(view, li, date, on) {
+  let div = li.querySelector(`[data-box="${date.box}"]`);
+  if (div) return div;
+  div = element('div', 'date');
+  div.dataset.box = date.box;
+  const line = element('p', 'date-line');
+  line.append(element('span', 'label'), element('span', 'age'), element('span', 'text'), element('span', 'when'));
+  const meta = element('div', 'date-meta');
+  const said = element('p', 'date-said');
+  said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', view.words.chosenMark));
+  const notes = element('ul', 'notes');
+  const origins = element('p', 'origins');
+  const countNote = element('p', 'count-note');
+  const good = element('div', 'good');
+  good.append(element('p', 'good-label', view.words.goodDays), element('ol', 'good-days'));
+  const actions = element('div', 'date-actions');
+  const choose = element('button', 'choose', view.words.chooseButton);
+  choose.type = 'button';
+  choose.setAttribute('aria-describedby', `explanation-${li.dataset.key}`);
+  choose.addEventListener('click', () => on.choose(date.box, choose));
+  const reset = element('button', 'reset', view.words.resetButton);
+  reset.type = 'button';
+  reset.addEventListener('click', () => on.reset(date.box, choose));
+  actions.append(choose, reset);
+  meta.append(said, actions);
+  div.append(line, meta, notes, origins, countNote, good);
+  li.append(div);
+  return div;
+}
+
+function fillList(list, texts) {
+  while (list.children.length > texts.length) list.lastChild.remove();
+  texts.forEach((text, i) => {
+    const item = list.children[i] ?? list.appendChild(element('li'));
+    if (item.textContent !== text) item.textContent = text;
+  });
+}
+
+function setText(parent, selector, text) {
+  const e = parent.querySelector(selector);
+  if (e.textContent !== text) e.textContent = text;
+  e.hidden = !text;
+}
+
+export function drawPlan(view, on) {
+  $('heading').textContent = view.heading;
+  $('printed-heading').textContent = view.printedHeading;
+  document.title = view.title;
+  const birthdayLine = $('birthday-line');
+  birthdayLine.textContent = view.birthdayLine;
+  if (view.birthdayFault) birthdayLine.append(element('span', 'fault', view.birthdayFault));
+  $('plan-empty').hidden = !view.planEmpty;
+  // A birthday that names no day shows no dates of another.
+  $('rows').hidden = !view.showsDates;
+  $('next-line').textContent = view.nextLine;
+  // The rows are made with the first plan, an empty one when the core has
+  // just loaded, so that the key that completes a birthday only fills them.
+  const made = view.rows.map((row) => {
+    const li = rowElement(view, row);
+    return row.dates.map((date) => dateElement(view, li, date, on));
+  });
+  if (!view.showsDates) {
+    $('past').hidden = true;
+    return;
+  }
+  view.rows.forEach((row, r) => {
+    const li = rowElements.get(row.key);
+    const list = row.goneBy ? $('past-rows') : $('rows');
+    if (li.parentElement !== list) {
+      // In the rows' own order.
+      const after = [...list.children].find((other) =>
+        view.rows.findIndex((x) => x.key === other.dataset.key) > r);
+      list.insertBefore(li, after ?? null);
+    }
+    li.classList.toggle('next', row.next);
+    const deadline = li.querySelector('.deadline');
+    deadline.hidden = !row.deadline.shown;
+    setText(deadline, '.deadline-label', row.deadline.label);
+    setText(deadline, '.deadline-text', row.deadline.text);
+    setText(deadline, '.deadline-reason', row.deadline.reason);
+    setText(deadline, '.deadline-countdown', row.deadline.countdown);
+    setText(deadline, '.when', '');
+    row.dates.forEach((date, index) => {
+      const div = made[r][index];
+      div.hidden = !date.shown;
+      div.classList.toggle('rule-day', date.ruleDay);
+      setText(div, '.label', date.label);
+      setText(div, '.age', date.ageText);
+      setText(div, '.text', date.dayText);
+      div.querySelector('.text').classList.toggle('empty', date.ruleDay || !date.hasDay);
+      setText(div, '.when', date.whenText);
+      setText(div, '.rokuyo', date.rokuyoAndHoliday);
+      div.querySelector('.chosen-mark').hidden = !date.chosen;
+      fillList(div.querySelector('.notes'), date.notes);
+      setText(div, '.origins', date.origins);
+      setText(div, '.count-note', date.countNote);
+      fillList(div.querySelector('.good-days'), date.rowGoodDays);
+      div.querySelector('.good').hidden = date.rowGoodDays.length === 0;
+      div.classList.toggle('to-choose', date.toChoose);
+      const choose = div.querySelector('.choose');
+      choose.disabled = !date.hasDay;
+      // Named with its row and day for a screen reader, and described by
+      // the row's explanation, read as a whole.
+      if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);
+      const reset = div.querySelector('.reset');
+      reset.hidden = !date.canGoBackToRule;
+      if (reset.getAttribute('aria-label') !== date.resetName) reset.setAttribute('aria-label', date.resetName);
+    });
+  });
+  $('past').hidden = view.pastRows === 0;
+  $('past-count').textContent = String(view.pastRows);
+}
+
+export function drawTake(view) {
+  const { calendar } = view;
+  $('take').hidden = !view.showsDates;
+  $('calendar-message').textContent = calendar.message;
+  const canWrite = calendar.text !== '';
+  for (const id of ['share-ics', 'download-ics']) $(id).disabled = !canWrite;
+  const list = $('google-events');
+  list.replaceChildren(...calendar.events.map((event) => {
+    const a = element('a', undefined, event.linkText);
+    a.href = event.link;
+    a.target = '_blank';
+    a.rel = 'noopener';
+    a.dataset.uid = event.uid;
+    const li = element('li');
+    li.append(a);
+    return li;
+  }));
+}
+
+// The month's cells are made once, six weeks of them, and filled for each
+// month: the cell that has the focus is never taken away from under it,
+// which a screen reader would follow by saying nothing of the next.
+function monthCells() {
+  const body = $('month-days');
+  if (body.children.length === 0) {
+    for (let week = 0; week < 6; ++week) {
+      const tr = element('tr');
+      for (let day = 0; day < 7; ++day) {
+        const td = element('td');
+        td.setAttribute('role', 'gridcell');
+        tr.append(td);
+      }
+      body.append(tr);
+    }
+  }
+  return [...body.querySelectorAll('td')];
+}
+
+// The month view drawn from the view's month: the month of the day
+// selected, its cells with their flags, the note of that day.
+export function drawMonth(month) {
+  $('month-title').textContent = month.title;
+  $('previous-month').disabled = !month.hasPrevious;
+  $('next-month').disabled = !month.hasNext;
+  const tds = monthCells();
+  tds.forEach((td, i) => {
+    const cell = month.cells[i];
+    if (i % 7 === 0) td.parentElement.hidden = !cell;
+    td.className = '';
+    td.removeAttribute('title');
+    if (!cell?.day) {
+      delete td.dataset.day;
+      td.removeAttribute('tabindex');
+      td.removeAttribute('aria-selected');
+      td.replaceChildren();
+      return;
+    }
+    td.dataset.day = cell.day;
+    td.tabIndex = cell.selected ? 0 : -1;
+    td.setAttribute('aria-selected', String(cell.selected));
+    td.classList.toggle('selected', cell.selected);
+    td.classList.toggle('sat', cell.tone === 'saturday');
+    td.classList.toggle('sun', cell.tone === 'holiday');
+    td.classList.toggle('marked', cell.suggested);
+    td.classList.toggle('closed', cell.closed);
+    td.classList.toggle('deadline', cell.deadline);
+    td.classList.toggle('chosen', cell.chosen);
+    td.classList.toggle('today', cell.today);
+    // Read out as the whole day, 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」;
+    // the number, 六曜 and marks are for the eye.
+    const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
+    if (cell.mark) seen.unshift(element('span', 'mark', cell.mark));
+    if (cell.tag) seen.push(element('span', 'tag', cell.tag));
+    for (const e of seen) e.setAttribute('aria-hidden', 'true');
+    td.replaceChildren(element('span', 'visually-hidden', cell.label), ...seen);
+    if (cell.title) td.title = cell.title;
+  });
+  $('day-note').textContent = month.note;
+}
+
+// The switcher is brought up to date when the inputs settle, not at every
+// key: a list whose options change under the family is heard by a screen
+// reader as if it had been moved to, and an arrow key then switches plans.
+// Options are updated in place, so that nothing changes that has not.
+export function drawSwitcher(view, currentId) {
+  // The labels are the core's: the switcher waits for it.
+  if (!view) return;
+  const select = $('plan-switch');
+  const byId = new Map([...select.options].map((option) => [option.value, option]));
+  view.plans.forEach((p, i) => {
+    let option = byId.get(p.id);
+    if (!option) option = element('option');
+    option.value = p.id;
+    if (option.textContent !== p.label) option.textContent = p.label;
+    if (select.options[i] !== option) select.insertBefore(option, select.options[i] ?? null);
+    byId.delete(p.id);
+  });
+  for (const option of byId.values()) option.remove();
+  if (select.value !== currentId) select.value = currentId;
+  // A first visit has no plan to switch between: nothing above the inputs.
+  if (view.showsPlans) $('plans').hidden = false;
+}
