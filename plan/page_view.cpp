@@ -223,7 +223,7 @@ std::string PlanLabel(std::string_view name, std::string_view birthday) {
   constexpr std::size_t kShown = 20;
   name = Trimmed(name);
   birthday = Trimmed(birthday);
-  const std::string shortName = CutAfter(name.empty() ? "名前なし" : name, kShown, true);
+  std::string shortName = CutAfter(name.empty() ? "名前なし" : name, kShown, true);
   if (birthday.empty()) return shortName;
   return shortName + "（" + CutAfter(birthday, kShown, false) + "）";
 }

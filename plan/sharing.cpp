@@ -98,6 +98,7 @@ std::string GoogleDates(CalendarDate day) {
 
 PageCalendar PageCalendarOf(const Plan& plan, std::string_view stamp, std::string_view planId) {
   std::vector<std::string> explanations;
+  explanations.reserve(kMilestones.size());
   for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
   const PlanExport out = ExportPlan(plan, Surface::page, stamp, explanations, planId);
   PageCalendar v;

@@ -39,14 +39,17 @@ std::string FaultWords(const Fault& fault, Surface surface) {
       if (m.countBox.empty() || m.countBox != range->box) continue;
       // The counts the rule can write for this birthday: the calendar's
       // ends, 1926 and 9999, not a bound of the custom's.
-      const std::string what = std::string{m.name} + "の日数では";
-      const std::string counted = "（生まれた日を0日目として数えます）。";
+      std::string text{m.name};
+      text += "の日数では";
       if (range->beforeFirst) {
-        return what + "1926年より前の日になります。この生年月日では、生まれる前は" +
-               std::to_string(-range->fewestDays) + "日までにして下さい" + counted;
+        text += "1926年より前の日になります。この生年月日では、生まれる前は";
+        text += std::to_string(-range->fewestDays);
+      } else {
+        text += "9999年より後の日になります。この生年月日では";
+        text += std::to_string(range->mostDays);
       }
-      return what + "9999年より後の日になります。この生年月日では" +
-             std::to_string(range->mostDays) + "日までにして下さい" + counted;
+      text += "日までにして下さい（生まれた日を0日目として数えます）。";
+      return text;
     }
   }
   return MessageOf(ResultOf(fault));
