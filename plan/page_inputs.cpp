@@ -11,9 +11,12 @@ Counts CustomaryCounts(std::string_view sexText) {
 }
 
 MilestoneInputs PageInputs(MilestoneInputs inputs) {
-  std::string& sex = inputs.sexText;
-  sex = (sex == "1" || sex == "１") ? "1" : (sex == "2" || sex == "２") ? "2" : "";
-  const Counts custom = CustomaryCounts(sex);
+  const std::string_view sex = inputs.sexText;
+  const std::string_view code = (sex == "1" || sex == "１")   ? "1"
+                                : (sex == "2" || sex == "２") ? "2"
+                                                              : "";
+  inputs.sexText = std::string{code};
+  const Counts custom = CustomaryCounts(inputs.sexText);
   if (inputs.omiyaDaysText.empty()) inputs.omiyaDaysText = custom.omiyaDays;
   if (inputs.eatDaysText.empty()) inputs.eatDaysText = custom.eatDays;
   return inputs;
