@@ -43,6 +43,23 @@ constexpr std::string_view kVaccinationLaw = "予防接種法施行令1条の3�
 
 }  // namespace
 
+namespace {
+const FirstStep* StepNamed(std::string_view id) {
+  // Any birthday far from the range's ends has every step.
+  static const std::vector<FirstStep> every = FirstStepsOf(MakeDate(2000, 1, 1));
+  const auto it =
+      std::find_if(every.begin(), every.end(), [&](const FirstStep& s) { return s.id == id; });
+  return it == every.end() ? nullptr : &*it;
+}
+}  // namespace
+
+bool IsFirstStepId(std::string_view id) { return StepNamed(id) != nullptr; }
+
+std::string FirstStepName(std::string_view id) {
+  const FirstStep* step = StepNamed(id);
+  return step ? std::string{step->name} : std::string{};
+}
+
 std::vector<FirstStep> FirstStepsOf(CalendarDate birthday) {
   if (!birthday.ok()) return {};
   const auto months = [&](int n) { return MonthsReached(birthday, n); };

@@ -55,6 +55,10 @@ struct FirstStep {
   friend bool operator==(const FirstStep&, const FirstStep&) = default;
 };
 
+// Whether `id` names a step, and its name (empty for none).
+bool IsFirstStepId(std::string_view id);
+std::string FirstStepName(std::string_view id);
+
 // Every step for a child born on `birthday`, by `orderDay`; a step whose
 // days would leave the supported range is left out.
 std::vector<FirstStep> FirstStepsOf(CalendarDate birthday);

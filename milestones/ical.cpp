@@ -83,10 +83,12 @@ std::string CalendarText(const CalendarFile& file) {
     if (const auto next = AddDays(e.day, 1)) add("DTEND;VALUE=DATE", FormatDate(*next, "yyyymmdd"));
     addText("SUMMARY", e.summary);
     addText("DESCRIPTION", e.description);
+    if (!e.status.empty()) add("STATUS", e.status);
     add("TRANSP", "TRANSPARENT");
     // From the day's start at 00:00 back to 9:00 a week before, and on to
     // 9:00 on the day, rather than a reminder in the night.
     for (const std::string_view trigger : {"-P6DT15H", "PT9H"}) {
+      if (!e.reminders) break;
       add("BEGIN", "VALARM");
       add("ACTION", "DISPLAY");
       add("TRIGGER", trigger);

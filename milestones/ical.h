@@ -40,6 +40,10 @@ struct CalendarEvent {
   CalendarDate day;
   std::string summary;
   std::string description;
+  // STATUS, when set: "CONFIRMED" for a day fixed by law, "TENTATIVE" for a
+  // usual day to be checked.
+  std::string status = {};
+  bool reminders = true;  // the two VALARMs
 };
 
 // The name, summaries and descriptions may be any text, as they are escaped;

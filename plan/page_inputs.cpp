@@ -37,7 +37,8 @@ CustomCounts CustomAfterEdit(CustomCounts custom, Input edited) {
   return custom;
 }
 
-Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen) {
+Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen,
+                        std::span<const std::string> doneSteps) {
   Session session;
   for (const KeptChoice& c : chosen) {
     const auto key = MilestoneKeyOfBox(c.box);
@@ -50,7 +51,9 @@ Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> ch
       EditInput{Input::name, inputs.name},       EditInput{Input::birthday, in.birthdayText},
       EditInput{Input::sex, in.sexText},         EditInput{Input::omiyaDays, in.omiyaDaysText},
       EditInput{Input::eatDays, in.eatDaysText}, PressAll{}};
-  return ApplyEach(std::move(session), actions).session;
+  session = ApplyEach(std::move(session), actions).session;
+  for (const std::string& id : doneSteps) session = Apply(std::move(session), MarkStep{id}).session;
+  return session;
 }
 
 bool WorthKeeping(const PlanInputs& inputs, std::size_t chosenDays) {

@@ -61,7 +61,9 @@ struct KeptChoice {
 // in its box as chosen under its own birthday, then every row is pressed for
 // the inputs (press all keeps the days chosen). An unknown box, or a day
 // its row cannot write, is left out.
-Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen);
+// The steps ticked as done come back too; an id that names no step is left out.
+Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen,
+                        std::span<const std::string> doneSteps = {});
 
 // Whether a plan holds anything of the family's: a name or a birthday (not
 // only blanks) or a day chosen. An untouched empty plan is not kept.

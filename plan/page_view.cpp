@@ -288,6 +288,15 @@ PageView ViewOfPage(const PageViewInputs& in) {
     }
   }
 
+  v.doneSteps = in.session.doneSteps;
+  if (v.showsDates) {
+    v.steps = StepCardsOf(plan, in.today);
+    if (!v.steps.empty()) {
+      v.stepsHeading = kStepsHeading;
+      v.stepsCaveat = kStepsCaveat;
+    }
+  }
+
   for (const Input input : {Input::birthday, Input::sex, Input::omiyaDays, Input::eatDays}) {
     if (auto text = PageFaultAt(in.session, input)) {
       v.messages.push_back({std::string{NameOf(input)}, std::move(*text)});

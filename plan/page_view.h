@@ -38,6 +38,7 @@
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/sharing.h"
+#include "plan/steps_view.h"
 
 namespace pelundra {
 
@@ -229,8 +230,14 @@ struct PageView {
   MonthView month;
   PageCalendar calendar;
   // What the plan keeps of the session: each day the family chose, with the
-  // birthday it was chosen under (RestoredSession makes the session again).
+  // birthday it was chosen under, and the steps ticked as done
+  // (RestoredSession makes the session again).
   std::vector<KeptChoice> kept;
+  std::vector<std::string> doneSteps;
+  // The first years' steps, after the celebrations, in the order of their days.
+  std::string stepsHeading;  // 「手続き・健診・予防接種」, while there are steps
+  std::string stepsCaveat;   // first_steps.h's kStepsCaveat
+  std::vector<StepCard> steps;
 };
 PageView ViewOfPage(const PageViewInputs& in);
 

@@ -8,6 +8,7 @@
 #include "milestones/notes.h"
 #include "plan/date_words.h"
 #include "plan/messages.h"
+#include "plan/steps_view.h"
 
 namespace pelundra {
 
@@ -150,6 +151,7 @@ Plan MakePlan(const PlanInputs& inputs, const PlanBoxes& boxes) {
   if (const auto* day = std::get_if<CalendarDate>(&reading)) {
     plan.birthday = *day;
     plan.registrationDeadline = BirthRegistrationDeadline(*day);
+    plan.steps = FirstStepsOf(*day);
   } else {
     plan.birthdayFault = std::get<DateTextFault>(reading);
   }
@@ -394,6 +396,10 @@ PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::s
                         description(date)});
     }
     if (leftOut) out.leftOut.push_back(PlainCaption(m.key));
+  }
+  // The first years' steps go with the plan's days, not instead of them.
+  if (!out.file.events.empty()) {
+    for (CalendarEvent& e : StepEvents(plan, named)) out.file.events.push_back(std::move(e));
   }
   return out;
 }

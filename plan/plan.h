@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "milestones/first_steps.h"
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
 #include "plan/good_days.h"
@@ -128,6 +129,10 @@ struct Plan {
   std::optional<DateTextFault> birthdayFault;  // when the birthday box names no day
   std::optional<CalendarDate> registrationDeadline;
   std::vector<PlanRow> rows;  // the fourteen, in the window's order
+  // The first years' steps for the birthday (none without one), and those
+  // the family ticked as done, by id.
+  std::vector<FirstStep> steps;
+  std::vector<std::string> doneSteps;
 
   bool anyDate() const;
   // Whether a surface that follows the inputs as they are typed shows the

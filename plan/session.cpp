@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/era.h"
+#include "milestones/first_steps.h"
 
 namespace pelundra {
 
@@ -145,6 +146,16 @@ Step Type(Session session, const EditDateBox& edit) {
   return {std::move(session), std::nullopt};
 }
 
+Step Mark(Session session, const MarkStep& mark) {
+  if (!IsFirstStepId(mark.id)) return {std::move(session), std::nullopt};
+  std::vector<std::string>& done = session.doneSteps;
+  const auto at = std::lower_bound(done.begin(), done.end(), mark.id);
+  const bool there = at != done.end() && *at == mark.id;
+  if (mark.done && !there) done.insert(at, mark.id);
+  if (!mark.done && there) done.erase(at);
+  return {std::move(session), StepMarked{mark.id, mark.done}};
+}
+
 }  // namespace
 
 std::optional<Fault> FaultOf(const MilestoneResult& result) {
@@ -190,6 +201,7 @@ Step Apply(Session session, const Action& action) {
         if constexpr (std::is_same_v<A, ChooseDay>) return Choose(std::move(session), a);
         if constexpr (std::is_same_v<A, BackToRule>) return Back(std::move(session), a);
         if constexpr (std::is_same_v<A, EditDateBox>) return Type(std::move(session), a);
+        if constexpr (std::is_same_v<A, MarkStep>) return Mark(std::move(session), a);
       },
       action);
 }
@@ -200,7 +212,11 @@ Step ApplyEach(Session session, std::span<const Action> actions) {
   return step;
 }
 
-Plan PlanOf(const Session& session) { return MakePlan(session.inputs, session.boxes); }
+Plan PlanOf(const Session& session) {
+  Plan plan = MakePlan(session.inputs, session.boxes);
+  plan.doneSteps = session.doneSteps;
+  return plan;
+}
 
 std::string_view InputText(const Session& session, Input input) {
   return *InputField(session, input);

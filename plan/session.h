@@ -41,6 +41,9 @@
 //                 text written (none: the box emptied), or the row's fault.
 //   EditDateBox   text typed or pasted into a date box: the family's. Says
 //                 nothing, as typing into an input.
+//   MarkStep      a first years' step (first_steps.h) ticked as done, or
+//                 the tick taken off. Says which. An id that names no step
+//                 changes nothing.
 //
 // A day count left empty counts no days, so the rule gives the birthday
 // itself; a negative count or one over three years is written as the rule
@@ -84,6 +87,8 @@ struct Session {
   // Why each row's latest press wrote nothing, until the input at fault is
   // fixed, the row is pressed again or its boxes change; by the rows' order.
   std::array<std::optional<Fault>, kMilestones.size()> faults;
+  // The first years' steps ticked as done, by id, sorted.
+  std::vector<std::string> doneSteps;
   friend bool operator==(const Session&, const Session&) = default;
 };
 
@@ -106,7 +111,12 @@ struct EditDateBox {
   DateBoxId box;
   std::string text;
 };
-using Action = std::variant<EditInput, PressRow, PressAll, ChooseDay, BackToRule, EditDateBox>;
+struct MarkStep {
+  std::string id;  // first_steps.h's
+  bool done = true;
+};
+using Action =
+    std::variant<EditInput, PressRow, PressAll, ChooseDay, BackToRule, EditDateBox, MarkStep>;
 
 // What an action did.
 struct CountSaid {
@@ -144,7 +154,13 @@ struct WentBackToRule {
   std::string text;  // as the rule writes it; empty: the box emptied
   friend bool operator==(const WentBackToRule&, const WentBackToRule&) = default;
 };
-using Said = std::variant<RowWritten, RowNotWritten, EveryRowPressed, DayChosen, WentBackToRule>;
+struct StepMarked {
+  std::string id;
+  bool done = true;
+  friend bool operator==(const StepMarked&, const StepMarked&) = default;
+};
+using Said =
+    std::variant<RowWritten, RowNotWritten, EveryRowPressed, DayChosen, WentBackToRule, StepMarked>;
 
 // The input a message names as at fault, if any: a row not written's, or
 // press all's first fault's.

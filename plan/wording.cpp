@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "milestones/first_steps.h"
 #include "plan/date_words.h"
 #include "plan/messages.h"
 
@@ -90,9 +91,12 @@ std::string Message(const Session& session, const Said& said, Surface surface) {
           return text;
         } else if constexpr (std::is_same_v<S, DayChosen>) {
           return DayWords(ChosenDayText(s.box.key, s.day).value_or(""), surface) + "にしました";
-        } else {
-          static_assert(std::is_same_v<S, WentBackToRule>);
+        } else if constexpr (std::is_same_v<S, WentBackToRule>) {
           return s.text.empty() ? "日付を消しました" : DayWords(s.text, surface) + "に戻しました";
+        } else {
+          static_assert(std::is_same_v<S, StepMarked>);
+          const std::string name = FirstStepName(s.id);
+          return s.done ? name + "を済にしました" : name + "の済を外しました";
         }
       },
       said);

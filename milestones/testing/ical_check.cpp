@@ -121,6 +121,19 @@ std::optional<LibicalCalendar> LibicalRead(std::string_view calendarText) {
     event.allDay = start.is_date && end.is_date;
     event.summary = Text(icalcomponent_get_summary(e));
     event.description = Text(icalcomponent_get_description(e));
+    switch (icalcomponent_get_status(e)) {
+      case ICAL_STATUS_CONFIRMED:
+        event.status = "CONFIRMED";
+        break;
+      case ICAL_STATUS_TENTATIVE:
+        event.status = "TENTATIVE";
+        break;
+      case ICAL_STATUS_NONE:
+        break;
+      default:
+        event.status = "other";
+        break;
+    }
     if (icalcomponent* alarm = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT)) {
       if (icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
         const icaltriggertype t = icalproperty_get_trigger(trigger);

@@ -33,6 +33,7 @@ struct LibicalEvent {
   bool allDay = false;  // both are dates rather than times
   std::string summary;
   std::string description;
+  std::string status;  // STATUS: "CONFIRMED", "TENTATIVE", "other", or empty
   // The first alarm's TRIGGER, in seconds from the start, and its DESCRIPTION.
   std::optional<int> reminder;
   std::string reminderText;
