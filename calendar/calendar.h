@@ -34,6 +34,8 @@
 // the forms copied from calendars, mails and exported files:
 //   2026/12/24(木)  2026年12月24日 （木曜日）  令和8年12月24日(木)  R8.12.24(木)
 //   "2026/12/24"  2026-12-24T10:30  2026-12-24T10:30:15+09:00  2026-12-23T15:00Z
+// a date inside a sentence, when it is the only one (up to 120 characters):
+//   2026年12月17日生まれです  娘は令和8年12月17日(木)に生まれました
 // and its own era-dated texts, which name their day by the bracketed date:
 //   平成38年(2026年）03月22日(日曜日)  平成1年(1989年)04月01日(土曜日)
 // with white space of any kind around (blanks, tabs, line ends, the
@@ -55,7 +57,8 @@
 // `ReadDateText` says why a text names no day, for a message that says
 // what to fix: {noSuchDay, 2026, 2, 30} for "2026/2/30", {eraNotThen, …,
 // 令和, before} for "令和元年4月30日", {weekdayDisagrees, 2026, 12, 24} for
-// "2026/12/24(金)", and plain `unreadable` for "abc".
+// "2026/12/24(金)", {twoDates, 2026, 12, 20, …, 2026, 12, 17} for
+// "予定日は2026/12/20、生まれたのは2026/12/17", and plain `unreadable` for "abc".
 // `LeadingNumber` reads the number a text begins with ("30日" gives 30,
 // "　１．５" gives 1.5) and gives 0 when there is none; it never fails.
 
@@ -143,11 +146,13 @@ struct DateTextFault {
     eraNotThen,        // the era had no such day: 令和元年4月30日, 昭和65年1月1日
     weekdayDisagrees,  // a weekday in brackets that is not the date's
     eraYearDisagrees,  // an own text whose era year is not its date's
+    twoDates,          // a sentence with two different dates: the first two
   };
   Kind kind = Kind::unreadable;
   int year = 0, month = 0, day = 0;  // the day as written, Gregorian (but unreadable)
   std::string_view era;              // eraNotThen, eraYearDisagrees: the era written
   bool beforeEra = false;            // eraNotThen: before the era's first day, not after its last
+  int otherYear = 0, otherMonth = 0, otherDay = 0;  // twoDates: the second day
   friend bool operator==(const DateTextFault&, const DateTextFault&) = default;
 };
 

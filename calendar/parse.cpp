@@ -1,9 +1,11 @@
 // Reading dates and numbers from what a user types or pastes.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "calendar/decimal.h"
@@ -313,6 +315,119 @@ std::optional<Reading> Read(std::u32string_view text) {
   return r;
 }
 
+// What a date text names: the day, or why it names none.
+std::variant<CalendarDate, DateTextFault> Judge(std::u32string_view date_text) {
+  using Kind = DateTextFault::Kind;
+  const auto r = Read(date_text);
+  if (!r || r->year < kFirstSupportedYear || r->year > kLastSupportedYear) return DateTextFault{};
+  const CalendarDate date = MakeDate(r->year, r->month, r->day);
+  if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day, {}, false};
+  if (r->weekday &&
+      std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding() != *r->weekday) {
+    return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day, {}, false};
+  }
+  if (r->era && !NamesADayOf(*r->era, r->eraYear, date)) {
+    if (r->own) {
+      return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era, false};
+    }
+    // A day the era does not have: before its first day, or after its last.
+    const auto first = r->era->era == kReiwa   ? kReiwaFirstDay
+                       : r->era->era == kShowa ? kFirstEraDate
+                                               : kHeiseiFirstDay;
+    return DateTextFault{Kind::eraNotThen, r->year, r->month, r->day, r->era->era, date < first};
+  }
+  if (r->daysToJapan != 0) {
+    const auto inJapan = AddDays(date, r->daysToJapan);
+    if (!inJapan) return DateTextFault{};
+    return *inJapan;
+  }
+  return date;
+}
+
+constexpr bool IsAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// Where a date may begin inside a sentence: a digit, or an era's word,
+// square or letter, not in the middle of a number or a word of letters.
+bool MayBeginDate(std::u32string_view text, std::size_t i) {
+  if (i > 0 && (IsDigit(text[i - 1]) || IsAsciiLetter(text[i - 1]))) return false;
+  const char32_t c = text[i];
+  if (IsDigit(c)) return true;
+  for (const EraReading& reading : kEraReadings) {
+    if (c == reading.square || Upper(c) == reading.letter ||
+        text.substr(i).starts_with(reading.word)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where a date may end: after a digit, 日, a closing bracket or a time's
+// zone, and not before another digit.
+bool MayEndDate(std::u32string_view text, std::size_t end) {
+  if (end < text.size() && IsDigit(text[end])) return false;
+  const char32_t last = text[end - 1];
+  return IsDigit(last) || last == U'日' || last == U')' || last == U'Z' || last == U'z';
+}
+
+// A sentence longer than this is no birthday to look for a date in.
+constexpr std::size_t kLongestSentence = 120;
+constexpr std::size_t kLongestDate = 48;
+
+struct DatesFound {
+  std::vector<std::variant<CalendarDate, DateTextFault>> readings;  // different ones
+  std::u32string around;  // the text less every date in it
+};
+
+// The dates a sentence holds, each the longest text from where it begins
+// that reads as a date (or as a day that does not exist): 「2026年12月17日生まれ
+// です」 holds one, and 「生まれです」 around it.
+DatesFound DatesInSentence(std::u32string_view text) {
+  DatesFound found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t end = i;
+    if (MayBeginDate(text, i)) {
+      for (end = std::min(text.size(), i + kLongestDate); end > i; --end) {
+        if (!MayEndDate(text, end)) continue;
+        auto judged = Judge(text.substr(i, end - i));
+        const auto* fault = std::get_if<DateTextFault>(&judged);
+        if (fault && fault->kind == DateTextFault::Kind::unreadable) continue;
+        if (std::find(found.readings.begin(), found.readings.end(), judged) ==
+            found.readings.end()) {
+          found.readings.push_back(std::move(judged));
+        }
+        break;
+      }
+    }
+    if (end > i) {
+      i = end - 1;
+    } else {
+      found.around += text[i];
+    }
+  }
+  return found;
+}
+
+constexpr bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FA; }
+
+// Whether the words around a date make a sentence about a birth: they hold
+// kana or name the birth (生年月日：, 誕生日, 出生), and no letters or digits,
+// which would make them a form gone wrong ("2026/12/24x", "2026/12/24(木曜)").
+bool WordsAroundABirthday(std::u32string_view around) {
+  bool words = false;
+  for (std::size_t i = 0; i < around.size(); ++i) {
+    const char32_t c = around[i];
+    if (IsDigit(c) || IsAsciiLetter(c)) return false;
+    const std::u32string_view rest = around.substr(i);
+    if (IsKana(c) || rest.starts_with(U"誕生") || rest.starts_with(U"生年") ||
+        rest.starts_with(U"出生")) {
+      words = true;
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
@@ -342,30 +457,34 @@ std::variant<CalendarDate, DateTextFault> ReadDateText(std::string_view text) {
     trim(date_text);
   }
 
-  const auto r = Read(date_text);
-  if (!r || r->year < kFirstSupportedYear || r->year > kLastSupportedYear) return DateTextFault{};
-  const CalendarDate date = MakeDate(r->year, r->month, r->day);
-  if (!date.ok()) return DateTextFault{Kind::noSuchDay, r->year, r->month, r->day, {}, false};
-  if (r->weekday &&
-      std::chrono::weekday{std::chrono::sys_days{date.ymd()}}.c_encoding() != *r->weekday) {
-    return DateTextFault{Kind::weekdayDisagrees, r->year, r->month, r->day, {}, false};
+  auto whole = Judge(date_text);
+  const auto* fault = std::get_if<DateTextFault>(&whole);
+  if (!fault || fault->kind != Kind::unreadable || date_text.size() > kLongestSentence ||
+      std::none_of(date_text.begin(), date_text.end(), IsDigit) ||
+      date_text.find_first_of(U"\n\r") != std::u32string_view::npos ||
+      date_text.find(U"年(") != std::u32string_view::npos) {
+    // Two lines are two texts; one of the program's own era-dated texts is
+    // whole or no date.
+    return whole;
   }
-  if (r->era && !NamesADayOf(*r->era, r->eraYear, date)) {
-    if (r->own) {
-      return DateTextFault{Kind::eraYearDisagrees, r->year, r->month, r->day, r->era->era, false};
+  // A date inside a sentence, as pasted from a message: read when it is the
+  // only one; two different ones are named, not guessed between.
+  const DatesFound found = DatesInSentence(date_text);
+  if (found.readings.empty()) return whole;
+  if (found.readings.size() == 1) {
+    return WordsAroundABirthday(found.around) ? found.readings.front() : whole;
+  }
+  const auto day = [](const std::variant<CalendarDate, DateTextFault>& r) {
+    if (const auto* d = std::get_if<CalendarDate>(&r)) {
+      return std::array<int, 3>{YearOf(*d), MonthOf(*d), DayOf(*d)};
     }
-    // A day the era does not have: before its first day, or after its last.
-    const auto first = r->era->era == kReiwa   ? kReiwaFirstDay
-                       : r->era->era == kShowa ? kFirstEraDate
-                                               : kHeiseiFirstDay;
-    return DateTextFault{Kind::eraNotThen, r->year, r->month, r->day, r->era->era, date < first};
-  }
-  if (r->daysToJapan != 0) {
-    const auto inJapan = AddDays(date, r->daysToJapan);
-    if (!inJapan) return DateTextFault{};
-    return *inJapan;
-  }
-  return date;
+    const auto& f = std::get<DateTextFault>(r);
+    return std::array<int, 3>{f.year, f.month, f.day};
+  };
+  const auto first = day(found.readings[0]), second = day(found.readings[1]);
+  DateTextFault two{Kind::twoDates, first[0], first[1], first[2], {}, false};
+  two.otherYear = second[0], two.otherMonth = second[1], two.otherDay = second[2];
+  return two;
 }
 
 std::optional<CalendarDate> ParseDateText(std::string_view text) {

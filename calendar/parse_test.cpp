@@ -452,6 +452,35 @@ TEST(ReadDateText, SaysWhyATextNamesNoDay) {
   }
 }
 
+TEST(ReadDateText, ADateInsideASentence) {
+  using Kind = DateTextFault::Kind;
+  using Result = std::variant<CalendarDate, DateTextFault>;
+  DateTextFault two{Kind::twoDates, 2026, 12, 20, "", false};
+  two.otherYear = 2026, two.otherMonth = 12, two.otherDay = 17;
+  const struct {
+    std::string text;
+    Result expected;
+  } cases[] = {
+      {"2026年12月17日生まれです", MakeDate(2026, 12, 17)},
+      {"娘は令和8年12月17日(木)に生まれました。", MakeDate(2026, 12, 17)},
+      {"生年月日：２０２６／１２／１７", MakeDate(2026, 12, 17)},
+      {"誕生日は 2026-12-17 です", MakeDate(2026, 12, 17)},
+      {"2026/12/17（2026年12月17日）に生まれました", MakeDate(2026, 12, 17)},  // one day twice
+      {"予定日は2026/12/20でしたが2026/12/17に生まれました", two},
+      {"2026年2月30日生まれです", DateTextFault{Kind::noSuchDay, 2026, 2, 30, "", false}},
+      // Not a sentence about a birth: other numbers or letters, no words,
+      // another line.
+      {"2026年12月17日生まれ、体重3000g", DateTextFault{}},
+      {"2026/12/17x", DateTextFault{}},
+      {"2026/12/17(木曜)", DateTextFault{}},
+      {"2026/12/17 です\nよろしく", DateTextFault{}},
+      {"生まれたのは\n2026/12/17", DateTextFault{}},
+      {"きょうは12月17日です", DateTextFault{}},  // no year
+      {std::string(200, 'a') + "2026/12/17に生まれました", DateTextFault{}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadDateText(c.text), c.expected) << c.text;
+}
+
 TEST(ParseDateText, HugeInputsFailQuickly) {
   EXPECT_EQ(ParseDateText(std::string(1 << 20, '9')), std::nullopt);
   EXPECT_EQ(ParseDateText(std::string(1 << 20, ' ')), std::nullopt);

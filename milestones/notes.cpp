@@ -64,7 +64,9 @@ std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday) {
 std::string RegistrationDeadlineReason(CalendarDate birthday) {
   const auto fourteenth = AddDays(birthday, 13);
   if (!fourteenth || !IsOfficeClosed(*fourteenth)) return {};
-  return std::to_string(DayOf(*fourteenth)) + "日は" + ClosedBecause(*fourteenth) + "のため";
+  // The 14th day named in full: a family was never told which day that is.
+  return "14日目の" + std::to_string(MonthOf(*fourteenth)) + "月" +
+         std::to_string(DayOf(*fourteenth)) + "日は" + ClosedBecause(*fourteenth) + "のため";
 }
 
 std::string OfficeClosedBecause(CalendarDate day) {

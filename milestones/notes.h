@@ -5,7 +5,7 @@
 //   ReigningEraText(MakeDate(2026, 3, 22)) -> "令和8年3月22日(日)"
 //   DateNote(MilestoneKey::todoke, MakeDate(2026, 3, 29), MakeDate(2026, 3, 15))
 //       ->
-//       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
+//       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）"
 //
 // The note is of the day as it stands in the box: a computed day, an older
 // one, or one chosen by hand. The 出生届 deadline is a fact of the birth
@@ -30,10 +30,10 @@ namespace pelundra {
 std::string ReigningEraText(CalendarDate date);
 // "大安・春分の日": the 六曜 and the holiday, either of which may be missing.
 std::string RokuyoAndHoliday(CalendarDate date);
-// 「届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）」 for a
+// 「届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）」 for a
 // child born on `birthday`.
 std::optional<std::string> RegistrationDeadlineLine(CalendarDate birthday);
-// Why the deadline is not the 14th day: 「28日は土曜日のため」; empty when the
+// Why the deadline is not the 14th day: 「14日目の3月28日は土曜日のため」; empty when the
 // 14th day is open.
 std::string RegistrationDeadlineReason(CalendarDate birthday);
 // Why an office is closed that day: the holiday's name, 「年末年始」,

@@ -34,24 +34,25 @@ TEST(Notes, EachKindOfRow) {
        "令和8年3月20日(金)・先負・春分の日"},
       // The 14th day a Saturday.
       {MilestoneKey::todoke, MakeDate(2026, 3, 29), MakeDate(2026, 3, 15),
-       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"},
+       "令和8年3月29日(日)・赤口\n届出の期限（戸籍法）：令和8年3月30日(月)"
+       "（14日目の3月28日は土曜日のため）"},
       // The deadline is the birth's: a day chosen before it or after it, or
       // no birthday at all, does not move it.
       {MilestoneKey::todoke, MakeDate(2026, 3, 20), MakeDate(2026, 3, 15),
        "令和8年3月20日(金)・先負・春分の日\n届出の期限（戸籍法）：令和8年3月30日(月)"
-       "（28日は土曜日のため）"},
+       "（14日目の3月28日は土曜日のため）"},
       {MilestoneKey::todoke, MakeDate(2026, 4, 2), MakeDate(2026, 3, 15),
        "令和8年4月2日(木)・仏滅\n届出の期限（戸籍法）：令和8年3月30日(月)"
-       "（28日は土曜日のため）\nこの日は届出の期限を過ぎています"},
+       "（14日目の3月28日は土曜日のため）\nこの日は届出の期限を過ぎています"},
       {MilestoneKey::todoke, MakeDate(2026, 3, 29), noBirthday, "令和8年3月29日(日)・赤口"},
       // The 14th day in 年末年始, then a weekend of 2027.
       {MilestoneKey::todoke, MakeDate(2026, 12, 31), MakeDate(2026, 12, 17),
        "令和8年12月31日(木)・先負\n届出の期限（戸籍法）：令和9年1月4日(月)"
-       "（30日は年末年始のため）"},
+       "（14日目の12月30日は年末年始のため）"},
       // The 14th day a holiday (旧3月19日: 先負).
       {MilestoneKey::todoke, MakeDate(2026, 5, 5), MakeDate(2026, 4, 21),
        "令和8年5月5日(火)・先負・こどもの日\n届出の期限（戸籍法）：令和8年5月7日(木)"
-       "（4日はみどりの日のため）"},
+       "（14日目の5月4日はみどりの日のため）"},
       // An open 14th day: no reason (旧2月6日: 先勝); the rule's day, the
       // 15th, is then past it.
       {MilestoneKey::todoke, MakeDate(2026, 3, 24), MakeDate(2026, 3, 10),
@@ -61,7 +62,7 @@ TEST(Notes, EachKindOfRow) {
       // was closed for the year's end alone.
       {MilestoneKey::todoke, MakeDate(1989, 1, 1), MakeDate(1988, 12, 18),
        "昭和64年1月1日(日)・仏滅・元日\n届出の期限（戸籍法）：昭和64年1月4日(水)"
-       "（31日は年末年始のため）"},
+       "（14日目の12月31日は年末年始のため）"},
       // A child born on 1 April: the year the law gives.
       {MilestoneKey::scl, MakeDate(2027, 4, 1), MakeDate(2020, 4, 1),
        "令和9年4月1日(木)・友引\n4月1日生まれは法律では1年早い学年です：令和8年4月1日(水)"},

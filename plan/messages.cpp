@@ -28,6 +28,10 @@ std::string Say(const BirthdayUnreadable& u) {
     case DateTextFault::Kind::weekdayDisagrees:
       return DayText(f) + "は" + std::string{WeekdayName(MakeDate(f.year, f.month, f.day))} +
              "です。";
+    case DateTextFault::Kind::twoDates:
+      return "日付が2つあります（" + DayText(f) + "と" + std::to_string(f.otherYear) + "年" +
+             std::to_string(f.otherMonth) + "月" + std::to_string(f.otherDay) +
+             "日）。生年月日だけを入力して下さい。";
     case DateTextFault::Kind::eraYearDisagrees: {
       const CalendarDate day = MakeDate(f.year, f.month, f.day);
       const auto era = f.era == kReiwa ? ReigningEraOf(day) : EraOf(day);

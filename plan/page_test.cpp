@@ -47,10 +47,13 @@ TEST(PageTest, RegistrationDeadlineForATableOfBirths) {
     CalendarDate deadline;
     const char* reason;
   } cases[] = {
-      {MakeDate(2026, 11, 28), MakeDate(2026, 12, 11), ""},                    // an open Friday
-      {MakeDate(2026, 3, 15), MakeDate(2026, 3, 30), "28日は土曜日のため"},    // a Saturday
-      {MakeDate(2026, 12, 16), MakeDate(2027, 1, 4), "29日は年末年始のため"},  // the year's end
-      {MakeDate(2026, 4, 23), MakeDate(2026, 5, 7), "6日は振替休日のため"},    // a 振替休日
+      {MakeDate(2026, 11, 28), MakeDate(2026, 12, 11), ""},  // an open Friday
+      {MakeDate(2026, 3, 15), MakeDate(2026, 3, 30),
+       "14日目の3月28日は土曜日のため"},  // a Saturday
+      {MakeDate(2026, 12, 16), MakeDate(2027, 1, 4),
+       "14日目の12月29日は年末年始のため"},  // the year's end
+      {MakeDate(2026, 4, 23), MakeDate(2026, 5, 7),
+       "14日目の5月6日は振替休日のため"},  // a 振替休日
   };
   for (const auto& c : cases) {
     const auto deadline = RegistrationDeadlineOf(c.birthday);

@@ -147,7 +147,7 @@ struct RowDeadline {
   bool shown = false;
   std::string label;      // 「届出の期限」
   std::string text;       // 「令和8年(2026年)12月11日(金)」
-  std::string reason;     // 「（28日は土曜日のため）」, or empty
+  std::string reason;     // 「（14日目の3月28日は土曜日のため）」, or empty
   std::string countdown;  // 「期限まであと5日」, until it has gone by
 };
 

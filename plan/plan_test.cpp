@@ -54,7 +54,8 @@ constexpr std::string_view kStamp = "20261213T020000Z";
 TEST(Plan, TheRegistrationDeadlineFollowsTheBirthdayNotTheBox) {
   const MilestoneInputs inputs = In("2026/3/15");
   Boxes boxes = AllPressed(inputs);
-  const std::string deadline = "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）";
+  const std::string deadline =
+      "届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）";
   for (const CalendarDate day :
        {MakeDate(2026, 3, 29), MakeDate(2026, 3, 20), MakeDate(2026, 4, 2)}) {
     boxes["txttodoke"] = {Chosen(MilestoneKey::todoke, day), BoxOrigin::chosen,

@@ -8,7 +8,7 @@
 // the open days from the day after the birth up to the deadline, 大安 first.
 //
 //   RegistrationDeadlineOf(MakeDate(2026, 3, 15))
-//       -> {2026-03-30, 「令和8年(2026年)3月30日(月)」, 「28日は土曜日のため」}
+//       -> {2026-03-30, 「令和8年(2026年)3月30日(月)」, 「14日目の3月28日は土曜日のため」}
 //   DeadlineCountdown(5)  -> 「期限まであと5日」
 //   RegistrationDayOf(MilestoneKey::todoke, MakeDate(2026, 3, 28), birthday)
 //       -> {closed, 「役所は休み（土曜日）」}
@@ -31,7 +31,7 @@ namespace pelundra {
 struct RegistrationDeadline {
   CalendarDate day;
   std::string text;    // TodayDateText(day)
-  std::string reason;  // 「28日は土曜日のため」, or empty
+  std::string reason;  // 「14日目の3月28日は土曜日のため」, or empty
 };
 std::optional<RegistrationDeadline> RegistrationDeadlineOf(CalendarDate birthday);
 

@@ -281,6 +281,7 @@ constexpr std::pair<DateTextFault::Kind, std::string_view> kDateFaults[] = {
     {DateTextFault::Kind::eraNotThen, "eraNotThen"},
     {DateTextFault::Kind::weekdayDisagrees, "weekdayDisagrees"},
     {DateTextFault::Kind::eraYearDisagrees, "eraYearDisagrees"},
+    {DateTextFault::Kind::twoDates, "twoDates"},
 };
 constexpr std::string_view kEras[] = {kTaisho, kShowa, kHeisei, kReiwa};
 

@@ -39,12 +39,14 @@ TEST_F(WindowTest, ANoteOnEveryFilledDate) {
   EXPECT_EQ(note("txtomiya"), "令和8年3月20日(金)・先負・春分の日");
   Press("cmdtodoke");
   EXPECT_TRUE(
-      note("txttodoke").endsWith("届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"))
+      note("txttodoke")
+          .endsWith("届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）"))
       << note("txttodoke").toStdString();
   Type("txthappy", "2026/12/17");
   Press("cmdtodoke");
   EXPECT_TRUE(
-      note("txttodoke").endsWith("届出の期限（戸籍法）：令和9年1月4日(月)（30日は年末年始のため）"))
+      note("txttodoke")
+          .endsWith("届出の期限（戸籍法）：令和9年1月4日(月)（14日目の12月30日は年末年始のため）"))
       << note("txttodoke").toStdString();
   // A 1 April birthday's school rows give the year the law gives.
   Type("txthappy", "2020/4/1");

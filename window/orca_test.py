@@ -65,7 +65,7 @@ SEVEN = "お七夜/命名"
 SEVEN_DAY = "平成38年(2026年）03月22日(日曜日)"
 CHOSEN_DAY = "平成38年(2026年）03月30日(月曜日)"
 TODOKE_DAY = "平成38年(2026年）03月29日(日曜日)"
-TODOKE_DEADLINE = "届出の期限（戸籍法）：令和8年3月30日(月)（28日は土曜日のため）"
+TODOKE_DEADLINE = "届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）"
 OMIYA_DAY = "平成38年(2026年）04月14日(火曜日)"
 # The day moved to in お宮参り's chooser by Down and Right, written as chosen.
 OMIYA_MOVED = "令和8年4月22日(水)"

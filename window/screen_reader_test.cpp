@@ -324,7 +324,7 @@ TEST_F(WindowTest, APressAnnouncesWhatMattersWithItsDates) {
   } presses[] = {
       {"2", "31", "cmdtodoke",
        "平成38年(2026年）03月29日(日曜日)。届出の期限（戸籍法）：令和8年3月30日(月)"
-       "（28日は土曜日のため）",
+       "（14日目の3月28日は土曜日のため）",
        true},
       {"1", "", "cmdomiya",
        "平成38年(2026年）03月15日(日曜日)（生後日数が空なので生年月日の日です）", true},
