@@ -7,8 +7,9 @@ every control's role and Japanese name (a name holds what the control shows,
 an input box's its caption, which labels it), no nameless filler in the
 window, a text box's attributes as one run over its whole text, an
 explanation box's role and whole text before and after a click, the day
-chooser's named parts, a press through the accessibility action, and a
-message in the tree and announced.
+chooser's named parts, the first years' steps as a named list of named
+entries, a press through the accessibility action, and a message in the
+tree and announced.
 
     dbus-run-session -- python3 accessibility_test.py PATH/TO/pelundra
 """
@@ -214,6 +215,44 @@ def main():
                   "Escape closes it")
             check(text_of(seven_box) == "平成38年(2026年）03月22日(日曜日)", "Escape changes nothing")
             # No window manager gives the keyboard back to the window.
+            subprocess.run(["xdotool", "search", "--name", "^Pelundra$", "windowfocus", "--sync"],
+                           env=env, check=False, timeout=10)
+
+        # The first years' steps, from a box's menu by keyboard (the window's entries
+        # end it): a dialog with a named list whose every entry is named by its whole
+        # step, moved through by the arrows and closed by Escape.
+        birthday_box = box_named(frame, "Birthday（生年月日）")
+        birthday_box.queryEditableText().setTextContents("2026/4/18")
+        birthday_box.queryComponent().grabFocus()
+        check(wait_for(lambda: birthday_box.getState().contains(pyatspi.STATE_FOCUSED)),
+              "the birthday box has the focus")
+        subprocess.run(["xdotool", "key", "shift+F10"], env=env, check=False, timeout=10)
+        entry = wait_for(lambda: next((node for w in app if w is not None
+                                       for node in controls(w).get("手続きと予防接種…", [])
+                                       if node.getRole() == pyatspi.ROLE_MENU_ITEM), None))
+        check(entry is not None, "the menu has an entry named 手続きと予防接種…")
+        subprocess.run(["xdotool", "key", "Up", "Return"], env=env, check=False, timeout=10)
+        steps = wait_for(lambda: next((w for w in app if w is not None and w.name == "手続き・健診・予防接種"
+                                       and w.getRole() == pyatspi.ROLE_DIALOG), None))
+        check(steps is not None, "the last entry opens a dialog named 手続き・健診・予防接種")
+        if steps is not None:
+            listing = next((node for node in controls(steps).get("手続き・健診・予防接種", [])
+                            if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)), None)
+            check(listing is not None, "a list named 手続き・健診・予防接種")
+            items = [listing.getChildAtIndex(i) for i in range(listing.childCount)] if listing else []
+            check(len(items) >= 20, "the list has its steps: %d" % len(items))
+            check(all(item is not None and item.getRole() == pyatspi.ROLE_LIST_ITEM and item.name
+                      for item in items), "every step is a named list item")
+            check(any(item.name.startswith("手続き　児童手当の認定請求。令和8年(2026年)5月7日(木)まで") and
+                      "根拠：児童手当法" in item.name and "窓口：" in item.name for item in items),
+                  "the allowance's entry is named by its whole step")
+            check(wait_for(lambda: listing.getState().contains(pyatspi.STATE_FOCUSED)), "the list has the focus")
+            subprocess.run(["xdotool", "key", "Home", "Down"], env=env, check=False, timeout=10)
+            check(len(items) > 1 and wait_for(lambda: items[1].getState().contains(pyatspi.STATE_SELECTED), 5),
+                  "Home then Down selects the second step")
+            subprocess.run(["xdotool", "key", "Escape"], env=env, check=False, timeout=10)
+            check(wait_for(lambda: not any(w is not None and w.name == "手続き・健診・予防接種" for w in app)),
+                  "Escape closes the steps")
             subprocess.run(["xdotool", "search", "--name", "^Pelundra$", "windowfocus", "--sync"],
                            env=env, check=False, timeout=10)
 
