@@ -63,6 +63,7 @@ StepsDialog::StepsDialog(const Plan& plan, CalendarDate today, QWidget* parent)
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   list_->setAlternatingRowColors(true);
+  list_->setSpacing(2);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   int first = -1;  // the first step whose day is still ahead
   const std::vector<StepCard> cards = StepCardsOf(plan, today);

@@ -132,6 +132,12 @@ TEST_F(WindowStepsTest, TheMenuOpensTheStepsInOrderMovedThroughByKeyboardAndClos
   QTest::keyClick(list, Qt::Key_Escape);
   QTRY_VERIFY(dialog.isNull());
   EXPECT_EQ(Boxes(), before);
+  // So does 閉じる.
+  dialog = qobject_cast<StepsDialog*>(form->OpenSteps());
+  ASSERT_NE(dialog, nullptr);
+  QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close),
+                    Qt::LeftButton);
+  QTRY_VERIFY(dialog.isNull());
 }
 
 // Counted from the day it is given: before a step, how long until it
