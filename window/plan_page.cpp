@@ -134,7 +134,7 @@ bool PaintSteps(QPainter& p, QPrinter& printer, const Plan& plan) {
     const QStringList lines = StepLines(card).mid(1);  // the first is kind and name
     const QString name = Qt8(card.name);
     const QString kind = Qt8(card.kind);
-    double left = height(nameFont, nameWidth, name) + height(lineFont, nameWidth, kind);
+    const double left = height(nameFont, nameWidth, name) + height(lineFont, nameWidth, kind);
     double right = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
       right += height(i == 0 ? whenFont : lineFont, textWidth, lines[i]);
