@@ -7,8 +7,9 @@ every control's role and Japanese name (a name holds what the control shows,
 an input box's its caption, which labels it), no nameless filler in the
 window, a text box's attributes as one run over its whole text, an
 explanation box's role and whole text before and after a click, the day
-chooser's named parts, a press through the accessibility action, and a
-message in the tree and announced.
+chooser's named parts, the first years' steps as a named list of named
+entries, a press through the accessibility action, and a message in the
+tree and announced.
 
     dbus-run-session -- python3 accessibility_test.py PATH/TO/pelundra
 """
@@ -18,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The desktop harness shared by the window's and the page's tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -267,6 +269,63 @@ def main():
         check(message is None or message.getRole() != pyatspi.ROLE_NOTIFICATION,
               "the message, said with the box, is not a notification too")
         check(not announced("生年月日を読み取れません"), "the message was not announced a second time")
+
+        # The first years' steps, from a box's menu by keyboard (the window's entries
+        # end it, Up from the first reaches the last): a dialog with a named list
+        # whose every entry is named by its whole step, heard as the arrows move,
+        # closed by Escape.
+        focused = []
+
+        def on_focus(event):
+            try:
+                if event.detail1:
+                    focused.append((event.source.name, event.source.getRole()))
+            except GLib.GError:  # gone before it was read
+                pass
+
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+        def heard(test):
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                pyatspi.Registry.pumpQueuedEvents()
+                if any(test(name, role) for name, role in focused):
+                    return True
+                time.sleep(0.05)
+            return False
+
+        birthday_box = box_named(frame, "Birthday（生年月日）")
+        birthday_box.queryEditableText().setTextContents("2026/4/18")
+        birthday_box.queryComponent().grabFocus()
+        check(wait_for(lambda: birthday_box.getState().contains(pyatspi.STATE_FOCUSED)),
+              "the birthday box has the focus")
+        subprocess.run(["xdotool", "key", "shift+F10"], env=env, check=False, timeout=10)
+        subprocess.run(["xdotool", "key", "Up", "Return"], env=env, check=False, timeout=10)
+        steps = wait_for(lambda: next((w for w in app if w is not None and w.name == "手続き・健診・予防接種"
+                                       and w.getRole() == pyatspi.ROLE_DIALOG), None))
+        check(steps is not None, "the menu's last entry opens a dialog named 手続き・健診・予防接種")
+        if steps is not None:
+            listing = next((node for node in controls(steps).get("手続き・健診・予防接種", [])
+                            if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)), None)
+            check(listing is not None, "a list named 手続き・健診・予防接種")
+            items = [listing.getChildAtIndex(i) for i in range(listing.childCount)] if listing else []
+            check(len(items) >= 20, "the list has its steps: %d" % len(items))
+            check(all(item is not None and item.getRole() == pyatspi.ROLE_LIST_ITEM and item.name
+                      for item in items), "every step is a named list item")
+            check(any(item.name.startswith("手続き　児童手当の認定請求。令和8年(2026年)5月7日(木)まで") and
+                      "。根拠：児童手当法" in item.name and "。窓口：" in item.name for item in items),
+                  "the allowance's entry is named by its whole step")
+            check(wait_for(lambda: listing.getState().contains(pyatspi.STATE_FOCUSED)), "the list has the focus")
+            check(heard(lambda name, role: role == pyatspi.ROLE_LIST_ITEM and "。根拠：" in name),
+                  "a step is heard as the list opens")
+            subprocess.run(["xdotool", "key", "Home", "Down"], env=env, check=False, timeout=10)
+            second = items[1].name if len(items) > 1 else None
+            check(heard(lambda name, role: role == pyatspi.ROLE_LIST_ITEM and name == second),
+                  "Home then Down: the second step is heard, whole")
+            check(items[1].getState().contains(pyatspi.STATE_SELECTED), "and selected")
+            subprocess.run(["xdotool", "key", "Escape"], env=env, check=False, timeout=10)
+            check(wait_for(lambda: not any(w is not None and w.name == "手続き・健診・予防接種" for w in app)),
+                  "Escape closes the steps")
     finally:
         stop(program)
         stop(server)

@@ -170,7 +170,7 @@ void Form1::BuildActions() {
   // The background's own menu, and its shortcuts anywhere in the window.
   // The boxes keep their own menus.
   const auto action = [this](const char* name, const QString& text, const QKeySequence& keys,
-                             void (Form1::*slot)()) {
+                             auto slot) {
     auto* a = new QAction(text, this);
     a->setObjectName(QLatin1String(name));
     a->setShortcut(keys);
@@ -183,6 +183,7 @@ void Form1::BuildActions() {
          QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::OpenExportDialog);
   action("pressAll", QStringLiteral("すべての日付を出す"), QKeySequence(Qt::CTRL | Qt::Key_Return),
          &Form1::PressAll);
+  action("steps", QStringLiteral("手続きと予防接種…"), QKeySequence(), &Form1::OpenSteps);
 
   // The window tells a screen reader how to reach all this by keyboard.
   const auto keys = [this](const char* name) {

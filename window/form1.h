@@ -13,7 +13,7 @@
 // Its members by concept: made in form1.cpp (controls, places, names,
 // actions); its keys and menus in form1_menus.cpp; the family's actions
 // sent to the core and the result drawn and said in form1_dispatch.cpp;
-// printing and the calendar file in form1_files.cpp.
+// printing, the calendar file and the list of steps in form1_files.cpp.
 
 #ifndef PELUNDRA_WINDOW_FORM1_H_
 #define PELUNDRA_WINDOW_FORM1_H_
@@ -76,6 +76,12 @@ class Form1 : public QWidget {
   // 「日を選ぶ…」 or Alt+Down); OK writes the day into the box in its row's
   // pattern. Opened without blocking; nullptr when the box holds no date.
   QDialog* ChooseDay(QLineEdit* box);
+
+  // The first years' steps for the birthday, as of today by the clock (the
+  // window's one look at it), in a dialog opened without blocking (the
+  // background menu's 「手続きと予防接種…」). With no birthday to count
+  // from, says why at the birthday box and gives nullptr.
+  QDialog* OpenSteps();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,12 +1,16 @@
 #include "window/form1.h"
 
+#include "plan/messages.h"
+#include "window/day_chooser.h"
 #include "window/look.h"
 #include "window/message_popup.h"
 #include "window/plan_page.h"
 #include "window/qt8.h"
 #include "window/spoken/notifications.h"
+#include "window/steps_dialog.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -18,8 +22,9 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-// The plan out of the window: printed (Ctrl+P) and as a calendar file
-// (Ctrl+S), each confirmed or said why not.
+// The plan out of the window: printed (Ctrl+P), as a calendar file
+// (Ctrl+S), each confirmed or said why not, and its first years' steps as a
+// list.
 
 namespace pelundra {
 
@@ -114,6 +119,21 @@ void Form1::OpenExportDialog() {
   menuAt_ = askedAt;
   ExportCalendar(path);
   menuAt_.reset();
+}
+
+QDialog* Form1::OpenSteps() {
+  const Plan plan = CurrentPlan();
+  if (!plan.birthday) {
+    // Fixed where it is typed: the box takes the focus, and says why.
+    ShowMessage(txthappy_, QStringLiteral("手続きと予防接種の日付は、生年月日から出します。") +
+                               Qt8(MessageOf(BirthdayUnreadable{
+                                   .why = plan.birthdayFault.value_or(DateTextFault{})})));
+    return nullptr;
+  }
+  auto* steps = new StepsDialog(plan, FromQDate(QDate::currentDate()), this);
+  steps->setAttribute(Qt::WA_DeleteOnClose);
+  steps->open();
+  return steps;
 }
 
 }  // namespace pelundra

@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "plan/messages.h"
+#include "plan/steps_view.h"
 #include "window/japanese_font.h"
 #include "window/qt8.h"
+#include "window/steps_dialog.h"
 
 namespace pelundra {
 
@@ -83,6 +85,76 @@ QString PrinterFault(QPrinter& printer) {
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   }
   return {};
+}
+
+// The first years' steps, from the top of a new page on as many pages as
+// they take: each step's name and kind at the left, its lines at the right,
+// never smaller than 9 pt. Paper counts no days down: it stays on the wall
+// after today.
+bool PaintSteps(QPainter& p, QPrinter& printer, const Plan& plan) {
+  const double perMm = printer.resolution() / 25.4;
+  const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double width = paper.width();
+  const QFont headingFont = JapaneseFont({16, true});
+  const QFont nameFont = JapaneseFont({10.5, true});
+  const QFont whenFont = JapaneseFont({10});
+  const QFont lineFont = JapaneseFont({9});
+  const double gap = 2 * perMm;
+  const double nameWidth = 44 * perMm;
+  const double textLeft = nameWidth + gap;
+  const double textWidth = width - textLeft;
+  const auto height = [&](const QFont& font, double w, const QString& text) {
+    return QFontMetricsF(font, &printer)
+        .boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, text)
+        .height();
+  };
+  // Draws `text` wrapped at `w` from `y`; gives the next line's top.
+  const auto draw = [&](const QFont& font, double x, double y, double w, const QString& text) {
+    const double h = height(font, w, text);
+    p.setFont(font);
+    p.drawText(QRectF(x, y, w, h), Qt::TextWordWrap, text);
+    return y + h;
+  };
+
+  double top = 0;
+  const auto head = [&](const QString& heading) {
+    p.setPen(Qt::black);
+    top = draw(headingFont, 0, 0, width, heading) + gap / 2;
+  };
+  head(Qt8(kStepsHeading));
+  top = draw(lineFont, 0, top, width, Qt8(kStepsCaveat)) + gap;
+  const auto rule = [&](double at, const QPen& pen) {
+    p.setPen(pen);
+    p.drawLine(QPointF(0, at), QPointF(width, at));
+    p.setPen(Qt::black);
+  };
+  rule(top, QPen(Qt::black, 0.4 * perMm));
+
+  for (const StepCard& card : StepCardsOf(plan, std::nullopt)) {
+    const QStringList lines = StepLines(card).mid(1);  // the first is kind and name
+    const QString name = Qt8(card.name);
+    const QString kind = Qt8(card.kind);
+    const double left = height(nameFont, nameWidth, name) + height(lineFont, nameWidth, kind);
+    double right = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      right += height(i == 0 ? whenFont : lineFont, textWidth, lines[i]);
+    }
+    const double needed = std::max(left, right) + 2 * gap;
+    if (top + needed > paper.height()) {
+      if (!printer.newPage()) return false;
+      head(Qt8(kStepsHeading) + QStringLiteral("（つづき）"));
+      rule(top, QPen(Qt::black, 0.4 * perMm));
+    }
+    const double y = top + gap;
+    draw(lineFont, 0, draw(nameFont, 0, y, nameWidth, name), nameWidth, kind);
+    double at = y;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      at = draw(i == 0 ? whenFont : lineFont, textLeft, at, textWidth, lines[i]);
+    }
+    top += needed;
+    rule(top, QPen(Qt::gray, 0.2 * perMm));
+  }
+  return true;
 }
 
 }  // namespace
@@ -199,6 +271,15 @@ QString PaintPlanPage(const PlanPage& page, QPrinter& printer) {
     p.setPen(QPen(Qt::gray, 0.2 * perMm));
     p.drawLine(QPointF(0, top), QPointF(width, top));
     p.setPen(Qt::black);
+  }
+  // Then the first years' steps, for a plan with a birthday to count them
+  // from, on pages of their own at their own size.
+  if (!plan.steps.empty()) {
+    p.resetTransform();
+    if (!printer.newPage() || !PaintSteps(p, printer, plan)) {
+      p.end();
+      return QStringLiteral("次のページに進めませんでした。");
+    }
   }
   if (!p.end()) return QStringLiteral("印刷を終えられませんでした。");
   return {};

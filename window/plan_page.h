@@ -1,5 +1,6 @@
 // The printed plan: one page that puts the plan (plan/plan.h) on paper, for
-// the fridge or for the grandparents.
+// the fridge or for the grandparents, and after it, for a plan with a
+// birthday, the first years' steps (plan/steps_view.h) on pages of their own.
 //
 //   はなこちゃんの行事予定                         [baby]
 //   生年月日：1989/1/1
@@ -20,6 +21,20 @@
 // black on white at the printer's resolution, in the window's Japanese face,
 // with margins of at least 10 mm, and always fits one page: a page too full
 // is drawn smaller.
+//
+//   手続き・健診・予防接種
+//   日付は予定を立てるための目安です。…
+//   ───────────────────────────────────────────
+//   児童手当の認定請求  令和8年(2026年)5月7日(木)まで（15日目の…のため）
+//   手続き              根拠：児童手当法7条・8条
+//                       窓口：お住まいの市区町村（公務員は勤務先）
+//                       この日までに出すと、…
+//   ───────────────────────────────────────────
+//   …every step in its order, never smaller than 9 pt, on as many pages as
+//   it takes (「手続き・健診・予防接種（つづき）」)
+//
+// Paper counts no days down and calls nothing overdue: it stays on the wall
+// after the day it was printed.
 
 #ifndef PELUNDRA_WINDOW_PLAN_PAGE_H_
 #define PELUNDRA_WINDOW_PLAN_PAGE_H_

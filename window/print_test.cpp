@@ -49,12 +49,13 @@ QString WithoutBlanks(QString text) {
   return text.replace(QChar(0x301C), QChar(0xFF5E));
 }
 
-// The text of a PDF as pdftotext reads it, page breaks kept as \f.
-QString PdfText(const QString& path) {
+// The text of a PDF as pdftotext reads it, page breaks kept as \f: laid
+// out as on the page, or (`-raw`) in the order it was drawn.
+QString PdfText(const QString& path, const QString& mode = QStringLiteral("-layout")) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                   QStringLiteral("-")});
+  pdftotext.start(
+      QStringLiteral("pdftotext"),
+      {mode, QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   EXPECT_TRUE(pdftotext.waitForFinished(30000));
   EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -121,6 +122,19 @@ class PrintTest : public testing::Test {
     return PdfText(path);
   }
 
+  // The plan is one page, the first; any page after it holds the first
+  // years' steps under their heading.
+  static void ExpectOnePlanPage(const QString& pdf) {
+    QStringList pages = pdf.split('\f');
+    ASSERT_GE(pages.size(), 2) << "pdftotext ends every page with a form feed";
+    EXPECT_TRUE(pages.takeLast().trimmed().isEmpty());
+    EXPECT_FALSE(pages.takeFirst().contains(QStringLiteral("手続き・健診・予防接種")));
+    for (const QString& page : pages) {
+      EXPECT_TRUE(page.trimmed().startsWith(QStringLiteral("手続き・健診・予防接種")))
+          << page.left(200).toStdString();
+    }
+  }
+
   // Every text in order, each found after the one before it.
   static void ExpectInOrder(const QString& page, const QStringList& texts) {
     const QString flat = WithoutBlanks(page);
@@ -157,8 +171,8 @@ TEST_F(PrintTest, AFilledWindowPrintsEveryRowInOrderOnOnePage) {
                     .trimmed();
   }
   EXPECT_EQ(dates, 15);
-  ExpectInOrder(page, expected);
-  EXPECT_EQ(page.count('\f'), 1) << "one page";
+  ExpectInOrder(page.section('\f', 0, 0), expected);
+  ExpectOnePlanPage(page);
 }
 
 // A plan never mixes two birthdays in silence: after the birthday changed
@@ -208,7 +222,7 @@ TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhereEachDayCameFrom) {
       << "every row but お七夜 and 出生届, 七五三 twice";
   // The boxes have not changed.
   EXPECT_EQ(Box("txtsan1")->text(), "平成4年(1992年)11月15日(日曜日)");
-  EXPECT_EQ(page.count('\f'), 1) << "still one page";
+  ExpectOnePlanPage(page);
 
   // A birthday that cannot be read is said once, under the birthday.
   testing_support::TypeInto(Box("txthappy"), QStringLiteral("2026/2/30"));
@@ -219,6 +233,7 @@ TEST_F(PrintTest, APlanPrintedAfterTheBirthdayChangedSaysWhereEachDayCameFrom) {
             1)
       << unreadable.toStdString();
   EXPECT_FALSE(unreadable.contains(QStringLiteral("今の入力では")));
+  EXPECT_EQ(unreadable.count('\f'), 1) << "no steps without a day to count them from";
 }
 
 TEST_F(PrintTest, APlanOfTheCurrentBirthdaySaysNothingMore) {
@@ -342,7 +357,7 @@ TEST_F(PrintTest, HugePastedTextsStillPrintOnePage) {
   Box("txtseven")->setText(megabyte);
   form->findChild<QWidget*>(QStringLiteral("Text22"))->setProperty("plainText", megabyte);
   const QString page = PrintToPdf();
-  EXPECT_EQ(page.count('\f'), 1);
+  ExpectOnePlanPage(page);
   ExpectInOrder(page, {QStringLiteral("行事予定"), QStringLiteral("成人"),
                        QStringLiteral("いよいよ大人の仲間入り")});
 }
@@ -424,27 +439,24 @@ TEST_F(PrintTest, TheBackgroundMenuHoldsPrintAndABoxKeepsItsOwn) {
     if (!blocked && QApplication::activePopupWidget()) read(QApplication::activePopupWidget());
     return entries;
   };
-  EXPECT_EQ(menuAt(QPoint(4, 4)),
-            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…"),
-                         QStringLiteral("すべての日付を出す")}))
-      << "the background";
+  const QStringList windowEntries{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…"),
+                                  QStringLiteral("すべての日付を出す"),
+                                  QStringLiteral("手続きと予防接種…")};
+  EXPECT_EQ(menuAt(QPoint(4, 4)), windowEntries) << "the background";
   const QStringList boxMenu = menuAt(Box("txthappy")->geometry().center());
   EXPECT_FALSE(boxMenu.isEmpty()) << "the box's own editing menu";
   EXPECT_TRUE(std::any_of(boxMenu.cbegin(), boxMenu.cend(),
                           [](const QString& entry) { return entry.startsWith("元に戻す"); }))
       << "in Japanese from the start: " << boxMenu.join(' ').toStdString();
   // Then the window's entries, so that an empty box's menu has some to use.
-  EXPECT_EQ(boxMenu.mid(boxMenu.size() - 3),
-            (QStringList{QStringLiteral("印刷…"), QStringLiteral("カレンダーに書き出す…"),
-                         QStringLiteral("すべての日付を出す")}))
+  EXPECT_EQ(boxMenu.mid(boxMenu.size() - windowEntries.size()), windowEntries)
       << boxMenu.join(' ').toStdString();
   EXPECT_FALSE(boxMenu.contains(QStringLiteral("日を選ぶ…")));
   // A date box keeps its editing menu and adds the day chooser, in Japanese.
   Fill();
   const QStringList dateMenu = menuAt(Box("txtomiya")->geometry().center());
   EXPECT_TRUE(dateMenu.contains(QStringLiteral("日を選ぶ…"))) << dateMenu.join(' ').toStdString();
-  EXPECT_TRUE(dateMenu.endsWith(QStringLiteral("すべての日付を出す")))
-      << dateMenu.join(' ').toStdString();
+  EXPECT_TRUE(dateMenu.endsWith(windowEntries.constLast())) << dateMenu.join(' ').toStdString();
   EXPECT_TRUE(std::any_of(dateMenu.cbegin(), dateMenu.cend(), [](const QString& entry) {
     return entry.startsWith("コピー");
   })) << dateMenu.join(' ').toStdString();
@@ -492,13 +504,68 @@ TEST_F(PrintTest, ThePrintedPlanSuggestsTheBestDaysStillToChoose) {
   EXPECT_TRUE(best(6, 1));
   // お宮参り, お食初め, 初節句, 初誕生日, 七五三 twice, 十三参り.
   EXPECT_EQ(page.count(QStringLiteral("おすすめの日：")), 7);
-  EXPECT_EQ(PrintToPdf().count('\f'), 1) << "still one page";
+  ExpectOnePlanPage(PrintToPdf());
 
   QDialog* chooser = form->ChooseDay(Box("txtomiya"));
   ASSERT_NE(chooser, nullptr);
   chooser->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2026, 4, 26));
   chooser->accept();
   EXPECT_EQ(WithoutBlanks(PrintToPdf()).count(QStringLiteral("おすすめの日：")), 6);
+}
+
+// After the plan's page, the first years' steps on pages of their own, in
+// the order of their days, each with its days, its law and whom to go to;
+// no word on paper smaller than 9 pt, and no countdown, which would be
+// wrong the day after. Born on Saturday 2026-04-18: 健康保険 5 days (4/23);
+// 児童手当 15 days, past the closed days 5/3–5/6 (5/7); 1か月児健診 the 28th
+// to the 41st day; 出産育児一時金 two years on.
+TEST_F(PrintTest, TheStepsFollowThePlanOnPagesOfTheirOwn) {
+  Fill("2026/4/18");
+  const QString path = scratch.filePath(QStringLiteral("steps.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path);
+  ASSERT_TRUE(form->PrintPlan(&printer));
+  const QString pdf = PdfText(path);
+  ExpectOnePlanPage(pdf);
+  // A long name wraps in its column beside the step's lines: read in the
+  // order drawn.
+  const QString steps = PdfText(path, QStringLiteral("-raw")).section('\f', 1);
+  ExpectInOrder(steps,
+                {
+                    QStringLiteral("手続き・健診・予防接種"),
+                    QStringLiteral("日付は予定を立てるための目安です。"),
+                    QStringLiteral("健康保険の被扶養者（異動）届"),
+                    QStringLiteral("令和8年(2026年)4月23日(木)まで"),
+                    QStringLiteral("児童手当の認定請求"),
+                    QStringLiteral("令和8年(2026年)5月7日(木)まで"),
+                    QStringLiteral("根拠：児童手当法"),
+                    QStringLiteral("1か月児健診"),
+                    QStringLiteral("令和8年(2026年)5月16日(土)から令和8年(2026年)5月29日(金)まで"),
+                    QStringLiteral("出産育児一時金（差額の請求）"),
+                    QStringLiteral("令和10年(2028年)4月18日(火)まで"),
+                });
+  for (const char* countdown : {"あと", "過ぎています", "今日まで"}) {
+    EXPECT_FALSE(WithoutBlanks(steps).contains(QString::fromUtf8(countdown))) << countdown;
+  }
+  // Words' boxes in points from the second page on: a 9 pt face's box is
+  // 9 pt high.
+  QProcess bbox;
+  bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                           QStringLiteral("2"), path, QStringLiteral("-")});
+  ASSERT_TRUE(bbox.waitForFinished(30000));
+  const QRegularExpression word(
+      QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\""));
+  int words = 0;
+  double smallest = 1e9;
+  for (auto it = word.globalMatch(QString::fromUtf8(bbox.readAllStandardOutput())); it.hasNext();
+       ++words) {
+    const auto m = it.next();
+    smallest = std::min(smallest, m.captured(2).toDouble() - m.captured(1).toDouble());
+  }
+  EXPECT_GT(words, 100);
+  EXPECT_GE(smallest, 8.9);
 }
 
 // Runs a program and gives what it printed; the test fails when it fails.
@@ -570,7 +637,8 @@ class Khal {
 // the UIDs hold.
 TEST_F(PrintTest, ThePlanIntoTheCalendar) {
   struct Export {
-    QStringList events;  // start and summary
+    QStringList events;  // the rows': start and summary
+    QStringList steps;   // the first years' steps': start and summary
     QSet<QString> uids;
   };
   for (const char* sex : {"2", "1"}) {
@@ -601,7 +669,7 @@ TEST_F(PrintTest, ThePlanIntoTheCalendar) {
         EXPECT_EQ(f.size(), 5) << line.toStdString();
         if (f.size() != 5) continue;
         out.uids << f[0];
-        out.events << f[1] + " " + f[2];
+        (f[0].contains(QStringLiteral("-step-")) ? out.steps : out.events) << f[1] + " " + f[2];
         EXPECT_EQ(f[3], "-572400") << "9:00 a week before: " << line.toStdString();
       }
       EXPECT_EQ(out.uids.size(), read.size()) << "one UID per event";
@@ -615,6 +683,10 @@ TEST_F(PrintTest, ThePlanIntoTheCalendar) {
     EXPECT_EQ(named.uids, unnamed.uids);
     // 14 rows, 七五三 twice for a girl; 出生届 as its legal deadline.
     EXPECT_EQ(named.events.size(), sex[0] == '2' ? 15 : 14);
+    // After them the steps, 児童手当 among them: 3/15 + 15 days, a Monday.
+    EXPECT_TRUE(
+        named.steps.contains(QStringLiteral("2026-03-30 児童手当の認定請求の期限（はなこ）")))
+        << named.steps.join('\n').toStdString();
     for (const char* expected :
          {"2026-03-22 お七夜/命名（はなこ）", "2026-03-30 出生届の期限（はなこ）",
           "2046-03-15 成人（はなこ）"}) {
@@ -645,6 +717,41 @@ TEST_F(PrintTest, ThePlanIntoTheCalendar) {
     EXPECT_FALSE(khal.List("2026-04-15", "2026-04-15").contains(QStringLiteral("お宮参り")))
         << "moved, not added";
   }
+}
+
+// The window's calendar file carries the first years' steps, each on the
+// day its law gives. Born 2026-12-17: 児童手当's 15th day is 2027-01-01,
+// in the office's closed days 12/29–1/3 (地方自治法4条の2), so Monday 1/4;
+// 1か月児健診 from the 28th day (1/14) to the 41st (1/27), an event on
+// each; 出産育児一時金 two years from the day after the birth (健康保険法
+// 193条).
+TEST_F(PrintTest, TheCalendarFileCarriesTheStepsOnTheirDays) {
+  Fill("2026/12/17");
+  const QString path = scratch.filePath(QStringLiteral("steps.ics"));
+  ASSERT_TRUE(form->ExportCalendar(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(testing_support::LibicalProblems(file.readAll().toStdString()),
+            std::vector<std::string>{});
+  QStringList read = ReadWithPythonIcalendar(path);
+  read.removeFirst();
+  QStringList events;
+  for (const QString& line : read) events << line.section('|', 1, 2).replace('|', ' ');
+  for (const char* expected : {
+           "2026-12-24 お七夜/命名（はなこ）",
+           "2027-01-04 児童手当の認定請求の期限（はなこ）",
+           "2027-01-14 1か月児健診の期間のはじまり（はなこ）",
+           "2027-01-27 1か月児健診の期間のおわり（はなこ）",
+           "2028-12-17 出産育児一時金（差額の請求）の期限（はなこ）",
+       }) {
+    EXPECT_TRUE(events.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                              << events.join('\n').toStdString();
+  }
+  // Every step's event reminds as the rows' do (checked by the reader
+  // above: each event has its alarm), under a UID of the plan's.
+  const QStringList steps = read.filter(QStringLiteral("-step-allowance@pelundra|"));
+  ASSERT_EQ(steps.size(), 1);
+  EXPECT_EQ(steps[0].section('|', 3, 3), QStringLiteral("-572400"));
 }
 
 // A plan with no date writes no file, and says so.
