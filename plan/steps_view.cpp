@@ -83,6 +83,36 @@ std::vector<StepCard> StepCardsOf(const Plan& plan, std::optional<CalendarDate> 
   return cards;
 }
 
+std::vector<std::string> StepLines(const StepCard& card) {
+  std::vector<std::string> lines{card.kind + "　" + card.name};
+  lines.push_back(card.moved.empty() ? card.when : card.when + "（" + card.moved + "）");
+  if (!card.standard.empty()) lines.push_back(card.standard);
+  if (card.done) {
+    lines.emplace_back("済");
+  } else if (card.overdue) {
+    lines.push_back(card.overdueText);
+  } else if (!card.countdown.empty()) {
+    lines.push_back(card.countdown);
+  }
+  lines.push_back("根拠：" + card.law);
+  lines.push_back("窓口：" + card.who);
+  for (std::size_t at = 0; at < card.note.size();) {
+    const std::size_t end = std::min(card.note.find('\n', at), card.note.size());
+    if (end > at) lines.push_back(card.note.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string SpokenStep(const StepCard& card) {
+  std::string spoken;
+  for (std::string_view line : StepLines(card)) {
+    if (line.ends_with("。")) line.remove_suffix(std::string_view{"。"}.size());
+    spoken += std::string{line} + "。";
+  }
+  return spoken;
+}
+
 std::vector<CalendarEvent> StepEvents(const Plan& plan, std::string_view named) {
   std::vector<CalendarEvent> events;
   for (const FirstStep& step : plan.steps) {

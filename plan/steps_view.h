@@ -54,6 +54,22 @@ struct StepCard {
 
 std::vector<StepCard> StepCardsOf(const Plan& plan, std::optional<CalendarDate> today);
 
+// A step as lines of text, for a list or for paper: kind and name, the days
+// with why they moved, the standard window, 「済」 or the countdown or what
+// has gone by, 「根拠：」 the law, 「窓口：」 whom to go to, the note's lines.
+//   {「手続き　児童手当の認定請求」, 「令和8年(2026年)5月7日(木)まで（15日目の…のため）」,
+//    「終わりまであと17日」, 「根拠：児童手当法7条・8条」, 「窓口：…」, 「この日までに…」}
+std::vector<std::string> StepLines(const StepCard& card);
+// The lines read as one: each line a sentence.
+std::string SpokenStep(const StepCard& card);
+
+// Said where the steps are asked for with no birthday to count them from,
+// before why the birthday names no day.
+inline constexpr std::string_view kStepsNeedABirthday =
+    "手続きと予防接種の日付は、生年月日から出します。";
+// After the heading of a page the steps go on to.
+inline constexpr std::string_view kStepsContinued = "（つづき）";
+
 // The step's days as one line: 「令和8年(2026年)5月7日(木)まで」.
 std::string StepWhen(const FirstStep& step);
 

@@ -64,10 +64,24 @@ TEST(StepCards, DaysInTodaysWordsWithCountdownsAndOverdueSaidPlainly) {
   const StepCard& bcg = Card(cards, "bcg");
   EXPECT_EQ(bcg.when, "令和8年(2026年)4月18日(土)から令和9年(2027年)4月17日(土)まで");
   EXPECT_EQ(bcg.standard, "標準：令和8年(2026年)9月17日(木)から令和8年(2026年)12月17日(木)まで");
+  EXPECT_EQ(StepLines(allowance),
+            (std::vector<std::string>{
+                "手続き　児童手当の認定請求",
+                "令和8年(2026年)5月7日(木)まで（15日目の5月3日は役所の休み（憲法記念日）のため）",
+                "終わりまであと17日", "根拠：児童手当法7条・8条",
+                "窓口：お住まいの市区町村（公務員は勤務先）",
+                "この日までに出すと、生まれた月の翌月分から受け取れます（生まれた月のうちに出した"
+                "ときも同じです）。遅れると、遅れた月の数だけ受け取れない月が出ます。"}));
   const StepCard& aid = Card(cards, "medical-aid");
   EXPECT_TRUE(aid.reminder);
   EXPECT_EQ(aid.when, "市区町村ごとの決まり（15日以内、1か月以内などが多い）");
   EXPECT_NE(aid.note.find("お住まいの市区町村で確かめて下さい。"), std::string::npos);
+  // The note's two lines are two lines; each line is a sentence when read.
+  const auto lines = StepLines(aid);
+  EXPECT_EQ(lines.back(), "お住まいの市区町村で確かめて下さい。");
+  EXPECT_EQ(SpokenStep(aid).find("予防接種"), std::string::npos);
+  EXPECT_NE(SpokenStep(aid).find("手続き　子ども医療費助成の申請。市区町村ごとの決まり"),
+            std::string::npos);
   // No birthday, no steps.
   EXPECT_TRUE(StepCardsOf(PlanOf(Born("")), MakeDate(2026, 4, 20)).empty());
 }

@@ -125,7 +125,7 @@ QDialog* Form1::OpenSteps() {
   const Plan plan = CurrentPlan();
   if (!plan.birthday) {
     // Fixed where it is typed: the box takes the focus, and says why.
-    ShowMessage(txthappy_, QStringLiteral("手続きと予防接種の日付は、生年月日から出します。") +
+    ShowMessage(txthappy_, Qt8(kStepsNeedABirthday) +
                                Qt8(MessageOf(BirthdayUnreadable{
                                    .why = plan.birthdayFault.value_or(DateTextFault{})})));
     return nullptr;

@@ -131,7 +131,7 @@ bool PaintSteps(QPainter& p, QPrinter& printer, const Plan& plan) {
   rule(top, QPen(Qt::black, 0.4 * perMm));
 
   for (const StepCard& card : StepCardsOf(plan, std::nullopt)) {
-    const QStringList lines = StepLines(card).mid(1);  // the first is kind and name
+    const QStringList lines = StepLinesOf(card).mid(1);  // the first is kind and name
     const QString name = Qt8(card.name);
     const QString kind = Qt8(card.kind);
     const double left = height(nameFont, nameWidth, name) + height(lineFont, nameWidth, kind);
@@ -142,7 +142,7 @@ bool PaintSteps(QPainter& p, QPrinter& printer, const Plan& plan) {
     const double needed = std::max(left, right) + 2 * gap;
     if (top + needed > paper.height()) {
       if (!printer.newPage()) return false;
-      head(Qt8(kStepsHeading) + QStringLiteral("（つづき）"));
+      head(Qt8(kStepsHeading) + Qt8(kStepsContinued));
       rule(top, QPen(Qt::black, 0.4 * perMm));
     }
     const double y = top + gap;

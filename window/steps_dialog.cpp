@@ -15,31 +15,10 @@
 
 namespace pelundra {
 
-QStringList StepLines(const StepCard& card) {
-  QStringList lines{Qt8(card.kind) + QStringLiteral("　") + Qt8(card.name)};
-  QString when = Qt8(card.when);
-  if (!card.moved.empty()) when += QStringLiteral("（") + Qt8(card.moved) + QStringLiteral("）");
-  lines << when;
-  if (!card.standard.empty()) lines << Qt8(card.standard);
-  if (card.done) {
-    lines << QStringLiteral("済");
-  } else if (card.overdue) {
-    lines << Qt8(card.overdueText);
-  } else if (!card.countdown.empty()) {
-    lines << Qt8(card.countdown);
-  }
-  lines << QStringLiteral("根拠：") + Qt8(card.law) << QStringLiteral("窓口：") + Qt8(card.who);
-  if (!card.note.empty()) lines << Qt8(card.note).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+QStringList StepLinesOf(const StepCard& card) {
+  QStringList lines;
+  for (const std::string& line : StepLines(card)) lines << Qt8(line);
   return lines;
-}
-
-QString SpokenStep(const StepCard& card) {
-  QString spoken;
-  for (QString line : StepLines(card)) {
-    if (line.endsWith(QStringLiteral("。"))) line.chop(1);
-    spoken += line + QStringLiteral("。");
-  }
-  return spoken;
 }
 
 StepsDialog::StepsDialog(const Plan& plan, CalendarDate today, QWidget* parent)
@@ -68,8 +47,8 @@ StepsDialog::StepsDialog(const Plan& plan, CalendarDate today, QWidget* parent)
   int first = -1;  // the first step whose day is still ahead
   const std::vector<StepCard> cards = StepCardsOf(plan, today);
   for (const StepCard& card : cards) {
-    auto* item = new QListWidgetItem(StepLines(card).join(QLatin1Char('\n')), list_);
-    item->setData(Qt::AccessibleTextRole, SpokenStep(card));
+    auto* item = new QListWidgetItem(StepLinesOf(card).join(QLatin1Char('\n')), list_);
+    item->setData(Qt::AccessibleTextRole, Qt8(SpokenStep(card)));
     item->setData(Qt::UserRole, Qt8(card.id));
     if (card.overdue) item->setForeground(QColor(0xC0, 0x00, 0x00));
     if (first < 0 && !card.countdown.empty()) first = list_->count() - 1;

@@ -34,12 +34,9 @@ class QListWidget;
 
 namespace pelundra {
 
-// A step's lines as the list and the printed plan show them: kind and name,
-// its days (and why they moved), the standard window, how far it is or that
-// it has gone by, its law, whom to go to, its note.
-QStringList StepLines(const StepCard& card);
-// The same as one sentence, for a screen reader.
-QString SpokenStep(const StepCard& card);
+// A step's lines as the list and the printed plan show them (the core's
+// StepLines).
+QStringList StepLinesOf(const StepCard& card);
 
 class StepsDialog : public QDialog {
   Q_OBJECT
