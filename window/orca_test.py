@@ -155,7 +155,7 @@ def walk_through(walk, desktop, since):
 
     walk.about("the day chooser: Alt+Down names the day with its note, the arrows move and say "
                "the day, Enter writes it; the button's description follows the box (6)(7)")
-    said = walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月22日(日)・大安.",
+    said = walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "カレンダー　令和8年3月22日(日)・大安.",
                      holding("大安："), unheard=[TABLE, BARE_NUMBER, NOTICE])
     walk.check(len([line for line in said if "3月22日" in line]) == 1,
                "the chooser says its day once as it opens: %r" % said)
@@ -166,7 +166,7 @@ def walk_through(walk, desktop, since):
     walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], CHOSEN_DAY)))
     walk.step("Tab", box("お七夜の日付"), value(CHOSEN_DAY), Next("令和8年3月30日(月)・先勝."))
     walk.about("the day chooser: Escape closes it and writes nothing (7)")
-    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月30日(月)・先勝.",
+    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "カレンダー　令和8年3月30日(月)・先勝.",
               unheard=[NOTICE])
     walk.step("Right", holding("令和8年3月31日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Escape", box("お七夜の日付"), value(CHOSEN_DAY), unheard=[KEYS])
@@ -194,14 +194,14 @@ def walk_through(walk, desktop, since):
                "おすすめの日 list, come into by Tab, says its entry and changes no day; "
                "「この日にする」 writes the day the arrows moved to (6)(7)")
     walk.step("Tab", box("お宮参りの日付"), value(OMIYA_DAY))
-    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　令和8年4月14日(火)"),
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("カレンダー　令和8年4月14日(火)"),
               unheard=[NOTICE])
     walk.step("Down", holding("令和8年4月21日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Right", holding(OMIYA_MOVED), unheard=[NOTICE, DIALOG_AGAIN])
     # Into the list: its name, then the entry the arrows would move from.
     for _ in range(6):
         before = desktop.mark()
-        said = walk.step("Tab", re.compile(r"おすすめの日|%s|^日付" % BUTTON))
+        said = walk.step("Tab", re.compile(r"おすすめの日|%s|^カレンダー" % BUTTON))
         if any("おすすめの日" in line for line in said):
             break
     walk.step(None, holding("おすすめの日"), re.compile(r"^令和\d+年\d+月\d+日"), since=before)
@@ -211,7 +211,7 @@ def walk_through(walk, desktop, since):
     walk.step("Tab", box("お宮参りの日付"), value(OMIYA_CHOSEN))
     walk.about("a day in お宮参り's chooser is said with its holiday, and a suggested day as "
                "おすすめの日, as the ◎ and frame show it (6)")
-    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　%s" % OMIYA_MOVED))
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("カレンダー　%s" % OMIYA_MOVED))
     walk.step("Down", holding("令和8年4月29日(水)", "昭和の日"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Up", holding(OMIYA_MOVED), unheard=[holding("おすすめの日")])
     for day in ("令和8年4月21日(火)", "令和8年4月20日(月)"):

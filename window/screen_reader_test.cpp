@@ -478,11 +478,11 @@ TEST_F(WindowTest, TheDayChoosersPartsAreNamedAndItsGridDescribesTheDay) {
   // of its note.
   const QString first =
       Qt8(ChooserNote(MilestoneKey::seven, MakeDate(2026, 3, 22), MakeDate(2026, 3, 15)));
-  EXPECT_EQ(grid->text(QAccessible::Name), "日付　令和8年3月22日(日)・大安");
+  EXPECT_EQ(grid->text(QAccessible::Name), "カレンダー　令和8年3月22日(日)・大安");
   EXPECT_EQ(grid->text(QAccessible::Description), first.section(u'\n', 1));
   EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月22日"));
   QTest::keyClick(chooser->focusWidget(), Qt::Key_Right);
-  EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("日付　令和8年3月23日(月)"));
+  EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("カレンダー　令和8年3月23日(月)"));
   EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月23日"));
   // The view tells of a day as of its child: that is the day, one for each
   // day it has been on.
