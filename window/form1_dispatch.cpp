@@ -10,8 +10,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,6 +52,9 @@ void Form1::Dispatch(const Action& action) {
     Step step = Apply(std::move(session_), action);
     session_ = std::move(step.session);
     const auto still = standing ? faultAtMessage() : std::nullopt;
+    if (const auto* edit = std::get_if<EditInput>(&action); edit && edit->input == recheck_) {
+      typingPause_->start();
+    }
     if (still) {
       messageBox_->setAccessibleDescription(Qt8(*still));
     } else {
@@ -62,6 +67,9 @@ void Form1::Dispatch(const Action& action) {
   message_->Dismiss();
   ForgetMessage();
   Announce(announcement_, {});
+  // A press says what it says itself.
+  typingPause_->stop();
+  recheck_.reset();
   Step step = Apply(std::move(session_), action);
   session_ = std::move(step.session);
   Render();
@@ -140,6 +148,12 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   // speaks the newly focused box says what is wrong with it.
   messageBox_ = box;
   box->setAccessibleDescription(text);
+  if (const auto input = InputNamed(box->objectName().toStdString())) {
+    if (auto words = WindowFaultAt(session_, *input)) {
+      recheck_ = input;
+      heard_ = std::move(*words);
+    }
+  }
   box->setFocus();
   box->selectAll();
   // It says so until the box is fixed or the next press, however often the
@@ -149,6 +163,18 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
 void Form1::ShowMessageAt(const QRect& place, const QString& text, bool notice) {
   ForgetMessage();
   message_->ShowBelow(place, text, notice);
+}
+
+void Form1::Recheck() {
+  if (!recheck_) return;
+  const auto said = WindowRecheck(session_, *recheck_, heard_);
+  if (!said) return;
+  if (WindowFaultAt(session_, *recheck_)) {
+    heard_ = *said;
+  } else {
+    recheck_.reset();
+  }
+  Announce(announcement_, Qt8(*said));
 }
 
 void Form1::ForgetMessage() {
