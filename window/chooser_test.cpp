@@ -248,6 +248,31 @@ TEST_F(WindowTest, TheGoodDaysAreMarkedListedAndChosen) {
   dialog->reject();
 }
 
+// After OK the new day is said once: by its box, which the focus goes back
+// to, with the rest of its note, and by no notice too; the whole note is
+// back once the focus leaves the box.
+TEST_F(WindowTest, AfterOkTheDayIsSaidOnceByItsBox) {
+  Type("txthappy", "2026/3/15");
+  Press("cmdseven");
+  Box("txtseven")->setFocus();
+  QTest::keyClick(Box("txtseven"), Qt::Key_Down, Qt::AltModifier);
+  auto* dialog = form->findChild<QDialog*>(QStringLiteral("dayChooser"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_Right);
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(Box("txtseven")->text(), "平成38年(2026年）03月23日(月曜日)");
+  EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("announcement"))->isVisible());
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box("txtseven"));
+  EXPECT_EQ(box->text(QAccessible::Description).toStdString(), "赤口");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Box("txtseven")->setFocus();
+  Box("txtomiya2")->setFocus();
+  EXPECT_EQ(box->text(QAccessible::Description).toStdString(), "令和8年3月23日(月)・赤口");
+  EXPECT_EQ(Box("txtseven")->toolTip(), "令和8年3月23日(月)・赤口");
+}
+
 // As the calendar moves, a screen reader is told its day at every key, as
 // a day of its own: onto a suggested day, off it, and by Page Up/Down to the
 // same cell of the other month; the grid is named as the calendar. Coming

@@ -34,6 +34,23 @@ void DateBox::UpdateNote() {
   setAccessibleDescription(note.isEmpty() ? PresetExplanation(key_) : note);
 }
 
+void DateBox::DescribeWithoutTheDay() {
+  // The note's first line starts with the day: 「令和8年2月11日(水)・大安・建国記念の日」.
+  const QString note = toolTip();
+  const qsizetype lineEnd = note.indexOf(u'\n');
+  const QString first = note.left(lineEnd);
+  const qsizetype after = first.indexOf(u'・');
+  const QString rest = after >= 0 ? note.mid(after + 1) : note.mid(first.size() + 1);
+  setAccessibleDescription(rest);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+  if (accessibleDescription() != (toolTip().isEmpty() ? PresetExplanation(key_) : toolTip())) {
+    UpdateNote();
+  }
+  QLineEdit::focusOutEvent(event);
+}
+
 void DateBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (day()) {
     emit chooseDayRequested();

@@ -77,6 +77,9 @@ void Form1::Dispatch(const Action& action) {
 }
 
 void Form1::ShowStepMessage(const Said& said) {
+  // A day chosen in the chooser is said by its box, which the focus goes
+  // back to, once.
+  if (std::holds_alternative<DayChosen>(said)) return;
   const QString text = Qt8(WindowMessage(session_, said));
   const auto input = InputAtFault(said);
   if (QLineEdit* atFault =
@@ -207,8 +210,9 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
   const auto id = DateBoxNamed(dateBox->objectName().toStdString());
-  connect(chooser, &QDialog::accepted, this, [this, id, chooser] {
+  connect(chooser, &QDialog::accepted, this, [this, id, chooser, dateBox] {
     if (id) Dispatch(pelundra::ChooseDay{*id, chooser->chosen()});
+    dateBox->DescribeWithoutTheDay();
   });
   chooser->open();
   return chooser;
