@@ -210,6 +210,11 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 
 CalendarDate DayChooser::chosen() const { return FromQDate(calendar_->selectedDate()); }
 
+void DayChooser::accept() {
+  emit dayChosen(chosen());
+  QDialog::accept();
+}
+
 void DayChooser::FollowCalendar() {
   if (goodDayList_->count() == 0) return;
   // What the list does here is the calendar's doing, not the family's.

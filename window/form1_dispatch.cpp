@@ -210,8 +210,8 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
   const auto id = DateBoxNamed(dateBox->objectName().toStdString());
-  connect(chooser, &QDialog::accepted, this, [this, id, chooser, dateBox] {
-    if (id) Dispatch(pelundra::ChooseDay{*id, chooser->chosen()});
+  connect(chooser, &DayChooser::dayChosen, this, [this, id, dateBox](CalendarDate day) {
+    if (id) Dispatch(pelundra::ChooseDay{*id, day});
     dateBox->DescribeWithoutTheDay();
   });
   chooser->open();
