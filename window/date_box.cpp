@@ -28,6 +28,7 @@ void DateBox::SetBirthday(std::optional<CalendarDate> birthday) {
 }
 
 void DateBox::UpdateNote() {
+  withoutTheDay_ = false;
   const auto shown = day();
   const QString note = shown ? Qt8(DateNote(key_, *shown, birthday_)) : QString();
   setToolTip(note);
@@ -42,12 +43,11 @@ void DateBox::DescribeWithoutTheDay() {
   const qsizetype after = first.indexOf(u'・');
   const QString rest = after >= 0 ? note.mid(after + 1) : note.mid(first.size() + 1);
   setAccessibleDescription(rest);
+  withoutTheDay_ = true;
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
-  if (accessibleDescription() != (toolTip().isEmpty() ? PresetExplanation(key_) : toolTip())) {
-    UpdateNote();
-  }
+  if (withoutTheDay_) UpdateNote();
   QLineEdit::focusOutEvent(event);
 }
 

@@ -55,6 +55,7 @@ class DateBox : public QLineEdit {
  private:
   MilestoneKey key_;
   std::optional<CalendarDate> birthday_;
+  bool withoutTheDay_ = false;  // see DescribeWithoutTheDay
 };
 
 }  // namespace pelundra
