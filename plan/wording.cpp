@@ -126,6 +126,32 @@ std::optional<std::string> PageFaultAt(const Session& session, Input input) {
   return fault ? std::optional{PageFaultWords(*fault)} : std::nullopt;
 }
 
+std::optional<std::string> WindowRecheck(const Session& session, Input input,
+                                         std::string_view heard) {
+  const auto now = WindowFaultAt(session, input);
+  if (now) return *now == heard ? std::nullopt : now;
+  // The input as its caption names it.
+  std::string named;
+  switch (input) {
+    case Input::name:
+      named = "赤ちゃんの名前";
+      break;
+    case Input::birthday:
+      named = "生年月日";
+      break;
+    case Input::sex:
+      named = "性別";
+      break;
+    case Input::omiyaDays:
+      named = std::string{MilestoneOf(MilestoneKey::omiya).name} + "の生後日数";
+      break;
+    case Input::eatDays:
+      named = std::string{MilestoneOf(MilestoneKey::eat).name} + "の生後日数";
+      break;
+  }
+  return named + "を直しました";
+}
+
 std::string_view BoxNameOf(const Said& said) {
   if (const auto input = InputAtFault(said)) return NameOf(*input);
   if (const auto box = DateBoxOf(said)) return NameOf(*box);

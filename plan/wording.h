@@ -43,6 +43,16 @@ std::string PageFaultWords(const Fault& fault);
 std::optional<std::string> WindowFaultAt(const Session& session, Input input);
 std::optional<std::string> PageFaultAt(const Session& session, Input input);
 
+// What the window says once the family pauses typing in an input whose
+// message it has said (`heard`, the words it said last): the new reason
+// when another fault stands there, one short notice when none does
+// (「生年月日を直しました」), nothing while the same fault stands.
+//
+//   "2026/2/30" heard, "2026/2/3" typed   -> 「生年月日を直しました」
+//   "2026/2/30" heard, "2026/2/301" typed -> 「生年月日を読み取れません。…」
+std::optional<std::string> WindowRecheck(const Session& session, Input input,
+                                         std::string_view heard);
+
 // The name of the box a message speaks of (box_names.h): the input at fault,
 // the date box acted on, or empty for the plan as a whole.
 std::string_view BoxNameOf(const Said& said);

@@ -108,6 +108,43 @@ TEST(WordingTest, FaultsStandAtTheirInputs) {
   EXPECT_EQ(BoxNameOf(RowWritten{K::omiya, std::nullopt}), "");
 }
 
+// Once the family pauses typing in an input whose message was said: the
+// fix in one short notice, another fault's reason, or nothing while the
+// same fault stands.
+TEST(WordingTest, ARecheckSaysAFixOrTheNewReasonOnce) {
+  const std::string noDay = "2026年2月30日はありません。";
+  const std::string unreadable = "生年月日を読み取れません。2024/4/1 のように入力して下さい。";
+  const std::string sexWords = "性別の欄に、男の子は１、女の子は２を入力して下さい。";
+  const std::string countWords =
+      "お宮参りの生後日数は、この生年月日では -23011～2925956 日の間で入力して下さい。";
+  struct Case {
+    std::vector<Action> actions;
+    Input input;
+    std::string heard;
+    std::optional<std::string> said;
+  };
+  const Case cases[] = {
+      {Then(Born("2026/2/30"), {EditInput{Input::birthday, "2026/2/3"}}), Input::birthday, noDay,
+       "生年月日を直しました"},
+      {Then(Born("2026/2/30"), {EditInput{Input::birthday, "2026/2/301"}}), Input::birthday, noDay,
+       unreadable},
+      {Then(Born("2026/2/30"), {EditInput{Input::birthday, "2026/2/301"}}), Input::birthday,
+       unreadable, std::nullopt},
+      {Then(Born("2026/2/30"), {EditInput{Input::birthday, "2026/2/30"}}), Input::birthday, noDay,
+       std::nullopt},
+      {Then(Born("2026/3/15", "3"), {EditInput{Input::sex, "2"}}), Input::sex, sexWords,
+       "性別を直しました"},
+      {Then(Born("1989/1/1", "2", "99999999"), {EditInput{Input::omiyaDays, "31"}}),
+       Input::omiyaDays, countWords, "お宮参りの生後日数を直しました"},
+      {Then(Born("1989/1/1", "2", "31", "99999999"), {EditInput{Input::eatDays, "100"}}),
+       Input::eatDays, "", "お食初めの生後日数を直しました"},
+  };
+  for (const Case& c : cases) {
+    const Step step = ApplyEach({}, c.actions);
+    EXPECT_EQ(WindowRecheck(step.session, c.input, c.heard), c.said) << c.heard;
+  }
+}
+
 // The names outside the core, read and written through one table.
 TEST(WordingTest, BoxesByName) {
   for (const InputName& in : kInputNames) {

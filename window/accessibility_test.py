@@ -206,9 +206,9 @@ def main():
                   "the calendar describes the day it is on")
             for part in CHOOSER_PARTS:
                 check(by_name(chooser, part) is not None, "the chooser has a part named %s" % part)
-            grid = next((node for name, nodes in controls(chooser).items() if name.startswith("日付　")
+            grid = next((node for name, nodes in controls(chooser).items() if name.startswith("カレンダー　")
                          for node in nodes), None)
-            check(grid is not None and grid.childCount == 0 and grid.name == "日付　令和8年3月22日(日)・大安"
+            check(grid is not None and grid.childCount == 0 and grid.name == "カレンダー　令和8年3月22日(日)・大安"
                   and grid.description.startswith("大安：") and "3月22日" not in grid.description,
                   "the grid of days is one control named by the day and described by the rest of its note")
             subprocess.run(["xdotool", "key", "Right", "Escape"], env=env, check=False, timeout=10)

@@ -250,5 +250,124 @@ TEST_F(WindowTest, TheGoodDaysAreMarkedListedAndChosen) {
   dialog->reject();
 }
 
+// After OK the new day is said once: by its box, which the focus goes back
+// to, with the rest of its note, and by no notice too; the whole note is
+// back once the focus leaves the box.
+TEST_F(WindowTest, AfterOkTheDayIsSaidOnceByItsBox) {
+  Type("txthappy", "2026/3/15");
+  Press("cmdseven");
+  Box("txtseven")->setFocus();
+  QTest::keyClick(Box("txtseven"), Qt::Key_Down, Qt::AltModifier);
+  auto* dialog = form->findChild<QDialog*>(QStringLiteral("dayChooser"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_Right);
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(Box("txtseven")->text(), "平成38年(2026年）03月23日(月曜日)");
+  EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("announcement"))->isVisible());
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box("txtseven"));
+  EXPECT_EQ(box->text(QAccessible::Description).toStdString(), "赤口");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Box("txtseven")->setFocus();
+  Box("txtomiya2")->setFocus();
+  EXPECT_EQ(box->text(QAccessible::Description).toStdString(), "令和8年3月23日(月)・赤口");
+  EXPECT_EQ(Box("txtseven")->toolTip(), "令和8年3月23日(月)・赤口");
+}
+
+// As the calendar moves, a screen reader is told its day at every key, as
+// a day of its own: onto a suggested day, off it, and by Page Up/Down to the
+// same cell of the other month; the grid is named as the calendar. Coming
+// into 「おすすめの日」, the entry the arrows move from is heard with the day
+// that stays chosen.
+TEST_F(WindowTest, EveryMoveOfTheCalendarTellsItsOwnDay) {
+  Type("txthappy", "2026/1/10");
+  Type("txtseku2", "2");
+  Type("txtomiya2", "31");
+  Press("cmdomiya");
+  Box("txtomiya")->setFocus();
+  QTest::keyClick(Box("txtomiya"), Qt::Key_Down, Qt::AltModifier);
+  auto* dialog = form->findChild<DayChooser*>(QStringLiteral("dayChooser"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  ASSERT_EQ(dialog->calendar()->selectedDate(), QDate(2026, 2, 10));
+  QWidget* days = dialog->focusWidget();
+  ASSERT_TRUE(days && dialog->calendar()->isAncestorOf(days));
+  QListWidget* list = dialog->goodDayList();
+  ASSERT_GT(list->count(), 0);
+
+  // The view tells of the day it moves to as of its child, that day; a
+  // screen reader says a day when that object is not the one it said before.
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(days);
+  const auto toldDay = [&] {
+    QAccessibleEvent moved(days, QAccessible::Focus);
+    moved.setChild(0);
+    return moved.accessibleInterface();
+  };
+  // February and March 2026 both begin on a Sunday: Page Down keeps the cell.
+  const struct {
+    Qt::Key key;
+    QDate day;
+    QString heard;
+    bool listed;
+  } moves[] = {
+      {Qt::Key_Right, {2026, 2, 11}, "令和8年2月11日(水)・大安・建国記念の日・おすすめの日", true},
+      {Qt::Key_Right, {2026, 2, 12}, "令和8年2月12日(木)・赤口", false},
+      {Qt::Key_PageDown, {2026, 3, 12}, "令和8年3月12日(木)・赤口", false},
+      {Qt::Key_PageUp, {2026, 2, 12}, "令和8年2月12日(木)・赤口", false},
+      {Qt::Key_Left, {2026, 2, 11}, "令和8年2月11日(水)・大安・建国記念の日・おすすめの日", true},
+      // Marked in the month, beyond the few the list gives.
+      {Qt::Key_PageDown, {2026, 3, 11}, "令和8年3月11日(水)・大安・おすすめの日", false},
+      {Qt::Key_PageUp, {2026, 2, 11}, "令和8年2月11日(水)・大安・建国記念の日・おすすめの日", true},
+      {Qt::Key_Down, {2026, 2, 18}, "令和8年2月18日(水)・友引", false},
+  };
+  QAccessibleInterface* before = toldDay();
+  ASSERT_NE(before, nullptr);
+  QString saidBefore = before->text(QAccessible::Name);
+  EXPECT_EQ(saidBefore, "令和8年2月10日(火)・仏滅");
+  for (const auto& [key, day, heard, listed] : moves) {
+    SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+    QTest::keyClick(days, key);
+    ASSERT_EQ(dialog->calendar()->selectedDate(), day);
+    EXPECT_EQ(list->currentItem()->isSelected(), listed) << "the list follows, as shown";
+    QAccessibleInterface* said = toldDay();
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->parent(), grid);
+    EXPECT_EQ(said->text(QAccessible::Name).toStdString(), heard.toStdString());
+    EXPECT_TRUE(said->state().focused);
+    EXPECT_NE(said, before) << "a new day, heard as one";
+    EXPECT_EQ(before->text(QAccessible::Name).toStdString(), saidBefore.toStdString())
+        << "the day before keeps its own name";
+    EXPECT_FALSE(before->state().focused);
+    before = said;
+    saidBefore = heard;
+  }
+  // The grid is heard as the calendar, not as a list.
+  EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("カレンダー　令和8年2月18日(水)"));
+  EXPECT_NE(grid->role(), QAccessible::List);
+  EXPECT_NE(grid->role(), QAccessible::Table);
+
+  // Into the list: its current entry, with the day still chosen.
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog->calendar()->selectedDate(), QDate(2026, 2, 18));
+  QAccessibleInterface* entry =
+      QAccessible::queryAccessibleInterface(list)->child(list->currentRow());
+  EXPECT_EQ(entry->text(QAccessible::Name), list->currentItem()->text());
+  EXPECT_EQ(entry->text(QAccessible::Description),
+            "選んでいる日は令和8年2月18日(水)・友引のままです");
+  // Moved in the list, the entry is the day chosen.
+  QTest::keyClick(list, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog->calendar()->selectedDate(), list->currentItem()->data(Qt::UserRole).toDate());
+  for (int i = 0; i < list->count(); ++i) {
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(list)
+                    ->child(i)
+                    ->text(QAccessible::Description)
+                    .isEmpty());
+  }
+  dialog->reject();
+}
+
 }  // namespace
 }  // namespace pelundra

@@ -28,10 +28,27 @@ void DateBox::SetBirthday(std::optional<CalendarDate> birthday) {
 }
 
 void DateBox::UpdateNote() {
+  withoutTheDay_ = false;
   const auto shown = day();
   const QString note = shown ? Qt8(DateNote(key_, *shown, birthday_)) : QString();
   setToolTip(note);
   setAccessibleDescription(note.isEmpty() ? PresetExplanation(key_) : note);
+}
+
+void DateBox::DescribeWithoutTheDay() {
+  // The note's first line starts with the day: 「令和8年2月11日(水)・大安・建国記念の日」.
+  const QString note = toolTip();
+  const qsizetype lineEnd = note.indexOf(u'\n');
+  const QString first = note.left(lineEnd);
+  const qsizetype after = first.indexOf(u'・');
+  const QString rest = after >= 0 ? note.mid(after + 1) : note.mid(first.size() + 1);
+  setAccessibleDescription(rest);
+  withoutTheDay_ = true;
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+  if (withoutTheDay_) UpdateNote();
+  QLineEdit::focusOutEvent(event);
 }
 
 void DateBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -36,6 +36,9 @@ class DateBox : public QLineEdit {
   void SetBirthday(std::optional<CalendarDate> birthday);
   // The note of the day it holds, as tool tip and description, again.
   void UpdateNote();
+  // Back from the day chooser with its day: until the focus leaves, the box
+  // describes its note without the day, which its text says already.
+  void DescribeWithoutTheDay();
   // Its menu: the editing entries and 「日を選ぶ…」, to be popped up (the
   // window adds its own entries) and deleted on close.
   QMenu* MakeMenu();
@@ -47,10 +50,12 @@ class DateBox : public QLineEdit {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   MilestoneKey key_;
   std::optional<CalendarDate> birthday_;
+  bool withoutTheDay_ = false;  // see DescribeWithoutTheDay
 };
 
 }  // namespace pelundra

@@ -30,6 +30,32 @@ constexpr QColor kSaturdayBlue{0x00, 0x40, 0xC0};
 constexpr QColor kHolidayRed{0xC0, 0x00, 0x00};
 constexpr QColor kGoodDayGreen{0x00, 0x80, 0x40};
 
+// 「おすすめの日」: it follows the calendar without a word to a screen
+// reader while the calendar has the focus, so that only the calendar's day
+// is heard as it moves (an entry said then would pass for the calendar's
+// day); in the list, the entries are told as usual.
+class GoodDayList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (hasFocus()) {
+      QListWidget::currentChanged(current, previous);
+    } else {
+      QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+    }
+  }
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (hasFocus()) {
+      QListWidget::selectionChanged(selected, deselected);
+    } else {
+      QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                          deselected);
+    }
+  }
+};
+
 }  // namespace
 
 QDate ToQDate(CalendarDate date) { return {YearOf(date), MonthOf(date), DayOf(date)}; }
@@ -108,7 +134,7 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
       key_(key),
       birthday_(birthday),
       calendar_(new RokuyoCalendar(this)),
-      goodDayList_(new QListWidget(this)) {
+      goodDayList_(new GoodDayList(this)) {
   setObjectName(QStringLiteral("dayChooser"));
   const Milestone& m = MilestoneOf(key);
   setWindowTitle(Qt8(m.name) + QStringLiteral("の日を選ぶ"));
@@ -136,6 +162,13 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
   goodDaysLabel->setVisible(goodDayList_->count() > 0);
   goodDayList_->setVisible(goodDayList_->count() > 0);
   connect(goodDayList_, &QListWidget::itemSelectionChanged, this, [this] {
+    // Moved in the list: the entries are the days chosen.
+    for (int i = 0; i < goodDayList_->count(); ++i) {
+      QListWidgetItem* entry = goodDayList_->item(i);
+      if (entry->data(Qt::AccessibleDescriptionRole).isValid()) {
+        entry->setData(Qt::AccessibleDescriptionRole, QVariant());
+      }
+    }
     const QList<QListWidgetItem*> selected = goodDayList_->selectedItems();
     if (!selected.isEmpty())
       calendar_->setSelectedDate(selected.front()->data(Qt::UserRole).toDate());
@@ -177,6 +210,11 @@ DayChooser::DayChooser(MilestoneKey key, CalendarDate day, std::optional<Calenda
 
 CalendarDate DayChooser::chosen() const { return FromQDate(calendar_->selectedDate()); }
 
+void DayChooser::accept() {
+  emit dayChosen(chosen());
+  QDialog::accept();
+}
+
 void DayChooser::FollowCalendar() {
   if (goodDayList_->count() == 0) return;
   // What the list does here is the calendar's doing, not the family's.
@@ -208,12 +246,20 @@ void DayChooser::ShowNote() {
 bool DayChooser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == goodDayList_ && event->type() == QEvent::FocusIn) {
     // After Qt has told of the list itself.
-    QTimer::singleShot(0, goodDayList_, [list = goodDayList_] {
-      const int row = list->currentRow();
-      if (!list->hasFocus() || row < 0) return;
-      QAccessibleEvent entry(list, QAccessible::Focus);
-      entry.setChild(row);
-      QAccessible::updateAccessibility(&entry);
+    QTimer::singleShot(0, goodDayList_, [this] {
+      const int row = goodDayList_->currentRow();
+      if (!goodDayList_->hasFocus() || row < 0) return;
+      // With a day not listed, the entry is only where the arrows move
+      // from: heard with the day that stays chosen.
+      QListWidgetItem* entry = goodDayList_->item(row);
+      const QString day = Qt8(ChooserNote(key_, chosen(), birthday_)).section(u'\n', 0, 0);
+      entry->setData(Qt::AccessibleDescriptionRole,
+                     entry->isSelected()
+                         ? QVariant()
+                         : QVariant(QStringLiteral("選んでいる日は%1のままです").arg(day)));
+      QAccessibleEvent told(goodDayList_, QAccessible::Focus);
+      told.setChild(row);
+      QAccessible::updateAccessibility(&told);
     });
   }
   return QDialog::eventFilter(watched, event);

@@ -65,6 +65,15 @@ class DayChooser : public QDialog {
   // 「おすすめの日」; empty and hidden for a row without good days.
   QListWidget* goodDayList() const { return goodDayList_; }
 
+  // Tells of the day chosen (dayChosen), then closes.
+  void accept() override;
+
+ signals:
+  // OK, Enter or a double click, while the dialog is still open: the day is
+  // written into its box before the focus goes back there, so that a screen
+  // reader does not read the new text out as if typed.
+  void dayChosen(CalendarDate day);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <variant>
 #include <vector>
 
 namespace pelundra::testing_support {
@@ -83,7 +84,11 @@ TEST_F(FamilyScriptTest, TheWindowDoesWhatTheCoreSays) {
             << name;
       }
       ASSERT_TRUE(core.said);
-      EXPECT_EQ(Said().toStdString(), WindowMessage(core.session, *core.said));
+      // A day chosen in the chooser is said by its box, which the focus goes
+      // back to, not by a notice too.
+      EXPECT_EQ(Said().toStdString(), std::holds_alternative<DayChosen>(*core.said)
+                                          ? std::string{}
+                                          : WindowMessage(core.session, *core.said));
       if (const auto input = InputAtFault(*core.said); input && FaultAt(core.session, *input)) {
         EXPECT_EQ(form->focusWidget(), Box(std::string{NameOf(*input)}.c_str()))
             << "the box at fault";

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 
 // The window as made: its controls, their places, names and texts, its
@@ -47,6 +48,10 @@ QIcon WatchIcon() {
 // The margin between an explanation's frame and its text: one pixel, so
 // that a line of text fits the 25 pixels of a row.
 constexpr int kExplanationMargin = 1;
+
+// How long typing pauses before a fix, or a new reason, is said: past a
+// key's echo, before the family moves on.
+constexpr int kTypingPauseMs = 1000;
 
 // Explanations: editable multi-line boxes that wrap, kept out of the
 // keyboard's Tab chain (Tab inside one moves on, as in a form).
@@ -153,6 +158,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   message_ = new MessagePopup(this);
   // What a press wrote, for a screen reader to speak where the user is.
   announcement_ = MakeAnnouncement(this);
+  typingPause_ = new QTimer(this);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, &Form1::Recheck);
   for (QLineEdit* box : std::as_const(boxes_)) {
     connect(box, &QLineEdit::textChanged, this, [this, box] { Edited(box); });
   }

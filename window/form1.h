@@ -36,6 +36,7 @@ class QLineEdit;
 class QMenu;
 class QDialog;
 class QPrinter;
+class QTimer;
 
 namespace pelundra {
 
@@ -128,6 +129,10 @@ class Form1 : public QWidget {
   // reader hears otherwise.
   void ShowMessageAt(const QRect& place, const QString& text, bool notice = true);
   void ForgetMessage();
+  // Once the family pauses typing in the input its message spoke of: the
+  // fix said in one short notice, or the new reason (plan/wording.h's
+  // WindowRecheck).
+  void Recheck();
   // A box's menu: its own entries, then the window's (a screen reader user
   // in an empty box still finds entries to hear and use).
   void PopUpBoxMenu(QLineEdit* box, const QPoint& at);
@@ -147,6 +152,11 @@ class Form1 : public QWidget {
   MessagePopup* message_ = nullptr;
   QWidget* announcement_ = nullptr;  // what the last press wrote, for screen readers
   QLineEdit* messageBox_ = nullptr;  // the box the message speaks of
+  // The input whose message was said and the words said last, until the
+  // input is fixed or the next press; rechecked when typing in it pauses.
+  std::optional<Input> recheck_;
+  std::string heard_;
+  QTimer* typingPause_ = nullptr;
   // What the family has done: the inputs, the boxes with their origins,
   // each row's fault.
   Session session_;

@@ -10,8 +10,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,6 +52,9 @@ void Form1::Dispatch(const Action& action) {
     Step step = Apply(std::move(session_), action);
     session_ = std::move(step.session);
     const auto still = standing ? faultAtMessage() : std::nullopt;
+    if (const auto* edit = std::get_if<EditInput>(&action); edit && edit->input == recheck_) {
+      typingPause_->start();
+    }
     if (still) {
       messageBox_->setAccessibleDescription(Qt8(*still));
     } else {
@@ -62,6 +67,9 @@ void Form1::Dispatch(const Action& action) {
   message_->Dismiss();
   ForgetMessage();
   Announce(announcement_, {});
+  // A press says what it says itself.
+  typingPause_->stop();
+  recheck_.reset();
   Step step = Apply(std::move(session_), action);
   session_ = std::move(step.session);
   Render();
@@ -69,6 +77,9 @@ void Form1::Dispatch(const Action& action) {
 }
 
 void Form1::ShowStepMessage(const Said& said) {
+  // A day chosen in the chooser is said by its box, which the focus goes
+  // back to, once.
+  if (std::holds_alternative<DayChosen>(said)) return;
   const QString text = Qt8(WindowMessage(session_, said));
   const auto input = InputAtFault(said);
   if (QLineEdit* atFault =
@@ -140,6 +151,12 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
   // speaks the newly focused box says what is wrong with it.
   messageBox_ = box;
   box->setAccessibleDescription(text);
+  if (const auto input = InputNamed(box->objectName().toStdString())) {
+    if (auto words = WindowFaultAt(session_, *input)) {
+      recheck_ = input;
+      heard_ = std::move(*words);
+    }
+  }
   box->setFocus();
   box->selectAll();
   // It says so until the box is fixed or the next press, however often the
@@ -149,6 +166,18 @@ void Form1::ShowMessage(QLineEdit* box, const QString& text, bool focusBox) {
 void Form1::ShowMessageAt(const QRect& place, const QString& text, bool notice) {
   ForgetMessage();
   message_->ShowBelow(place, text, notice);
+}
+
+void Form1::Recheck() {
+  if (!recheck_) return;
+  const auto said = WindowRecheck(session_, *recheck_, heard_);
+  if (!said) return;
+  if (WindowFaultAt(session_, *recheck_)) {
+    heard_ = *said;
+  } else {
+    recheck_.reset();
+  }
+  Announce(announcement_, Qt8(*said));
 }
 
 void Form1::ForgetMessage() {
@@ -181,8 +210,9 @@ QDialog* Form1::ChooseDay(QLineEdit* box) {
   auto* chooser = new DayChooser(key, *dateBox->day(), Birthday(), goodDays, this);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
   const auto id = DateBoxNamed(dateBox->objectName().toStdString());
-  connect(chooser, &QDialog::accepted, this, [this, id, chooser] {
-    if (id) Dispatch(pelundra::ChooseDay{*id, chooser->chosen()});
+  connect(chooser, &DayChooser::dayChosen, this, [this, id, dateBox](CalendarDate day) {
+    if (id) Dispatch(pelundra::ChooseDay{*id, day});
+    dateBox->DescribeWithoutTheDay();
   });
   chooser->open();
   return chooser;

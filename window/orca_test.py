@@ -89,6 +89,9 @@ NOTICE = re.compile(r"^通知")
 DIALOG_AGAIN = re.compile(r"ダイアログ")
 # A menu that sounds closed: the window named again over its entry.
 FRAME = re.compile(r"フレーム")
+# The calendar's grid heard as a list, or an entry of 「おすすめの日」 said as
+# the calendar moves (its entries say the 六曜's good part in brackets).
+LIST = re.compile(r"リスト|List with|（[^）]*よい）")
 
 
 def box(name):
@@ -112,6 +115,12 @@ def alone(text):
 def entry(name, keys):
     """A menu entry read with its shortcut."""
     return re.compile(r"^%s\s+%s\.?$" % (re.escape(name), re.escape(keys)))
+
+
+def once(walk, said, text, what):
+    """Checks that `text` was said exactly once in `said` (a step's words)."""
+    count = len([line for line in said if text in line])
+    walk.check(count == 1, "%s: %r said %d times: %r" % (what, text, count, said))
 
 
 def walk_through(walk, desktop, since):
@@ -155,18 +164,27 @@ def walk_through(walk, desktop, since):
 
     walk.about("the day chooser: Alt+Down names the day with its note, the arrows move and say "
                "the day, Enter writes it; the button's description follows the box (6)(7)")
-    said = walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月22日(日)・大安.",
+    said = walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "カレンダー　令和8年3月22日(日)・大安.",
                      holding("大安："), unheard=[TABLE, BARE_NUMBER, NOTICE])
     walk.check(len([line for line in said if "3月22日" in line]) == 1,
                "the chooser says its day once as it opens: %r" % said)
     walk.step("Right", holding("令和8年3月23日(月)・赤口"), holding("赤口："),
               unheard=[TABLE, BARE_NUMBER, NOTICE, DIALOG_AGAIN])
+    # February and March 2026 both begin on a Sunday: Page Up and Page Down
+    # keep the cell, and the day is said all the same, once.
+    for keys, day in (("Page_Up", "令和8年2月23日(月)・先勝"), ("Page_Down", "令和8年3月23日(月)・赤口")):
+        said = walk.step(keys, holding(day), unheard=[TABLE, BARE_NUMBER, NOTICE, DIALOG_AGAIN, LIST])
+        once(walk, said, day[:day.index("(")], keys)
     walk.step("Down", holding("令和8年3月30日(月)・先勝"), unheard=[BARE_NUMBER, NOTICE, DIALOG_AGAIN])
-    walk.step("Return", CHOSEN_DAY, unheard=[KEYS])
+    # OK: the new day said once, by its box the focus goes back to.
+    said = walk.step("Return", box("お七夜の日付"), Next(CHOSEN_DAY), unheard=[KEYS, NOTICE])
+    walk.check(not any("令和8年3月30日" in line for line in said),
+               "after OK the day is said once, not in the box's note too: %r" % said)
+    once(walk, said, "03月30日", "OK in the chooser")
     walk.step("shift+Tab", button(SEVEN), Next("%s　%s" % (EXPLANATION[SEVEN], CHOSEN_DAY)))
     walk.step("Tab", box("お七夜の日付"), value(CHOSEN_DAY), Next("令和8年3月30日(月)・先勝."))
     walk.about("the day chooser: Escape closes it and writes nothing (7)")
-    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "日付　令和8年3月30日(月)・先勝.",
+    walk.step("alt+Down", "お七夜の日を選ぶ %s." % DIALOG, "カレンダー　令和8年3月30日(月)・先勝.",
               unheard=[NOTICE])
     walk.step("Right", holding("令和8年3月31日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Escape", box("お七夜の日付"), value(CHOSEN_DAY), unheard=[KEYS])
@@ -194,29 +212,37 @@ def walk_through(walk, desktop, since):
                "おすすめの日 list, come into by Tab, says its entry and changes no day; "
                "「この日にする」 writes the day the arrows moved to (6)(7)")
     walk.step("Tab", box("お宮参りの日付"), value(OMIYA_DAY))
-    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　令和8年4月14日(火)"),
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("カレンダー　令和8年4月14日(火)"),
               unheard=[NOTICE])
     walk.step("Down", holding("令和8年4月21日(火)"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Right", holding(OMIYA_MOVED), unheard=[NOTICE, DIALOG_AGAIN])
     # Into the list: its name, then the entry the arrows would move from.
     for _ in range(6):
         before = desktop.mark()
-        said = walk.step("Tab", re.compile(r"おすすめの日|%s|^日付" % BUTTON))
+        said = walk.step("Tab", re.compile(r"おすすめの日|%s|^カレンダー" % BUTTON))
         if any("おすすめの日" in line for line in said):
             break
-    walk.step(None, holding("おすすめの日"), re.compile(r"^令和\d+年\d+月\d+日"), since=before)
+    walk.step(None, holding("おすすめの日"), re.compile(r"^令和\d+年\d+月\d+日"),
+              Next("選んでいる日は%s・友引のままです" % OMIYA_MOVED), since=before)
     walk.step("Tab", button("この日にする"))
-    walk.step("Return", NOTIFICATION + OMIYA_CHOSEN + "にしました", unheard=[KEYS])
+    said = walk.step("Return", box("お宮参りの日付"), Next(OMIYA_CHOSEN), unheard=[KEYS, NOTICE])
+    once(walk, said, "04月22日", "この日にする")
     walk.step("shift+Tab", button("お宮参り"))
     walk.step("Tab", box("お宮参りの日付"), value(OMIYA_CHOSEN))
     walk.about("a day in お宮参り's chooser is said with its holiday, and a suggested day as "
                "おすすめの日, as the ◎ and frame show it (6)")
-    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("日付　%s" % OMIYA_MOVED))
+    walk.step("alt+Down", "お宮参りの日を選ぶ %s." % DIALOG, holding("カレンダー　%s" % OMIYA_MOVED))
     walk.step("Down", holding("令和8年4月29日(水)", "昭和の日"), unheard=[NOTICE, DIALOG_AGAIN])
     walk.step("Up", holding(OMIYA_MOVED), unheard=[holding("おすすめの日")])
     for day in ("令和8年4月21日(火)", "令和8年4月20日(月)"):
         walk.step("Left", holding(day))
     walk.step("Left", holding("令和8年4月19日(日)・大安", "おすすめの日"), unheard=[NOTICE, DIALOG_AGAIN])
+    # Off a listed day and back, and by Page Down and Up from it: the
+    # calendar's day each time, once, never the list's entry.
+    for keys, day in (("Right", "令和8年4月20日(月)・赤口"), ("Left", "令和8年4月19日(日)・大安"),
+                      ("Page_Down", "令和8年5月19日(火)"), ("Page_Up", "令和8年4月19日(日)・大安")):
+        said = walk.step(keys, holding(day), unheard=[NOTICE, DIALOG_AGAIN, LIST])
+        once(walk, said, day[:day.index(")") + 1], keys)
     walk.step("Escape", box("お宮参りの日付"), value(OMIYA_CHOSEN), unheard=[KEYS])
     walk.tab_to(button("お食初め"), FOCUS)
     walk.step("space", NOTIFICATION + EAT_DAY + "（生後日数が空なので生年月日の日です）")
@@ -247,8 +273,16 @@ def walk_through(walk, desktop, since):
     walk.step("space", box(BIRTHDAY), value("2026/2/30"), Next(NO_SUCH_DAY),
               unheard=[NOTICE, alone("2026/2/30")])
 
+    walk.about("fixing the birthday is heard: still wrong, the new reason once typing pauses; "
+               "right, one short notice (4)")
+    said = walk.step(None, re.compile(r"^通知 (2026年13月1日はありません|生年月日を読み取れません)"),
+                     typed="2026/13/1", seconds=15)
+    once(walk, said, NOTIFICATION, "the new reason")
+    walk.step("shift+Home", holding("2026/13/1"))
+    said = walk.step(None, NOTIFICATION + "生年月日を直しました", typed="2026/3/15", seconds=15)
+    once(walk, said, "直しました", "the fix")
+
     walk.about("printing to a PDF by Ctrl+P and the calendar file by Ctrl+S, each confirmed (3)(10)")
-    walk.step(None, echo("5"), typed="2026/3/15")
     # The printer is said with its box (5).
     walk.step("ctrl+p", "印刷 %s." % DIALOG, "名前(N): コンボボックス.", Next(re.compile(r"PDF")),
               shortcut=True)

@@ -312,6 +312,45 @@ TEST_F(WindowTest, AMessageStaysOnItsBoxUntilTheBoxIsFixedOrTheNextPress) {
   EXPECT_TRUE(described("txtomiya2").isEmpty()) << "the next press";
 }
 
+// Once typing pauses in a box whose message was said, a screen reader
+// hears the fix in one short notice, or another fault's reason, once;
+// nothing while the family types, nothing for the same reason again.
+TEST_F(WindowTest, AFixOrTheNewReasonIsSaidOnceTypingPauses) {
+  auto* announcement = form->findChild<QWidget*>(QStringLiteral("announcement"));
+  const auto announced = [&] {
+    return announcement->isVisible()
+               ? QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name)
+               : QString();
+  };
+  const auto heardWithin = [&](const QString& text) {
+    return QTest::qWaitFor([&] { return announced() == text; }, 5000);
+  };
+  Type("txthappy", "2026/2/30");
+  Button("cmdseven")->setFocus();
+  QTest::keyClick(Button("cmdseven"), Qt::Key_Space);
+  ASSERT_EQ(Message()->text(), "2026年2月30日はありません。");
+  ASSERT_EQ(QApplication::focusWidget(), Box("txthappy"));
+  QTest::keyClick(Box("txthappy"), Qt::Key_End);
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);
+  EXPECT_EQ(announced(), "") << "not while the family types";
+  EXPECT_TRUE(heardWithin("生年月日を読み取れません。2024/4/1 のように入力して下さい。"))
+      << announced().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !announcement->isVisible(); }, 10000));
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);  // 2026/2/3011: the same reason
+  QTest::qWait(1500);
+  EXPECT_FALSE(announcement->isVisible()) << announced().toStdString();
+  // Back through 2026/2/30 to 2026/2/3 without a pause: the fix alone.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Box("txthappy"), Qt::Key_Backspace);
+  ASSERT_EQ(Box("txthappy")->text(), "2026/2/3");
+  EXPECT_TRUE(heardWithin("生年月日を直しました")) << announced().toStdString();
+  EXPECT_FALSE(Message()->isVisible());
+  // Fixed, it is said no more.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !announcement->isVisible(); }, 10000));
+  QTest::keyClick(Box("txthappy"), Qt::Key_1);
+  QTest::qWait(1500);
+  EXPECT_FALSE(announcement->isVisible()) << announced().toStdString();
+}
+
 // What a press announces beyond the dates: the 出生届 legal deadline, the
 // 七五三 ages, and that an empty day count gave the birthday itself.
 TEST_F(WindowTest, APressAnnouncesWhatMattersWithItsDates) {
@@ -478,11 +517,11 @@ TEST_F(WindowTest, TheDayChoosersPartsAreNamedAndItsGridDescribesTheDay) {
   // of its note.
   const QString first =
       Qt8(ChooserNote(MilestoneKey::seven, MakeDate(2026, 3, 22), MakeDate(2026, 3, 15)));
-  EXPECT_EQ(grid->text(QAccessible::Name), "日付　令和8年3月22日(日)・大安");
+  EXPECT_EQ(grid->text(QAccessible::Name), "カレンダー　令和8年3月22日(日)・大安");
   EXPECT_EQ(grid->text(QAccessible::Description), first.section(u'\n', 1));
   EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月22日"));
   QTest::keyClick(chooser->focusWidget(), Qt::Key_Right);
-  EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("日付　令和8年3月23日(月)"));
+  EXPECT_TRUE(grid->text(QAccessible::Name).startsWith("カレンダー　令和8年3月23日(月)"));
   EXPECT_FALSE(grid->text(QAccessible::Description).contains("3月23日"));
   // The view tells of a day as of its child: that is the day, one for each
   // day it has been on.

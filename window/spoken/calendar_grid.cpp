@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include <map>
-#include <tuple>
 
 #include "window/spoken/leaf_accessible.h"
 
@@ -15,14 +14,27 @@ namespace pelundra {
 
 namespace {
 
-// The day a calendar's grid is on, as the grid tells of it when the day
+// The calendar a grid of days belongs to.
+QCalendarWidget* CalendarOf(const QWidget* view) {
+  return view ? qobject_cast<QCalendarWidget*>(view->parentWidget()) : nullptr;
+}
+
+// What the calendar says of its day: its description (see
+// NameCalendarParts).
+QString CalendarNoteOf(const QWidget* view) {
+  const QCalendarWidget* calendar = CalendarOf(view);
+  return calendar ? calendar->accessibleDescription() : QString();
+}
+
+// A day of a calendar's grid, as the grid tells of it when the day
 // changes: named by the day (its 六曜, holiday, whether it is suggested),
 // described by the rest of its note. One for each day the grid has been
-// on (a cell of a month's page), so that a screen reader hears the focus go
-// from day to day.
+// on, each named by its own day, so that a screen reader hears the focus
+// go from day to day, from a cell to the same cell of the next month too.
 class DayAccessible : public LeafAccessible {
  public:
-  DayAccessible(QAbstractItemView* view, const QModelIndex& cell) : view_(view), cell_(cell) {}
+  DayAccessible(QAbstractItemView* view, QDate day, const QModelIndex& cell)
+      : view_(view), day_(day), cell_(cell) {}
 
   bool isValid() const override { return view_ != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -31,7 +43,7 @@ class DayAccessible : public LeafAccessible {
     return QAccessible::queryAccessibleInterface(view_.data());
   }
   QString text(QAccessible::Text t) const override {
-    const QString note = CalendarNoteOf(view_);
+    const QString note = Note();
     if (t == QAccessible::Name) return note.section(u'\n', 0, 0);
     if (t == QAccessible::Description) return note.section(u'\n', 1);
     return {};
@@ -46,38 +58,46 @@ class DayAccessible : public LeafAccessible {
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = view_ && view_->hasFocus() && view_->currentIndex() == cell_;
+    state.focused = view_ && view_->hasFocus() && IsCurrent();
     return state;
   }
 
-  // What the calendar says of its day: its description (see
-  // NameCalendarParts).
-  static QString CalendarNoteOf(const QWidget* view) {
-    auto* calendar = view ? qobject_cast<QCalendarWidget*>(view->parentWidget()) : nullptr;
-    return calendar ? calendar->accessibleDescription() : QString();
+ private:
+  bool IsCurrent() const {
+    const QCalendarWidget* calendar = CalendarOf(view_);
+    return calendar && calendar->selectedDate() == day_;
+  }
+  // The calendar's note while the calendar is on this day; after, the
+  // note as it was last read.
+  QString Note() const {
+    if (IsCurrent()) note_ = CalendarNoteOf(view_);
+    return note_;
   }
 
- private:
   QPointer<QAbstractItemView> view_;
+  QDate day_;
   QPersistentModelIndex cell_;
+  mutable QString note_;
 };
 
 // A calendar's grid of days, as one control that stands for the day it is
 // on (see NameCalendarParts).
 class DayGridAccessible : public QAccessibleWidget {
  public:
-  explicit DayGridAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::List) {}
+  // A filler, whose role a screen reader does not say: the grid is heard
+  // by its name, the calendar's, not as a list or a table.
+  explicit DayGridAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
   ~DayGridAccessible() override {
     for (const auto& [day, id] : days_) QAccessible::deleteAccessibleInterface(id);
   }
   DayGridAccessible(const DayGridAccessible&) = delete;
   DayGridAccessible& operator=(const DayGridAccessible&) = delete;
 
-  // Named with the day it is on too: a screen reader speaks a list's name
-  // as the grid takes the focus, then its description, the rest of the
+  // Named with the day it is on too: a screen reader speaks the grid's
+  // name as it takes the focus, then its description, the rest of the
   // day's note; the day is said once.
   QString text(QAccessible::Text t) const override {
-    const QString note = DayAccessible::CalendarNoteOf(widget());
+    const QString note = CalendarNoteOf(widget());
     if (t == QAccessible::Description) return note.section(u'\n', 1);
     QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Name || note.isEmpty()) return text;
@@ -97,21 +117,18 @@ class DayGridAccessible : public QAccessibleWidget {
   // that child is the day.
   QAccessibleInterface* child(int) const override {
     auto* view = qobject_cast<QAbstractItemView*>(widget());
-    auto* calendar = qobject_cast<QCalendarWidget*>(widget()->parentWidget());
+    const QCalendarWidget* calendar = CalendarOf(widget());
     if (!view || !calendar || !view->currentIndex().isValid()) return nullptr;
-    const QModelIndex cell = view->currentIndex();
-    const Day day{calendar->yearShown(), calendar->monthShown(), cell.row(), cell.column()};
+    const QDate day = calendar->selectedDate();
     const auto found = days_.find(day);
     if (found != days_.end()) return QAccessible::accessibleInterface(found->second);
-    auto* made = new DayAccessible(view, cell);
+    auto* made = new DayAccessible(view, day, view->currentIndex());
     days_.emplace(day, QAccessible::registerAccessibleInterface(made));
     return made;
   }
 
  private:
-  // A day as shown: the page's year and month, the cell's row and column.
-  using Day = std::tuple<int, int, int, int>;
-  mutable std::map<Day, QAccessible::Id> days_;
+  mutable std::map<QDate, QAccessible::Id> days_;
 };
 
 }  // namespace
@@ -132,7 +149,7 @@ void NameCalendarParts(QCalendarWidget* calendar) {
   name("qt_calendar_prevmonth", QStringLiteral("前の月"));
   name("qt_calendar_nextmonth", QStringLiteral("次の月"));
   name("qt_calendar_yearedit", QStringLiteral("年"));
-  name("qt_calendar_calendarview", QStringLiteral("日付"));
+  name("qt_calendar_calendarview", QStringLiteral("カレンダー"));
 }
 
 }  // namespace pelundra

@@ -2,9 +2,10 @@
 // year box, the bar that holds them, and the grid of days. The grid stands
 // for the day it is on, as told by the calendar's description (the day's
 // note, its first line the day): coming into the grid, a screen reader
-// hears its name with the day, then the rest of the note; as the day
-// changes, the day and the rest of its note, once each, rather than a
-// table's size and a row of bare numbers at every new week.
+// hears 「カレンダー」 with the day, then the rest of the note; as the day
+// changes by any key (Page Down to the same cell of the next month too),
+// the day and the rest of its note, once each, rather than a table's or a
+// list's size and a row of bare numbers at every new week.
 //
 //   NameCalendarParts(calendar);
 //   calendar->setAccessibleDescription("令和8年3月22日(日)・大安\n大安：…");
