@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "calendar/utf8.h"
 
 namespace pelundra {
 
@@ -15,51 +16,21 @@ namespace {
 void AppendString(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += static_cast<char>(c);
-      } else if (c < 0x20) {
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-      } else {
-        out += static_cast<char>(c);
-      }
-      ++i;
-      continue;
-    }
-    // A lead byte, the bytes that follow it, and the range of the first of
-    // them (no overlong forms, no surrogates, nothing past U+10FFFF).
-    std::size_t follow = 0;
-    unsigned char low = 0x80, high = 0xbf;
-    if (c >= 0xc2 && c <= 0xdf) {
-      follow = 1;
-    } else if (c >= 0xe0 && c <= 0xef) {
-      follow = 2;
-      if (c == 0xe0) low = 0xa0;
-      if (c == 0xed) high = 0x9f;
-    } else if (c >= 0xf0 && c <= 0xf4) {
-      follow = 3;
-      if (c == 0xf0) low = 0x90;
-      if (c == 0xf4) high = 0x8f;
-    }
-    std::size_t n = 1;
-    while (n <= follow && i + n < text.size()) {
-      const auto b = static_cast<unsigned char>(text[i + n]);
-      if (b < low || b > high) break;
-      low = 0x80;
-      high = 0xbf;
-      ++n;
-    }
-    if (follow > 0 && n == follow + 1) {
-      out.append(text.substr(i, n));
+  while (!text.empty()) {
+    const Utf8Sequence c = FirstUtf8Sequence(text);
+    if (!c.valid) {
+      out += "\xef\xbf\xbd";  // U+FFFD
+    } else if (c.codePoint == '"' || c.codePoint == '\\') {
+      out += '\\';
+      out += text[0];
+    } else if (c.codePoint < 0x20) {
+      out += "\\u00";
+      out += kHex[c.codePoint >> 4];
+      out += kHex[c.codePoint & 15];
     } else {
-      out += "\xef\xbf\xbd";
+      out.append(text.substr(0, c.size));
     }
-    i += n;
+    text.remove_prefix(c.size);
   }
   out += '"';
 }

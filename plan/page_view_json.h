@@ -8,8 +8,8 @@
 //           "rows":[{"key":"todoke","caption":"出生届",…,"dates":[…]},…],…}
 //
 // Texts are written as JSON strings of well-formed UTF-8: '"' and '\' are
-// escaped, control characters as \u00XX, and each ill-formed sequence (its
-// maximal part, as a browser's decoder reads it) becomes U+FFFD.
+// escaped, control characters as \u00XX, and each ill-formed sequence
+// becomes U+FFFD (calendar/utf8.h, as a browser's decoder reads it).
 //
 //   JsonString("a\"\n\xff") -> "\"a\\\"\\u000a\xef\xbf\xbd\""
 
