@@ -79,7 +79,8 @@ const { cases } = texts;
 test('the core writes any text in JSON as a browser decodes its bytes', () => {
   // The whole output is well-formed UTF-8, as a decoder that fails on any
   // ill-formed byte reads it.
-  const run = spawnSync(process.env.PELUNDRA_PLAN_TEXTS);
+  const run = spawnSync(process.env.PELUNDRA_PLAN_TEXTS, { maxBuffer: 64 << 20 });
+  assert.equal(run.status, 0);
   assert.doesNotThrow(() => new TextDecoder('utf-8', { fatal: true }).decode(run.stdout));
   assert.ok(texts.strings.length >= 4);
   for (const { bytes, json } of texts.strings) {
