@@ -13,25 +13,38 @@ namespace pelundra {
 
 namespace {
 
+// Runs of bytes that stand as they are go in whole.
 void AppendString(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  while (!text.empty()) {
-    const Utf8Sequence c = FirstUtf8Sequence(text);
+  std::size_t done = 0;  // the bytes before are written
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+      ++i;
+      continue;
+    }
+    const Utf8Sequence c = FirstUtf8Sequence(text.substr(i));
+    if (c.valid && c.codePoint >= 0x80) {
+      i += c.size;
+      continue;
+    }
+    out.append(text.substr(done, i - done));
     if (!c.valid) {
       out += "\xef\xbf\xbd";  // U+FFFD
-    } else if (c.codePoint == '"' || c.codePoint == '\\') {
+    } else if (byte == '"' || byte == '\\') {
       out += '\\';
-      out += text[0];
-    } else if (c.codePoint < 0x20) {
-      out += "\\u00";
-      out += kHex[c.codePoint >> 4];
-      out += kHex[c.codePoint & 15];
+      out += static_cast<char>(byte);
     } else {
-      out.append(text.substr(0, c.size));
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
     }
-    text.remove_prefix(c.size);
+    i += c.size;
+    done = i;
   }
+  out.append(text.substr(done));
   out += '"';
 }
 
@@ -236,6 +249,7 @@ std::string JsonString(std::string_view text) {
 
 std::string PageViewJson(const PageView& v) {
   Writer w;
+  w.out.reserve(1 << 17);  // a plan's view with its calendar file
   w.Open({}, '{');
   w.Open("words", '{');
   w.Text("nextMark", v.words.nextMark);
