@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "calendar/order.h"
 
 namespace pelundra {
 namespace {
@@ -147,6 +151,28 @@ TEST(CrossCheck, EveryDayFrom1926To2100) {
     ASSERT_EQ(ordinal, leap ? 366 : 365);
   }
   EXPECT_EQ(checked, 63918);  // 175 years, 43 of them leap
+}
+
+}  // namespace
+}  // namespace pelundra
+
+namespace pelundra {
+namespace {
+
+// Positions by key, equal keys as they came; days keyed in their order.
+TEST(OrderTest, StableOrderAndDayKey) {
+  EXPECT_EQ(StableOrder({5, 2, 5, 1}), (std::vector<std::size_t>{3, 1, 0, 2}));
+  EXPECT_EQ(StableOrder({}), std::vector<std::size_t>{});
+  EXPECT_EQ(StableOrder({-1, -1, -1}), (std::vector<std::size_t>{0, 1, 2}));
+  std::vector<std::string> words = {"b1", "a1", "b2", "c", "a2"};
+  SortByKey(words, [](const std::string& w) { return static_cast<long long>(w[0]); });
+  EXPECT_EQ(words, (std::vector<std::string>{"a1", "a2", "b1", "b2", "c"}));
+  const CalendarDate days[] = {MakeDate(1926, 1, 1), MakeDate(1926, 1, 31),
+                               MakeDate(1926, 2, 1), MakeDate(1926, 12, 31),
+                               MakeDate(1927, 1, 1), MakeDate(9999, 12, 31)};
+  for (std::size_t i = 1; i < std::size(days); ++i) {
+    EXPECT_LT(DayKey(days[i - 1]), DayKey(days[i])) << i;
+  }
 }
 
 }  // namespace

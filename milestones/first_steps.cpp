@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/ages.h"
+#include "calendar/order.h"
 #include "milestones/notes.h"
 
 namespace pelundra {
@@ -272,8 +273,7 @@ std::vector<FirstStep> FirstStepsOf(CalendarDate birthday) {
        .who = kCity},
       {AddYears(birthday, 5)});
 
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const FirstStep& a, const FirstStep& b) { return a.orderDay < b.orderDay; });
+  SortByKey(steps, [](const FirstStep& s) { return DayKey(s.orderDay); });
   return steps;
 }
 

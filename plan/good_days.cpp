@@ -9,6 +9,7 @@
 #include "calendar/era.h"
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
+#include "calendar/order.h"
 #include "milestones/notes.h"
 
 namespace pelundra {
@@ -188,11 +189,12 @@ std::vector<GoodDay> GoodDaysIn(const GoodDayWindow& window) {
     if (window.daysOffOnly && !dayOff && n != ruleDay) continue;
     candidates.push_back({day, rank, holiday, dayOff, n > ruleDay ? n - ruleDay : ruleDay - n});
   }
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.dayOff != b.dayOff) return a.dayOff;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.day < b.day;
+  // Days off first, then by rank, then the nearest to the rule's day; the
+  // candidates came in the order of their days, which ties keep.
+  SortByKey(candidates, [](const Candidate& c) {
+    return (static_cast<long long>(c.dayOff ? 0 : kSuggested) + static_cast<long long>(c.rank)) *
+               (1LL << 32) +
+           c.distance;
   });
 
   const EraTexts eraText(window.first, window.last);

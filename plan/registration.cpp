@@ -7,6 +7,7 @@
 #include "calendar/era.h"
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
+#include "calendar/order.h"
 #include "milestones/notes.h"
 #include "plan/date_words.h"
 
@@ -50,9 +51,7 @@ std::vector<GoodDay> RegistrationDays(CalendarDate birthday) {
     if (!part.empty()) text += "（" + std::string{part} + "）";
     days.push_back({*day, *rokuyo, std::nullopt, false, part, std::move(text)});
   }
-  std::stable_sort(days.begin(), days.end(), [](const GoodDay& a, const GoodDay& b) {
-    return FilingRank(a.rokuyo) < FilingRank(b.rokuyo);
-  });
+  SortByKey(days, [](const GoodDay& d) { return static_cast<long long>(FilingRank(d.rokuyo)); });
   return days;
 }
 

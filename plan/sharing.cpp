@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/order.h"
 #include "calendar/utf8.h"
 #include "milestones/explanations.h"
 #include "plan/date_words.h"
@@ -59,8 +60,7 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
   }
   // The deadline before a day chosen to file on the same day; otherwise the
   // rows' order stands among events of one day.
-  std::stable_sort(events.begin(), events.end(),
-                   [](const PageEvent& a, const PageEvent& b) { return a.day < b.day; });
+  SortByKey(events, [](const PageEvent& e) { return DayKey(e.day); });
   return events;
 }
 

@@ -12,7 +12,8 @@
 //                                  that names no box, or no kind, is
 //                                  refused whole, with the reason in `error`
 //   view(session, plans, current, month, "2026-12-13", stamp)
-//                                  everything the page shows (page_view.h)
+//                                  everything the page shows (page_view.h),
+//                                  as one JSON text (page_view_json.h)
 //   restore(inputs, custom, chosen)
 //                                  a kept plan's session (page_inputs.h)
 //   moveDay("2026-01-31", "nextMonth")
@@ -46,13 +47,13 @@
 #include "milestones/milestones.h"
 #include "milestones/notes.h"
 #include "plan/box_names.h"
-#include "plan/good_days.h"
 #include "plan/messages.h"
 #include "plan/month.h"
 #include "plan/page.h"
 #include "plan/page_inputs.h"
 #include "plan/page_notices.h"
 #include "plan/page_view.h"
+#include "plan/page_view_json.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/sharing.h"
@@ -108,13 +109,6 @@ struct ActionValue {
   std::string kind, box, text, day;
 };
 
-struct Suggestion {
-  std::string day;
-  std::string rokuyo, holiday, goodPart;
-  bool dayOff = false;
-  std::string text;  // 「令和8年5月4日(月)・友引（朝と夕方がよい）・みどりの日」
-};
-
 struct StepView {
   std::string error;  // why the actions were refused: one named no box; empty when applied
   SessionValue session;
@@ -122,91 +116,9 @@ struct StepView {
   FieldMessage message;
 };
 
-// page_view.h's values, field for field; days as ISO text.
-struct DateCardValue {
-  std::string box;
-  bool shown = true, ruleDay = false, toChoose = false, hasDay = false;
-  std::string label, ageText, dayText, whenText;
-  int daysLeft = 0;
-  bool past = false;
-  std::string rokuyoAndHoliday;
-  bool chosen = false;
-  std::vector<std::string> notes;
-  std::string origins, countNote;
-  std::vector<std::string> rowGoodDays;
-  bool canGoBackToRule = false;
-  std::string chooseName, resetName, chooserTitle;
-  bool filingNote = false;
-  std::string day;
-  std::vector<Suggestion> goodDays;
-};
-
-struct DeadlineValue {
-  bool shown = false;
-  std::string label, text, reason, countdown;
-};
-
-struct RowCardValue {
-  std::string key, caption, explanation;
-  bool goneBy = false, next = false;
-  DeadlineValue deadline;
-  std::vector<DateCardValue> dates;
-};
-
-struct MonthCellValue {
-  std::string day;  // "" for a cell outside the month or the range
-  int number = 0;
-  std::string rokuyo;
-  std::string tone;  // "", "saturday" or "holiday"
-  bool dayOff = false, suggested = false, deadline = false, closed = false, chosen = false,
-       today = false, selected = false;
-  std::string mark, tag, title, label;
-};
-
-struct MonthViewValue {
-  bool open = false;
-  std::string box;
-  int year = 0, month = 0;
-  std::string title;
-  bool hasPrevious = false, hasNext = false;
-  std::vector<MonthCellValue> cells;
-  std::string note;
-};
-
-struct PlanChoiceValue {
-  std::string id, label;
-};
-
-struct EventValue {
-  std::string uid, day, summary, description, linkText, dates, link;
-};
-
-struct CalendarValue {
-  std::string text, fileName, message;
-  std::vector<EventValue> events;
-};
-
+// A day a plan keeps: its box, the day, the birthday it was chosen under.
 struct ChosenValue {
   std::string box, day, forBirthday;
-};
-
-struct WordsValue {
-  std::string nextMark, chooseButton, resetButton, chosenMark, goodDays;
-};
-
-struct PageViewValue {
-  WordsValue words;
-  std::string heading, printedHeading, title, birthdayLine, birthdayFault;
-  bool planEmpty = true, showsDates = false;
-  std::string nextLine, nextBox;
-  std::vector<RowCardValue> rows;
-  int pastRows = 0;
-  std::vector<FieldMessage> messages;
-  std::vector<PlanChoiceValue> plans;
-  bool showsPlans = false;
-  MonthViewValue month;
-  CalendarValue calendar;
-  std::vector<ChosenValue> kept;
 };
 
 // A plan the device keeps, as the view takes it.
@@ -398,73 +310,13 @@ Converted ActionOf(const ActionValue& a) {
   return {std::nullopt, "no action \"" + a.kind + "\""};
 }
 
-Suggestion SuggestionOf(const GoodDay& d) {
-  return {IsoText(d.day),
-          std::string{d.rokuyo},
-          std::string{d.holiday.value_or("")},
-          std::string{d.goodPart},
-          d.dayOff,
-          d.text};
-}
-
 PlanInputs PlanInputsOf(const Inputs& in) {
   return {in.name, {in.birthday, in.sex, in.omiyaDays, in.eatDays}};
 }
 
-DateCardValue CardValueOf(const DateCard& c) {
-  DateCardValue v;
-  v.box = c.box;
-  v.shown = c.shown;
-  v.ruleDay = c.ruleDay;
-  v.toChoose = c.toChoose;
-  v.hasDay = c.hasDay;
-  v.label = c.label;
-  v.ageText = c.ageText;
-  v.dayText = c.dayText;
-  v.whenText = c.whenText;
-  v.daysLeft = static_cast<int>(c.daysLeft);
-  v.past = c.past;
-  v.rokuyoAndHoliday = c.rokuyoAndHoliday;
-  v.chosen = c.chosen;
-  v.notes = c.notes;
-  v.origins = c.origins;
-  v.countNote = c.countNote;
-  v.rowGoodDays = c.rowGoodDays;
-  v.canGoBackToRule = c.canGoBackToRule;
-  v.chooseName = c.chooseName;
-  v.resetName = c.resetName;
-  v.chooserTitle = c.chooserTitle;
-  v.filingNote = c.filingNote;
-  v.day = IsoText(c.day);
-  for (const GoodDay& d : c.goodDays) v.goodDays.push_back(SuggestionOf(d));
-  return v;
-}
-
-std::string_view ToneName(DayTone tone) {
-  switch (tone) {
-    case DayTone::saturday:
-      return "saturday";
-    case DayTone::holiday:
-      return "holiday";
-    case DayTone::plain:
-      break;
-  }
-  return "";
-}
-
-MonthViewValue MonthValueOf(const MonthView& m) {
-  MonthViewValue v{m.open, m.box, m.year, m.month, m.title, m.hasPrevious, m.hasNext, {}, m.note};
-  for (const MonthCell& c : m.cells) {
-    v.cells.push_back({IsoText(c.day), c.number, c.rokuyo, std::string{ToneName(c.tone)}, c.dayOff,
-                       c.suggested, c.deadline, c.closed, c.chosen, c.today, c.selected, c.mark,
-                       c.tag, c.title, c.label});
-  }
-  return v;
-}
-
-PageViewValue View(const SessionValue& session, const std::vector<DevicePlanValue>& plans,
-                   const std::string& current, const OpenMonthValue& month,
-                   const std::string& today, const std::string& stamp) {
+std::string View(const SessionValue& session, const std::vector<DevicePlanValue>& plans,
+                 const std::string& current, const OpenMonthValue& month, const std::string& today,
+                 const std::string& stamp) {
   PageViewInputs in;
   in.session = SessionOf(session);
   for (const DevicePlanValue& p : plans) {
@@ -477,46 +329,7 @@ PageViewValue View(const SessionValue& session, const std::vector<DevicePlanValu
   }
   in.today = FromIso(today);
   in.stamp = stamp;
-  const PageView view = ViewOfPage(in);
-
-  PageViewValue v;
-  const CardWords& w = view.words;
-  v.words = {w.nextMark, w.chooseButton, w.resetButton, w.chosenMark, w.goodDays};
-  v.heading = view.heading;
-  v.printedHeading = view.printedHeading;
-  v.title = view.title;
-  v.birthdayLine = view.birthdayLine;
-  v.birthdayFault = view.birthdayFault;
-  v.planEmpty = view.planEmpty;
-  v.showsDates = view.showsDates;
-  v.nextLine = view.nextLine;
-  v.nextBox = view.nextBox;
-  for (const RowCard& r : view.rows) {
-    RowCardValue row{r.stem,
-                     r.caption,
-                     r.explanation,
-                     r.goneBy,
-                     r.next,
-                     {r.deadline.shown, r.deadline.label, r.deadline.text, r.deadline.reason,
-                      r.deadline.countdown},
-                     {}};
-    for (const DateCard& c : r.dates) row.dates.push_back(CardValueOf(c));
-    v.rows.push_back(std::move(row));
-  }
-  v.pastRows = static_cast<int>(view.pastRows);
-  for (const InputMessage& m : view.messages) v.messages.push_back({m.box, m.text});
-  for (const PlanChoice& p : view.plans) v.plans.push_back({p.id, p.label});
-  v.showsPlans = view.showsPlans;
-  v.month = MonthValueOf(view.month);
-  v.calendar = {view.calendar.text, view.calendar.fileName, view.calendar.message, {}};
-  for (const PageCalendarEvent& e : view.calendar.events) {
-    v.calendar.events.push_back(
-        {e.uid, IsoText(e.day), e.summary, e.description, e.linkText, e.dates, e.link});
-  }
-  for (const KeptChoice& k : view.kept) {
-    v.kept.push_back({k.box, IsoText(k.day), IsoText(k.forBirthday)});
-  }
-  return v;
+  return PageViewJson(ViewOfPage(in));
 }
 
 std::vector<KeptChoice> KeptOf(const std::vector<ChosenValue>& chosen) {
@@ -674,128 +487,15 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("box", &ActionValue::box)
       .field("text", &ActionValue::text)
       .field("day", &ActionValue::day);
-  value_object<Suggestion>("Suggestion")
-      .field("day", &Suggestion::day)
-      .field("rokuyo", &Suggestion::rokuyo)
-      .field("holiday", &Suggestion::holiday)
-      .field("goodPart", &Suggestion::goodPart)
-      .field("dayOff", &Suggestion::dayOff)
-      .field("text", &Suggestion::text);
   value_object<StepView>("Step")
       .field("error", &StepView::error)
       .field("session", &StepView::session)
       .field("said", &StepView::said)
       .field("message", &StepView::message);
-  value_object<DateCardValue>("DateCard")
-      .field("box", &DateCardValue::box)
-      .field("shown", &DateCardValue::shown)
-      .field("ruleDay", &DateCardValue::ruleDay)
-      .field("toChoose", &DateCardValue::toChoose)
-      .field("hasDay", &DateCardValue::hasDay)
-      .field("label", &DateCardValue::label)
-      .field("ageText", &DateCardValue::ageText)
-      .field("dayText", &DateCardValue::dayText)
-      .field("whenText", &DateCardValue::whenText)
-      .field("daysLeft", &DateCardValue::daysLeft)
-      .field("past", &DateCardValue::past)
-      .field("rokuyoAndHoliday", &DateCardValue::rokuyoAndHoliday)
-      .field("chosen", &DateCardValue::chosen)
-      .field("notes", &DateCardValue::notes)
-      .field("origins", &DateCardValue::origins)
-      .field("countNote", &DateCardValue::countNote)
-      .field("rowGoodDays", &DateCardValue::rowGoodDays)
-      .field("canGoBackToRule", &DateCardValue::canGoBackToRule)
-      .field("chooseName", &DateCardValue::chooseName)
-      .field("resetName", &DateCardValue::resetName)
-      .field("chooserTitle", &DateCardValue::chooserTitle)
-      .field("filingNote", &DateCardValue::filingNote)
-      .field("day", &DateCardValue::day)
-      .field("goodDays", &DateCardValue::goodDays);
-  value_object<DeadlineValue>("RowDeadline")
-      .field("shown", &DeadlineValue::shown)
-      .field("label", &DeadlineValue::label)
-      .field("text", &DeadlineValue::text)
-      .field("reason", &DeadlineValue::reason)
-      .field("countdown", &DeadlineValue::countdown);
-  value_object<RowCardValue>("RowCard")
-      .field("key", &RowCardValue::key)
-      .field("caption", &RowCardValue::caption)
-      .field("explanation", &RowCardValue::explanation)
-      .field("goneBy", &RowCardValue::goneBy)
-      .field("next", &RowCardValue::next)
-      .field("deadline", &RowCardValue::deadline)
-      .field("dates", &RowCardValue::dates);
-  value_object<MonthCellValue>("MonthCell")
-      .field("day", &MonthCellValue::day)
-      .field("number", &MonthCellValue::number)
-      .field("rokuyo", &MonthCellValue::rokuyo)
-      .field("tone", &MonthCellValue::tone)
-      .field("dayOff", &MonthCellValue::dayOff)
-      .field("suggested", &MonthCellValue::suggested)
-      .field("deadline", &MonthCellValue::deadline)
-      .field("closed", &MonthCellValue::closed)
-      .field("chosen", &MonthCellValue::chosen)
-      .field("today", &MonthCellValue::today)
-      .field("selected", &MonthCellValue::selected)
-      .field("mark", &MonthCellValue::mark)
-      .field("tag", &MonthCellValue::tag)
-      .field("title", &MonthCellValue::title)
-      .field("label", &MonthCellValue::label);
-  value_object<MonthViewValue>("MonthView")
-      .field("open", &MonthViewValue::open)
-      .field("box", &MonthViewValue::box)
-      .field("year", &MonthViewValue::year)
-      .field("month", &MonthViewValue::month)
-      .field("title", &MonthViewValue::title)
-      .field("hasPrevious", &MonthViewValue::hasPrevious)
-      .field("hasNext", &MonthViewValue::hasNext)
-      .field("cells", &MonthViewValue::cells)
-      .field("note", &MonthViewValue::note);
-  value_object<PlanChoiceValue>("PlanChoice")
-      .field("id", &PlanChoiceValue::id)
-      .field("label", &PlanChoiceValue::label);
-  value_object<EventValue>("CalendarEventView")
-      .field("uid", &EventValue::uid)
-      .field("day", &EventValue::day)
-      .field("summary", &EventValue::summary)
-      .field("description", &EventValue::description)
-      .field("linkText", &EventValue::linkText)
-      .field("dates", &EventValue::dates)
-      .field("link", &EventValue::link);
-  value_object<CalendarValue>("CalendarView")
-      .field("text", &CalendarValue::text)
-      .field("fileName", &CalendarValue::fileName)
-      .field("message", &CalendarValue::message)
-      .field("events", &CalendarValue::events);
   value_object<ChosenValue>("Chosen")
       .field("box", &ChosenValue::box)
       .field("day", &ChosenValue::day)
       .field("forBirthday", &ChosenValue::forBirthday);
-  value_object<WordsValue>("CardWords")
-      .field("nextMark", &WordsValue::nextMark)
-      .field("chooseButton", &WordsValue::chooseButton)
-      .field("resetButton", &WordsValue::resetButton)
-      .field("chosenMark", &WordsValue::chosenMark)
-      .field("goodDays", &WordsValue::goodDays);
-  value_object<PageViewValue>("PageView")
-      .field("words", &PageViewValue::words)
-      .field("heading", &PageViewValue::heading)
-      .field("printedHeading", &PageViewValue::printedHeading)
-      .field("title", &PageViewValue::title)
-      .field("birthdayLine", &PageViewValue::birthdayLine)
-      .field("birthdayFault", &PageViewValue::birthdayFault)
-      .field("planEmpty", &PageViewValue::planEmpty)
-      .field("showsDates", &PageViewValue::showsDates)
-      .field("nextLine", &PageViewValue::nextLine)
-      .field("nextBox", &PageViewValue::nextBox)
-      .field("rows", &PageViewValue::rows)
-      .field("pastRows", &PageViewValue::pastRows)
-      .field("messages", &PageViewValue::messages)
-      .field("plans", &PageViewValue::plans)
-      .field("showsPlans", &PageViewValue::showsPlans)
-      .field("month", &PageViewValue::month)
-      .field("calendar", &PageViewValue::calendar)
-      .field("kept", &PageViewValue::kept);
   value_object<DevicePlanValue>("DevicePlan")
       .field("id", &DevicePlanValue::id)
       .field("name", &DevicePlanValue::name)
@@ -817,17 +517,9 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("omiyaDays", &CountsValue::omiyaDays)
       .field("eatDays", &CountsValue::eatDays);
 
-  register_vector<std::string>("StringList");
   register_vector<Box>("BoxList");
-  register_vector<FieldMessage>("FieldMessageList");
   register_vector<FaultValue>("FaultList");
   register_vector<ActionValue>("ActionList");
-  register_vector<Suggestion>("SuggestionList");
-  register_vector<DateCardValue>("DateCardList");
-  register_vector<RowCardValue>("RowCardList");
-  register_vector<MonthCellValue>("MonthCellList");
-  register_vector<PlanChoiceValue>("PlanChoiceList");
-  register_vector<EventValue>("EventViewList");
   register_vector<ChosenValue>("ChosenList");
   register_vector<DevicePlanValue>("DevicePlanList");
 

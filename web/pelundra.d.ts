@@ -233,6 +233,40 @@ export interface CardWords {
   goodDays: string;
 }
 
+/** One of the first years' steps (plan/steps_view.h's StepCard). */
+export interface StepCard {
+  /** "allowance" */
+  id: string;
+  /** 「手続き」, 「健診」, 「予防接種」 */
+  kind: string;
+  name: string;
+  /** A step whose days are the usual ones, to be checked locally. */
+  reminder: boolean;
+  /** 「令和8年(2026年)5月7日(木)まで」, 「…から…まで」 */
+  when: string;
+  /** 「標準：…から…まで」, or empty. */
+  standard: string;
+  /** 「あと17日」, 「今日まで」, 「あと3日で始まります」, or empty. */
+  countdown: string;
+  /** Its last day has gone by and it is not done. */
+  overdue: boolean;
+  /** 「期限を過ぎています」, 「接種できる期間を過ぎました」 */
+  overdueText: string;
+  counting: string;
+  moved: string;
+  /** 「児童手当法7条・8条」 */
+  law: string;
+  who: string;
+  note: string;
+  /** Ticked as done. */
+  done: boolean;
+  /** The tick's name: 「児童手当の認定請求を済にする」 */
+  doneName: string;
+  /** The first day of its window, or "". */
+  from: string;
+  /** Its last day, or "". */
+  last: string;
+}
 /** Everything the page shows (plan/page_view.h). */
 export interface PageView {
   words: CardWords;
@@ -259,8 +293,14 @@ export interface PageView {
   showsPlans: boolean;
   month: MonthView;
   calendar: CalendarView;
-  /** What the plan keeps of the session. */
+  /** What the plan keeps of the session: the days chosen, the steps ticked as done. */
   kept: Chosen[];
+  doneSteps: string[];
+  /** 「手続き・健診・予防接種」, while there are steps. */
+  stepsHeading: string;
+  stepsCaveat: string;
+  /** The first years' steps, in the order of their days. */
+  steps: StepCard[];
 }
 
 export interface Step {

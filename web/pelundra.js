@@ -12,7 +12,8 @@
 // The core (pelundra-core.mjs and its .wasm) keeps nothing between calls:
 // the page holds the session and hands it over each time. Vectors and
 // objects that embind hands back are copied into plain arrays here and
-// freed at once, so nothing of the core's memory outlives a call.
+// freed at once, so nothing of the core's memory outlives a call; the view
+// comes as one JSON text, parsed here.
 
 import createCore from './pelundra-core.mjs';
 
@@ -124,7 +125,7 @@ export class Core {
       box: String(month?.box ?? ''), year: (month?.year ?? 0) | 0, month: (month?.month ?? 0) | 0,
       selected: String(month?.selected ?? ''),
     };
-    return plain(this.withSession(session, (s) => this.withVector('DevicePlanList', list,
+    return JSON.parse(this.withSession(session, (s) => this.withVector('DevicePlanList', list,
       (planList) => this.module.view(s, planList, String(current ?? ''), open, String(today ?? ''),
         String(stamp ?? '')))));
   }

@@ -3,10 +3,14 @@
 //   cases    for a table of inputs, as a link opens them (the kept plan
 //            made into a session again, page_inputs.h's RestoredSession),
 //            the very view the page receives (page_view.h's ViewOfPage) on
-//            the tests' day, and the plan as the page says it for each box;
+//            the tests' day, written as the page receives it
+//            (page_view_json.h), and the plan as the page says it for each
+//            box;
 //   scripts  the family's scripts (plan/testing/family_scripts.h), with the
 //            boxes as the page heads them, the message and the faults in the
-//            page's words after each step that is not typing.
+//            page's words after each step that is not typing;
+//   strings  texts of every kind of byte as the core writes them in JSON,
+//            beside their bytes.
 //
 // The web page's tests compare what the page shows with this, as the
 // window's tests compare the window, so that the two cannot drift apart.
@@ -31,6 +35,7 @@
 #include "plan/page.h"
 #include "plan/page_inputs.h"
 #include "plan/page_view.h"
+#include "plan/page_view_json.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/testing/family_scripts.h"
@@ -106,37 +111,7 @@ const std::vector<Case>& Cases() {
   return cases;
 }
 
-std::string Json(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
+std::string Json(std::string_view text) { return JsonString(text); }
 
 // One more item of a JSON list.
 void AppendItem(std::string& list, const std::string& item) {
@@ -170,57 +145,6 @@ std::string FaultsJson(const Session& session) {
     AppendItem(json, Json(NameOf(input)) + ":" + Json(PageFaultAt(session, input).value_or("")));
   }
   return "{" + json + "}";
-}
-
-std::string Bool(bool b) { return b ? "true" : "false"; }
-
-std::string List(const std::vector<std::string>& texts) {
-  std::string out;
-  for (const std::string& t : texts) AppendItem(out, Json(t));
-  return "[" + out + "]";
-}
-
-// The page's view, field by field as the page receives it (web/bindings.cpp).
-std::string ViewJson(const PageView& v) {
-  std::string rows;
-  for (const RowCard& r : v.rows) {
-    std::string dates;
-    for (const DateCard& d : r.dates) {
-      AppendItem(dates,
-                 "{\"box\":" + Json(d.box) + ",\"shown\":" + Bool(d.shown) +
-                     ",\"ruleDay\":" + Bool(d.ruleDay) + ",\"toChoose\":" + Bool(d.toChoose) +
-                     ",\"hasDay\":" + Bool(d.hasDay) + ",\"label\":" + Json(d.label) +
-                     ",\"ageText\":" + Json(d.ageText) + ",\"dayText\":" + Json(d.dayText) +
-                     ",\"whenText\":" + Json(d.whenText) +
-                     ",\"rokuyoAndHoliday\":" + Json(d.rokuyoAndHoliday) +
-                     ",\"chosen\":" + Bool(d.chosen) + ",\"notes\":" + List(d.notes) +
-                     ",\"origins\":" + Json(d.origins) + ",\"countNote\":" + Json(d.countNote) +
-                     ",\"rowGoodDays\":" + List(d.rowGoodDays) + ",\"canGoBackToRule\":" +
-                     Bool(d.canGoBackToRule) + ",\"chooseName\":" + Json(d.chooseName) +
-                     ",\"resetName\":" + Json(d.resetName) + "}");
-    }
-    if (!rows.empty()) rows += ",\n   ";
-    rows += "{\"key\":" + Json(r.stem) + ",\"caption\":" + Json(r.caption) +
-            ",\"explanation\":" + Json(r.explanation) + ",\"goneBy\":" + Bool(r.goneBy) +
-            ",\"next\":" + Bool(r.next) + ",\"deadline\":{\"shown\":" + Bool(r.deadline.shown) +
-            ",\"label\":" + Json(r.deadline.label) + ",\"text\":" + Json(r.deadline.text) +
-            ",\"reason\":" + Json(r.deadline.reason) +
-            ",\"countdown\":" + Json(r.deadline.countdown) + "},\"dates\":[" + dates + "]}";
-  }
-  std::string messages;
-  for (const InputMessage& m : v.messages) AppendItem(messages, Json(m.box) + ":" + Json(m.text));
-  std::string events;
-  for (const PageCalendarEvent& e : v.calendar.events) {
-    AppendItem(events, "{\"uid\":" + Json(e.uid) + ",\"linkText\":" + Json(e.linkText) +
-                           ",\"link\":" + Json(e.link) + "}");
-  }
-  return "{\"heading\":" + Json(v.heading) + ",\"title\":" + Json(v.title) +
-         ",\"birthdayLine\":" + Json(v.birthdayLine) +
-         ",\"birthdayFault\":" + Json(v.birthdayFault) + ",\"planEmpty\":" + Bool(v.planEmpty) +
-         ",\"showsDates\":" + Bool(v.showsDates) + ",\"nextLine\":" + Json(v.nextLine) +
-         ",\"pastRows\":" + std::to_string(v.pastRows) + ",\"messages\":{" + messages +
-         "},\"calendar\":{\"message\":" + Json(v.calendar.message) + ",\"events\":[" + events +
-         "]},\n  \"rows\":[" + rows + "]}";
 }
 
 // The day the page's tests read from the clock (web/tests/browser.mjs).
@@ -257,7 +181,7 @@ std::string CaseJson(const Case& c) {
   PageViewInputs in;
   in.session = session;
   in.today = kTestsToday;
-  const std::string view = ViewJson(ViewOfPage(in));
+  const std::string view = PageViewJson(ViewOfPage(in));
 
   const Plan plan = PlanOf(session);
   std::string rowsJson;
@@ -342,6 +266,27 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
   return " {\"name\":" + Json(script.name) + ",\"steps\":[" + steps + "]}";
 }
 
+// Texts of every kind of byte: the control characters, quotes, Japanese
+// and an emoji, and UTF-8 cut short, overlong, a surrogate, past U+10FFFF.
+std::string StringsJson() {
+  std::string controls;
+  for (char c = 0; c < 0x20; ++c) controls += c;
+  const std::string texts[] = {
+      controls + "\"\\/\x7f",
+      "はなちゃん（2026/3/15）\xf0\x9f\x8e\x89",
+      "\xe3\x81"
+      "a\xe3\x81\xe3\x81\x82\xf0\x9f\x8e",
+      "\xff\x80\xc0\x80\xe0\x80\x80\xed\xa0\x80\xed\x9f\xbf\xf4\x90\x80\x80\xf4\x8f\xbf\xbf",
+  };
+  std::string out;
+  for (const std::string& text : texts) {
+    std::string bytes;
+    for (const char c : text) AppendItem(bytes, std::to_string(static_cast<unsigned char>(c)));
+    AppendItem(out, "\n {\"bytes\":[" + bytes + "],\"json\":" + JsonString(text) + "}");
+  }
+  return out;
+}
+
 }  // namespace
 
 int main() {
@@ -350,6 +295,7 @@ int main() {
   for (const auto& script : testing_support::FamilyScripts()) {
     scripts += (scripts.empty() ? "" : ",\n") + ScriptJson(script);
   }
-  std::printf("{\"cases\":[\n%s],\n\"scripts\":[\n%s]}\n", cases.c_str(), scripts.c_str());
+  std::printf("{\"cases\":[\n%s],\n\"scripts\":[\n%s],\n\"strings\":[%s]}\n", cases.c_str(),
+              scripts.c_str(), StringsJson().c_str());
   return 0;
 }

@@ -191,7 +191,8 @@ export async function shownMessages(page) {
 export function coreTexts() {
   const program = process.env.PELUNDRA_PLAN_TEXTS;
   assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
-  const run = spawnSync(program, { encoding: 'utf8' });
+  // The views of every case: some megabytes.
+  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 64 << 20 });
   assert.equal(run.status, 0, run.stderr);
   return JSON.parse(run.stdout);
 }

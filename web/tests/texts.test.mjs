@@ -5,6 +5,7 @@
 // (web/testing/plan_texts.cpp).
 
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import test from 'node:test';
 
 import {
@@ -21,8 +22,21 @@ function expected(c) {
   return { rows: c.rows, messages };
 }
 
-// The page against the very view the core gives for the case (page_view.h):
-// each row and line as drawn, in the rows' order, and the calendar's links.
+// The view's values under the names `shape` has, all the way down: the page
+// draws a part of what the view holds.
+function drawnPart(value, shape) {
+  if (Array.isArray(value)) {
+    return value.map((v, i) => drawnPart(v, Array.isArray(shape) ? shape[Math.min(i, shape.length - 1)] : undefined));
+  }
+  if (value !== null && typeof value === 'object' && shape !== null && typeof shape === 'object') {
+    return Object.fromEntries(Object.keys(shape).map((key) => [key, drawnPart(value[key], shape[key])]));
+  }
+  return value;
+}
+
+// The page against the very view the core gives for the case (page_view.h,
+// written as the page receives it): each row and line as drawn, in the
+// rows' order, and the calendar's links.
 async function compareView(page, c) {
   const { view } = c;
   const events = view.calendar.events.length;
@@ -36,7 +50,7 @@ async function compareView(page, c) {
   }
   if (!view.showsDates) return;
   for (const field of ['nextLine', 'pastRows']) assert.deepEqual(shown[field], view[field], field);
-  assert.deepEqual(shown.rows, view.rows);
+  assert.deepEqual(shown.rows, drawnPart(view.rows, shown.rows));
   assert.deepEqual(shown.links, view.calendar.events.map(({ linkText, link }) => ({ linkText, link })));
 }
 
@@ -59,7 +73,23 @@ async function compare(page, c) {
   assert.equal(await page.locator('#heading').textContent(), c.heading);
 }
 
-const cases = coreTexts().cases;
+const texts = coreTexts();
+const { cases } = texts;
+
+test('the core writes any text in JSON as a browser decodes its bytes', () => {
+  // The whole output is well-formed UTF-8, as a decoder that fails on any
+  // ill-formed byte reads it.
+  const run = spawnSync(process.env.PELUNDRA_PLAN_TEXTS, { maxBuffer: 64 << 20 });
+  assert.equal(run.status, 0);
+  assert.doesNotThrow(() => new TextDecoder('utf-8', { fatal: true }).decode(run.stdout));
+  assert.ok(texts.strings.length >= 4);
+  for (const { bytes, json } of texts.strings) {
+    assert.equal(json, new TextDecoder().decode(Uint8Array.from(bytes)), JSON.stringify(bytes));
+  }
+  // Every control character comes back as itself.
+  const controls = Array.from({ length: 32 }, (_, i) => String.fromCharCode(i)).join('');
+  assert.ok(texts.strings.some(({ json }) => json.startsWith(controls)));
+});
 
 test('the table covers dates, chosen days, every message and a plan with no dates', () => {
   assert.ok(cases.length >= 20);
