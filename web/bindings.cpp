@@ -13,7 +13,7 @@
 //                                  refused whole, with the reason in `error`
 //   view(session, plans, current, month, "2026-12-13", stamp)
 //                                  everything the page shows (page_view.h)
-//   restore(inputs, custom, chosen)
+//   restore(inputs, custom, chosen, doneSteps)
 //                                  a kept plan's session (page_inputs.h)
 //   moveDay("2026-01-31", "nextMonth")
 //                                  where a key moves the month view's day
@@ -42,6 +42,7 @@
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
 #include "milestones/explanations.h"
+#include "milestones/first_steps.h"
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
 #include "milestones/notes.h"
@@ -56,6 +57,7 @@
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/sharing.h"
+#include "plan/steps_view.h"
 #include "plan/wording.h"
 
 namespace pelundra::web {
@@ -99,13 +101,15 @@ struct SessionValue {
   Inputs inputs;
   std::vector<Box> boxes;
   std::vector<FaultValue> faults;
+  std::vector<std::string> doneSteps;  // the steps ticked as done, by id
 };
 
 // One action: kind "edit" (an input box's text), "pressAll", "press" (the
-// row's stem in box), "choose" (box, day), "back" (box) or "editBox" (box,
-// text).
+// row's stem in box), "choose" (box, day), "back" (box), "editBox" (box,
+// text) or "markStep" (the step's id in step, and done).
 struct ActionValue {
-  std::string kind, box, text, day;
+  std::string kind, box, text, day, step;
+  bool done = false;
 };
 
 struct Suggestion {
@@ -177,6 +181,17 @@ struct PlanChoiceValue {
   std::string id, label;
 };
 
+// steps_view.h's StepCard, field for field; days as ISO text.
+struct StepCardValue {
+  std::string id, kind, name;
+  bool reminder = false;
+  std::string when, standard, countdown;
+  bool overdue = false;
+  std::string overdueText, counting, moved, law, who, note;
+  bool done = false;
+  std::string doneName, from, last;
+};
+
 struct EventValue {
   std::string uid, day, summary, description, linkText, dates, link;
 };
@@ -191,7 +206,7 @@ struct ChosenValue {
 };
 
 struct WordsValue {
-  std::string nextMark, chooseButton, resetButton, chosenMark, goodDays;
+  std::string nextMark, chooseButton, resetButton, chosenMark, goodDays, doneMark;
 };
 
 struct PageViewValue {
@@ -207,6 +222,9 @@ struct PageViewValue {
   MonthViewValue month;
   CalendarValue calendar;
   std::vector<ChosenValue> kept;
+  std::vector<std::string> doneSteps;
+  std::string stepsHeading, stepsCaveat;
+  std::vector<StepCardValue> steps;
 };
 
 // A plan the device keeps, as the view takes it.
@@ -346,6 +364,10 @@ Session SessionOf(const SessionValue& v) {
       session.faults[static_cast<std::size_t>(*key)] = *fault;
     }
   }
+  // Ticked again as the core ticks: an id that names no step is none.
+  for (const std::string& id : v.doneSteps) {
+    session = Apply(std::move(session), MarkStep{id}).session;
+  }
   return session;
 }
 
@@ -361,13 +383,14 @@ SessionValue ValueOf(const Session& session) {
       v.faults.push_back(ValueOf(m.key, *fault));
     }
   }
+  v.doneSteps = session.doneSteps;
   return v;
 }
 
 // The core's action for the page's: the boxes by their names
-// (box_names.h), the row by its stem. A day that names no day chooses
-// nothing, as a day outside the calendar does; an action that names a box,
-// row or kind the core does not know is refused, with why.
+// (box_names.h), the row by its stem, a step by its id (first_steps.h). A day that names no day
+// chooses nothing, as a day outside the calendar does; an action that names a box, row or kind the
+// core does not know is refused, with why.
 struct Converted {
   std::optional<Action> action;
   std::string error;
@@ -393,6 +416,10 @@ Converted ActionOf(const ActionValue& a) {
     if (a.kind == "editBox") return {EditDateBox{*box, a.text}, {}};
     const auto day = FromIso(a.day);
     return {day ? std::optional<Action>{ChooseDay{*box, *day}} : std::nullopt, {}};
+  }
+  if (a.kind == "markStep") {
+    if (!IsFirstStepId(a.step)) return {std::nullopt, "markStep: no step \"" + a.step + "\""};
+    return {MarkStep{a.step, a.done}, {}};
   }
   return {std::nullopt, "no action \"" + a.kind + "\""};
 }
@@ -480,7 +507,7 @@ PageViewValue View(const SessionValue& session, const std::vector<DevicePlanValu
 
   PageViewValue v;
   const CardWords& w = view.words;
-  v.words = {w.nextMark, w.chooseButton, w.resetButton, w.chosenMark, w.goodDays};
+  v.words = {w.nextMark, w.chooseButton, w.resetButton, w.chosenMark, w.goodDays, w.doneMark};
   v.heading = view.heading;
   v.printedHeading = view.printedHeading;
   v.title = view.title;
@@ -515,6 +542,14 @@ PageViewValue View(const SessionValue& session, const std::vector<DevicePlanValu
   for (const KeptChoice& k : view.kept) {
     v.kept.push_back({k.box, IsoText(k.day), IsoText(k.forBirthday)});
   }
+  v.doneSteps = view.doneSteps;
+  v.stepsHeading = view.stepsHeading;
+  v.stepsCaveat = view.stepsCaveat;
+  for (const StepCard& c : view.steps) {
+    v.steps.push_back({c.id, c.kind, c.name, c.reminder, c.when, c.standard, c.countdown, c.overdue,
+                       c.overdueText, c.counting, c.moved, c.law, c.who, c.note, c.done, c.doneName,
+                       IsoText(c.from), IsoText(c.last)});
+  }
   return v;
 }
 
@@ -527,10 +562,11 @@ std::vector<KeptChoice> KeptOf(const std::vector<ChosenValue>& chosen) {
 }
 
 SessionValue Restore(const Inputs& inputs, const CustomValue& custom,
-                     const std::vector<ChosenValue>& chosen) {
+                     const std::vector<ChosenValue>& chosen,
+                     const std::vector<std::string>& doneSteps) {
   PlanInputs in = PlanInputsOf(inputs);
   in.inputs = PageInputs(in.inputs, {custom.omiyaDays, custom.eatDays});
-  return ValueOf(RestoredSession(in, KeptOf(chosen)));
+  return ValueOf(RestoredSession(in, KeptOf(chosen), doneSteps));
 }
 
 CustomValue CustomAfter(const CustomValue& custom, const std::string& box) {
@@ -667,12 +703,15 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   value_object<SessionValue>("Session")
       .field("inputs", &SessionValue::inputs)
       .field("boxes", &SessionValue::boxes)
-      .field("faults", &SessionValue::faults);
+      .field("faults", &SessionValue::faults)
+      .field("doneSteps", &SessionValue::doneSteps);
   value_object<ActionValue>("Action")
       .field("kind", &ActionValue::kind)
       .field("box", &ActionValue::box)
       .field("text", &ActionValue::text)
-      .field("day", &ActionValue::day);
+      .field("day", &ActionValue::day)
+      .field("step", &ActionValue::step)
+      .field("done", &ActionValue::done);
   value_object<Suggestion>("Suggestion")
       .field("day", &Suggestion::day)
       .field("rokuyo", &Suggestion::rokuyo)
@@ -750,6 +789,25 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("hasNext", &MonthViewValue::hasNext)
       .field("cells", &MonthViewValue::cells)
       .field("note", &MonthViewValue::note);
+  value_object<StepCardValue>("StepCard")
+      .field("id", &StepCardValue::id)
+      .field("kind", &StepCardValue::kind)
+      .field("name", &StepCardValue::name)
+      .field("reminder", &StepCardValue::reminder)
+      .field("when", &StepCardValue::when)
+      .field("standard", &StepCardValue::standard)
+      .field("countdown", &StepCardValue::countdown)
+      .field("overdue", &StepCardValue::overdue)
+      .field("overdueText", &StepCardValue::overdueText)
+      .field("counting", &StepCardValue::counting)
+      .field("moved", &StepCardValue::moved)
+      .field("law", &StepCardValue::law)
+      .field("who", &StepCardValue::who)
+      .field("note", &StepCardValue::note)
+      .field("done", &StepCardValue::done)
+      .field("doneName", &StepCardValue::doneName)
+      .field("from", &StepCardValue::from)
+      .field("last", &StepCardValue::last);
   value_object<PlanChoiceValue>("PlanChoice")
       .field("id", &PlanChoiceValue::id)
       .field("label", &PlanChoiceValue::label);
@@ -775,7 +833,8 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("chooseButton", &WordsValue::chooseButton)
       .field("resetButton", &WordsValue::resetButton)
       .field("chosenMark", &WordsValue::chosenMark)
-      .field("goodDays", &WordsValue::goodDays);
+      .field("goodDays", &WordsValue::goodDays)
+      .field("doneMark", &WordsValue::doneMark);
   value_object<PageViewValue>("PageView")
       .field("words", &PageViewValue::words)
       .field("heading", &PageViewValue::heading)
@@ -794,7 +853,11 @@ EMSCRIPTEN_BINDINGS(pelundra) {
       .field("showsPlans", &PageViewValue::showsPlans)
       .field("month", &PageViewValue::month)
       .field("calendar", &PageViewValue::calendar)
-      .field("kept", &PageViewValue::kept);
+      .field("kept", &PageViewValue::kept)
+      .field("doneSteps", &PageViewValue::doneSteps)
+      .field("stepsHeading", &PageViewValue::stepsHeading)
+      .field("stepsCaveat", &PageViewValue::stepsCaveat)
+      .field("steps", &PageViewValue::steps);
   value_object<DevicePlanValue>("DevicePlan")
       .field("id", &DevicePlanValue::id)
       .field("name", &DevicePlanValue::name)
@@ -829,6 +892,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   register_vector<EventValue>("EventViewList");
   register_vector<ChosenValue>("ChosenList");
   register_vector<DevicePlanValue>("DevicePlanList");
+  register_vector<StepCardValue>("StepCardList");
 
   function("apply", &ApplyActions);
   function("view", &View);

@@ -49,6 +49,7 @@ struct Chosen {
 struct Case {
   std::string_view name, birthday, sex, omiyaDays, eatDays;
   std::vector<Chosen> chosen;
+  std::vector<std::string> done = {};  // the steps ticked, as the link carries them
 };
 
 // Birthdays in the forms a family types, the eras' edges, leap days, the
@@ -95,7 +96,9 @@ const std::vector<Case>& Cases() {
         {"txtsan1", 7, ""},
         {"txtsan2", 0, ""},
         {"txttodoke", 20, ""},
-        {"txtseku", -3, ""}}},
+        {"txtseku", -3, ""}},
+       // One that names no step, which the core leaves out.
+       {"allowance", "rota-first", "no-such-step"}},
       {"たろう",
        "2026/3/16",
        "1",
@@ -209,6 +212,17 @@ std::string ViewJson(const PageView& v) {
   }
   std::string messages;
   for (const InputMessage& m : v.messages) AppendItem(messages, Json(m.box) + ":" + Json(m.text));
+  std::string steps;
+  for (const StepCard& c : v.steps) {
+    if (!steps.empty()) steps += ",\n   ";
+    steps += "{\"id\":" + Json(c.id) + ",\"kind\":" + Json(c.kind) + ",\"name\":" + Json(c.name) +
+             ",\"reminder\":" + Bool(c.reminder) + ",\"when\":" + Json(c.when) +
+             ",\"standard\":" + Json(c.standard) + ",\"countdown\":" + Json(c.countdown) +
+             ",\"overdue\":" + Bool(c.overdue) + ",\"overdueText\":" + Json(c.overdueText) +
+             ",\"counting\":" + Json(c.counting) + ",\"moved\":" + Json(c.moved) +
+             ",\"law\":" + Json(c.law) + ",\"who\":" + Json(c.who) + ",\"note\":" + Json(c.note) +
+             ",\"done\":" + Bool(c.done) + ",\"doneName\":" + Json(c.doneName) + "}";
+  }
   std::string events;
   for (const PageCalendarEvent& e : v.calendar.events) {
     AppendItem(events, "{\"uid\":" + Json(e.uid) + ",\"linkText\":" + Json(e.linkText) +
@@ -220,7 +234,9 @@ std::string ViewJson(const PageView& v) {
          ",\"showsDates\":" + Bool(v.showsDates) + ",\"nextLine\":" + Json(v.nextLine) +
          ",\"pastRows\":" + std::to_string(v.pastRows) + ",\"messages\":{" + messages +
          "},\"calendar\":{\"message\":" + Json(v.calendar.message) + ",\"events\":[" + events +
-         "]},\n  \"rows\":[" + rows + "]}";
+         "]},\n  \"rows\":[" + rows + "],\n  \"doneSteps\":" + List(v.doneSteps) +
+         ",\"stepsHeading\":" + Json(v.stepsHeading) + ",\"stepsCaveat\":" + Json(v.stepsCaveat) +
+         ",\"doneMark\":" + Json(v.words.doneMark) + ",\n  \"steps\":[" + steps + "]}";
 }
 
 // The day the page's tests read from the clock (web/tests/browser.mjs).
@@ -253,7 +269,7 @@ std::string CaseJson(const Case& c) {
     AppendItem(chosenJson, "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
                                ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}");
   }
-  const Session session = RestoredSession({std::string{c.name}, inputs}, kept);
+  const Session session = RestoredSession({std::string{c.name}, inputs}, kept, c.done);
   PageViewInputs in;
   in.session = session;
   in.today = kTestsToday;
@@ -297,8 +313,8 @@ std::string CaseJson(const Case& c) {
          ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
          ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
-         "],\n  \"view\":" + view + "}";
+         chosenJson + "],\"done\":" + List(c.done) + ",\n  \"messages\":" + FaultsJson(session) +
+         ",\n  \"rows\":[" + rowsJson + "],\n  \"view\":" + view + "}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {
