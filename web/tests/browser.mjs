@@ -232,7 +232,8 @@ export async function shownMessages(page) {
 export function coreTexts() {
   const program = process.env.PELUNDRA_PLAN_TEXTS;
   assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
-  const run = spawnSync(program, { encoding: 'utf8' });
+  // The view of every case is some megabytes of JSON.
+  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
   assert.equal(run.status, 0, run.stderr);
   return JSON.parse(run.stdout);
 }

@@ -171,5 +171,6 @@ test('the section on a phone, 390×844', async (t) => {
   mkdirSync(out, { recursive: true });
   await page.evaluate(() => window.scrollTo(0, document.getElementById('steps').offsetTop));
   await page.screenshot({ path: join(out, '390x844-steps.png') });
-  await page.locator('#steps').screenshot({ path: join(out, '390x844-steps-full.png') });
+  await page.locator('#steps-caveat').scrollIntoViewIfNeeded();
+  await page.screenshot({ path: join(out, '390x844-steps-end.png') });
 });
