@@ -1,11 +1,12 @@
 // The page: the family's plans at the top, the inputs, the plan below them
-// in today's words, a month view to choose a day, and the ways to take the
-// plan along (the phone's calendar, LINE, a link, paper).
+// in today's words, a month view to choose a day, the first years' steps
+// with a 「済」 tick each, and the ways to take the plan along (the phone's
+// calendar, LINE, a link, paper).
 //
 // The page keeps a list of plans on this device (plans.js: one per child,
 // each with its own id), and for the plan shown the family's session (the
 // inputs as typed, each date box with how its text came there, each row's
-// fault), as the window does. It turns its events into the core's actions
+// fault, the steps ticked as done), as the window does. It turns its events into the core's actions
 // (pelundra.js); every rule, date, note and message comes from the core.
 // Today is read here, from the device's clock, and handed to the core.
 //

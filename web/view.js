@@ -225,7 +225,6 @@ export function drawSteps(view, on) {
     setText(li, '.step-days', step.when);
     setText(li, '.step-countdown', step.countdown);
     setText(li, '.step-overdue', step.overdueText);
-    li.querySelector('.step-overdue').hidden = !step.overdue;
     for (const part of STEP_LINES) setText(li, `.step-${part}`, step[part]);
     const box = li.querySelector('input');
     if (box.checked !== step.done) box.checked = step.done;
