@@ -209,6 +209,7 @@ struct CardWords {
   std::string resetButton = "決まりの日に戻す";
   std::string chosenMark = "（選んだ日）";
   std::string goodDays = "おすすめの日";  // over a row's suggestions
+  std::string doneMark = "済";            // beside a step's tick, whose name says the step
 };
 
 struct PageView {

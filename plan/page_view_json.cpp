@@ -257,6 +257,7 @@ std::string PageViewJson(const PageView& v) {
   w.Text("resetButton", v.words.resetButton);
   w.Text("chosenMark", v.words.chosenMark);
   w.Text("goodDays", v.words.goodDays);
+  w.Text("doneMark", v.words.doneMark);
   w.Close('}');
   w.Text("heading", v.heading);
   w.Text("printedHeading", v.printedHeading);

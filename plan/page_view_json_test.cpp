@@ -45,7 +45,7 @@ TEST(PageViewJsonTest, EmptyView) {
   EXPECT_EQ(
       PageViewJson({}),
       R"({"words":{"nextMark":"次の行事","chooseButton":"日を選ぶ",)"
-      R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日"},)"
+      R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日","doneMark":"済"},)"
       R"("heading":"","printedHeading":"","title":"","birthdayLine":"","birthdayFault":"",)"
       R"("planEmpty":true,"showsDates":false,"nextLine":"","nextBox":"","rows":[],"pastRows":0,)"
       R"("messages":[],"plans":[],"showsPlans":false,)"
@@ -105,7 +105,7 @@ TEST(PageViewJsonTest, EveryPart) {
   EXPECT_EQ(
       PageViewJson(v),
       R"({"words":{"nextMark":"次の行事","chooseButton":"日を選ぶ",)"
-      R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日"},)"
+      R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日","doneMark":"済"},)"
       R"("heading":"「はな」\u000a","printedHeading":"","title":"","birthdayLine":"",)"
       R"("birthdayFault":"","planEmpty":true,"showsDates":false,"nextLine":"","nextBox":"",)"
       R"("rows":[{"key":"todoke","caption":"出生届","explanation":"","goneBy":true,"next":false,)"

@@ -1,11 +1,12 @@
 // The page: the family's plans at the top, the inputs, the plan below them
-// in today's words, a month view to choose a day, and the ways to take the
-// plan along (the phone's calendar, LINE, a link, paper).
+// in today's words, a month view to choose a day, the first years' steps
+// with a 「済」 tick each, and the ways to take the plan along (the phone's
+// calendar, LINE, a link, paper).
 //
 // The page keeps a list of plans on this device (plans.js: one per child,
 // each with its own id), and for the plan shown the family's session (the
 // inputs as typed, each date box with how its text came there, each row's
-// fault), as the window does. It turns its events into the core's actions
+// fault, the steps ticked as done), as the window does. It turns its events into the core's actions
 // (pelundra.js); every rule, date, note and message comes from the core.
 // Today is read here, from the device's clock, and handed to the core.
 //
@@ -23,7 +24,7 @@ import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import { emptyPlan, newId } from './plans.js';
 import { current as shownIn, initial, update, worthKeeping as keeps } from './state.js';
 import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
-import { drawMessages, drawMonth, drawPlan, drawSwitcher, drawTake, element } from './view.js';
+import { drawMessages, drawMonth, drawPlan, drawSteps, drawSwitcher, drawTake, element } from './view.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
 // buttons (the core's box txtseku2).
@@ -101,11 +102,12 @@ function worthKeeping(p) {
   return keeps(state, p);
 }
 
-// The plan shown, after the family's actions: its inputs and chosen days.
+// The plan shown, after the family's actions: its inputs, chosen days and
+// the steps ticked as done.
 function keepSession() {
   const shown = current();
   if (!shown || !state.session || !view) return;
-  change({ ...shown, inputs: { ...state.session.inputs }, chosen: view.kept });
+  change({ ...shown, inputs: { ...state.session.inputs }, chosen: view.kept, done: view.doneSteps });
 }
 
 // ---------------------------------------------------------------------------
@@ -153,6 +155,7 @@ function viewNow(month = $('chooser').open ? state.chooser : null) {
 function draw() {
   view = viewNow();
   drawPlan(view, { choose: openChooser, reset: resetBox });
+  drawSteps(view, { mark: markStep });
 }
 
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
@@ -170,7 +173,7 @@ function refresh({ tell = false } = {}) {
 function showPlan({ tell = false } = {}) {
   const shown = current();
   if (!shown || !state.core) return;
-  const session = state.core.restore(shown.inputs, shown.custom, shown.chosen);
+  const session = state.core.restore(shown.inputs, shown.custom, shown.chosen, shown.done);
   dispatch({ type: 'acted', session });
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
@@ -186,6 +189,12 @@ function resetBox(box, focusAfter) {
   const step = act([{ kind: 'back', box }]);
   if (step.said) announce(step.message.text);
   focusAfter.focus();
+}
+
+// A step's 「済」 ticked, or the tick taken off.
+function markStep(id, done) {
+  const step = act([{ kind: 'markStep', step: id, done }]);
+  if (step.said) announce(step.message.text);
 }
 
 function findDate(box) {

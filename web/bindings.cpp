@@ -14,7 +14,7 @@
 //   view(session, plans, current, month, "2026-12-13", stamp)
 //                                  everything the page shows (page_view.h),
 //                                  as one JSON text (page_view_json.h)
-//   restore(inputs, custom, chosen)
+//   restore(inputs, custom, chosen, doneSteps)
 //                                  a kept plan's session (page_inputs.h)
 //   moveDay("2026-01-31", "nextMonth")
 //                                  where a key moves the month view's day
@@ -43,6 +43,7 @@
 #include "calendar/holidays.h"
 #include "calendar/lunisolar.h"
 #include "milestones/explanations.h"
+#include "milestones/first_steps.h"
 #include "milestones/ical.h"
 #include "milestones/milestones.h"
 #include "milestones/notes.h"
@@ -57,6 +58,7 @@
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/sharing.h"
+#include "plan/steps_view.h"
 #include "plan/wording.h"
 
 namespace pelundra::web {
@@ -100,13 +102,15 @@ struct SessionValue {
   Inputs inputs;
   std::vector<Box> boxes;
   std::vector<FaultValue> faults;
+  std::vector<std::string> doneSteps;  // the steps ticked as done, by id
 };
 
 // One action: kind "edit" (an input box's text), "pressAll", "press" (the
-// row's stem in box), "choose" (box, day), "back" (box) or "editBox" (box,
-// text).
+// row's stem in box), "choose" (box, day), "back" (box), "editBox" (box,
+// text) or "markStep" (the step's id in step, and done).
 struct ActionValue {
-  std::string kind, box, text, day;
+  std::string kind, box, text, day, step;
+  bool done = false;
 };
 
 struct StepView {
@@ -259,6 +263,10 @@ Session SessionOf(const SessionValue& v) {
       session.faults[static_cast<std::size_t>(*key)] = *fault;
     }
   }
+  // Ticked again as the core ticks: an id that names no step is none.
+  for (const std::string& id : v.doneSteps) {
+    session = Apply(std::move(session), MarkStep{id}).session;
+  }
   return session;
 }
 
@@ -274,13 +282,14 @@ SessionValue ValueOf(const Session& session) {
       v.faults.push_back(ValueOf(m.key, *fault));
     }
   }
+  v.doneSteps = session.doneSteps;
   return v;
 }
 
 // The core's action for the page's: the boxes by their names
-// (box_names.h), the row by its stem. A day that names no day chooses
-// nothing, as a day outside the calendar does; an action that names a box,
-// row or kind the core does not know is refused, with why.
+// (box_names.h), the row by its stem, a step by its id (first_steps.h). A day that names no day
+// chooses nothing, as a day outside the calendar does; an action that names a box, row or kind the
+// core does not know is refused, with why.
 struct Converted {
   std::optional<Action> action;
   std::string error;
@@ -306,6 +315,10 @@ Converted ActionOf(const ActionValue& a) {
     if (a.kind == "editBox") return {EditDateBox{*box, a.text}, {}};
     const auto day = FromIso(a.day);
     return {day ? std::optional<Action>{ChooseDay{*box, *day}} : std::nullopt, {}};
+  }
+  if (a.kind == "markStep") {
+    if (!IsFirstStepId(a.step)) return {std::nullopt, "markStep: no step \"" + a.step + "\""};
+    return {MarkStep{a.step, a.done}, {}};
   }
   return {std::nullopt, "no action \"" + a.kind + "\""};
 }
@@ -341,10 +354,11 @@ std::vector<KeptChoice> KeptOf(const std::vector<ChosenValue>& chosen) {
 }
 
 SessionValue Restore(const Inputs& inputs, const CustomValue& custom,
-                     const std::vector<ChosenValue>& chosen) {
+                     const std::vector<ChosenValue>& chosen,
+                     const std::vector<std::string>& doneSteps) {
   PlanInputs in = PlanInputsOf(inputs);
   in.inputs = PageInputs(in.inputs, {custom.omiyaDays, custom.eatDays});
-  return ValueOf(RestoredSession(in, KeptOf(chosen)));
+  return ValueOf(RestoredSession(in, KeptOf(chosen), doneSteps));
 }
 
 CustomValue CustomAfter(const CustomValue& custom, const std::string& box) {
@@ -481,12 +495,15 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   value_object<SessionValue>("Session")
       .field("inputs", &SessionValue::inputs)
       .field("boxes", &SessionValue::boxes)
-      .field("faults", &SessionValue::faults);
+      .field("faults", &SessionValue::faults)
+      .field("doneSteps", &SessionValue::doneSteps);
   value_object<ActionValue>("Action")
       .field("kind", &ActionValue::kind)
       .field("box", &ActionValue::box)
       .field("text", &ActionValue::text)
-      .field("day", &ActionValue::day);
+      .field("day", &ActionValue::day)
+      .field("step", &ActionValue::step)
+      .field("done", &ActionValue::done);
   value_object<StepView>("Step")
       .field("error", &StepView::error)
       .field("session", &StepView::session)

@@ -51,16 +51,22 @@ export interface Session {
   inputs: Inputs;
   boxes: Box[];
   faults: Fault[];
+  /** The first years' steps ticked as done, by id ("allowance"), sorted. */
+  doneSteps: string[];
 }
 
 /** One thing the family does. */
 export interface Action {
-  kind: 'edit' | 'pressAll' | 'press' | 'choose' | 'back' | 'editBox';
+  kind: 'edit' | 'pressAll' | 'press' | 'choose' | 'back' | 'editBox' | 'markStep';
   /** The input box (edit), the date box (choose, back, editBox) or the row's stem (press). */
   box?: string;
   text?: string;
   /** choose: "2026-04-19" */
   day?: string;
+  /** markStep: the step's id, "allowance" */
+  step?: string;
+  /** markStep: ticked as done, or the tick taken off */
+  done?: boolean;
 }
 
 export interface Suggestion {
@@ -189,6 +195,42 @@ export interface MonthView {
   note: string;
 }
 
+/** One of the first years' steps as every surface words it (plan/steps_view.h's StepCard). */
+export interface StepCard {
+  /** "allowance", "rota-first", … */
+  id: string;
+  /** 「手続き」, 「健診」, 「予防接種」 */
+  kind: string;
+  /** 「児童手当の認定請求」 */
+  name: string;
+  /** The days are the usual ones, to be checked locally. */
+  reminder: boolean;
+  /** 「令和8年(2026年)5月7日(木)まで」, 「…から…まで」 */
+  when: string;
+  /** 「標準：…から…まで」, or empty. */
+  standard: string;
+  /** 「あと17日」, 「今日まで」, 「あと3日で始まります」, or empty. */
+  countdown: string;
+  overdue: boolean;
+  /** 「期限を過ぎています」, 「接種できる期間を過ぎました」 */
+  overdueText: string;
+  /** How the days are counted, in a line. */
+  counting: string;
+  /** Why the last day moved past closed days, or empty. */
+  moved: string;
+  /** 「児童手当法7条・8条」 */
+  law: string;
+  /** Whom the family goes to. */
+  who: string;
+  note: string;
+  done: boolean;
+  /** The tick's accessible name: 「児童手当の認定請求を済にする」 */
+  doneName: string;
+  /** The window's first day and its last day, or "". */
+  from: string;
+  last: string;
+}
+
 export interface PlanChoice {
   id: string;
   /** 「はな（2026/11/28）」, 「名前なし」 */
@@ -231,42 +273,10 @@ export interface CardWords {
   resetButton: string;
   chosenMark: string;
   goodDays: string;
+  /** 「済」, beside a step's tick. */
+  doneMark: string;
 }
 
-/** One of the first years' steps (plan/steps_view.h's StepCard). */
-export interface StepCard {
-  /** "allowance" */
-  id: string;
-  /** 「手続き」, 「健診」, 「予防接種」 */
-  kind: string;
-  name: string;
-  /** A step whose days are the usual ones, to be checked locally. */
-  reminder: boolean;
-  /** 「令和8年(2026年)5月7日(木)まで」, 「…から…まで」 */
-  when: string;
-  /** 「標準：…から…まで」, or empty. */
-  standard: string;
-  /** 「あと17日」, 「今日まで」, 「あと3日で始まります」, or empty. */
-  countdown: string;
-  /** Its last day has gone by and it is not done. */
-  overdue: boolean;
-  /** 「期限を過ぎています」, 「接種できる期間を過ぎました」 */
-  overdueText: string;
-  counting: string;
-  moved: string;
-  /** 「児童手当法7条・8条」 */
-  law: string;
-  who: string;
-  note: string;
-  /** Ticked as done. */
-  done: boolean;
-  /** The tick's name: 「児童手当の認定請求を済にする」 */
-  doneName: string;
-  /** The first day of its window, or "". */
-  from: string;
-  /** Its last day, or "". */
-  last: string;
-}
 /** Everything the page shows (plan/page_view.h). */
 export interface PageView {
   words: CardWords;
@@ -298,8 +308,9 @@ export interface PageView {
   doneSteps: string[];
   /** 「手続き・健診・予防接種」, while there are steps. */
   stepsHeading: string;
+  /** Said under the list of steps. */
   stepsCaveat: string;
-  /** The first years' steps, in the order of their days. */
+  /** The first years' steps, in the order of their days, while the plan shows dates. */
   steps: StepCard[];
 }
 
@@ -345,8 +356,8 @@ export class Core {
   /** `today`: "2026-12-13"; `stamp`: the calendar file's DTSTAMP. */
   view(session: Session, plans: DevicePlan[], current: string, month: OpenMonth | null, today: string,
     stamp: string): PageView;
-  /** A kept plan's session: its inputs (counts following the custom), its days chosen. */
-  restore(inputs: Partial<Inputs>, custom: Custom, chosen: Chosen[]): Session;
+  /** A kept plan's session: its inputs (counts following the custom), its days chosen, its steps done. */
+  restore(inputs: Partial<Inputs>, custom: Custom, chosen: Chosen[], doneSteps?: string[]): Session;
   /** The counts still the custom's after the family typed in an input box. */
   customAfterEdit(custom: Custom, box: string): Custom;
   /** Whether a plan holds anything of the family's. */

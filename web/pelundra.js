@@ -8,6 +8,8 @@
 //   const view = core.view(session, plans, 'k3f9a2', null, '2026-03-20', stamp);
 //   view.rows[2].dates[0].dayText     // 「令和8年(2026年)3月15日(日)」
 //   view.rows[1].deadline.countdown   // 「期限まであと10日」
+//   view.steps[0].name                // 「児童手当の認定請求」
+//   core.apply(session, [{ kind: 'markStep', step: 'allowance', done: true }])
 //
 // The core (pelundra-core.mjs and its .wasm) keeps nothing between calls:
 // the page holds the session and hands it over each time. Vectors and
@@ -66,7 +68,7 @@ export class Core {
 
   /** The session before the family has done anything. */
   start() {
-    return { inputs: fullInputs({}), boxes: [], faults: [] };
+    return { inputs: fullInputs({}), boxes: [], faults: [], doneSteps: [] };
   }
 
   // An embind vector of `type` holding `items`, freed after `use`.
@@ -91,8 +93,11 @@ export class Core {
       year: f.year | 0, month: f.month | 0, day: f.day | 0, era: String(f.era ?? ''), beforeEra: Boolean(f.beforeEra),
       beforeFirst: Boolean(f.beforeFirst), fewestDays: f.fewestDays | 0, mostDays: f.mostDays | 0,
     }));
+    const done = (session?.doneSteps ?? []).map(String);
     return this.withVector('BoxList', boxes, (boxList) => this.withVector('FaultList', faults,
-      (faultList) => use({ inputs: fullInputs(session?.inputs), boxes: boxList, faults: faultList })));
+      (faultList) => this.withVector('StringList', done, (doneList) => use({
+        inputs: fullInputs(session?.inputs), boxes: boxList, faults: faultList, doneSteps: doneList,
+      }))));
   }
 
   /**
@@ -104,6 +109,7 @@ export class Core {
   apply(session, actions) {
     const list = actions.map((a) => ({
       kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
+      step: String(a.step ?? ''), done: Boolean(a.done),
     }));
     const step = plain(this.withSession(session, (s) => this.withVector('ActionList', list,
       (actionList) => this.module.apply(s, actionList))));
@@ -132,15 +138,18 @@ export class Core {
 
   /**
    * A kept plan's session: its inputs, each count still the custom's as the
-   * custom gives it, and each day it chose, chosen under its own birthday.
+   * custom gives it, each day it chose, chosen under its own birthday, and
+   * the steps it ticked as done (an id that names no step is left out).
    * @returns {import('./pelundra').Session}
    */
-  restore(inputs, custom, chosen) {
+  restore(inputs, custom, chosen, doneSteps = []) {
     const list = (chosen ?? []).map((c) => ({
       box: String(c.box), day: String(c.day), forBirthday: String(c.forBirthday ?? ''),
     }));
-    return plain(this.withVector('ChosenList', list, (chosenList) => this.module.restore(fullInputs(inputs),
-      { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) }, chosenList)));
+    const done = (doneSteps ?? []).map(String);
+    return plain(this.withVector('ChosenList', list, (chosenList) => this.withVector('StringList', done,
+      (doneList) => this.module.restore(fullInputs(inputs),
+        { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) }, chosenList, doneList))));
   }
 
   /**

@@ -6,7 +6,8 @@
 //   { id: 'k3f9a2x7qd',                       its own, for good
 //     inputs: { name, birthday, sex, omiyaDays, eatDays },   as typed
 //     custom: { omiyaDays: true, eatDays: true },   a count still the custom's
-//     chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }] }
+//     chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }],
+//     done: ['allowance', 'national-insurance'] }   the first years' steps ticked as done
 //
 // Storage holds every plan under one key, with a version:
 //
@@ -16,17 +17,21 @@
 // sends anywhere:
 //
 //   #v=1&id=k3f9a2x7qd&n=はな&b=2026-11-28&s=2&o=31&e=100&c=omiya.2027-01-03.2026-11-28
+//     &d=allowance.national-insurance
 //
 // with the milestone's key for a date box (`omiya` for txtomiya, `san1`
-// for txtsan1). Links written before there was a version (`#b=…&s=…&c=
+// for txtsan1), and the steps done by their ids, when there are some. A
+// link without `d` ticks none. Links written before there was a version (`#b=…&s=…&c=
 // txtomiya.…`) still open. A link of a newer version is said, not guessed
 // at; a fragment that holds no plan (`#top`, `#utm_source=line`) is none.
 //
 // Nothing read from storage or a link is trusted: each field is checked
 // for its kind and length, an unknown date box or a day that is not one is
 // dropped, and a stored plan that cannot be read is set aside whole (kept
-// under its own key, never dropped) and said. Pure functions only: the
-// page does the reading and writing.
+// under its own key, never dropped) and said. A step's id is kept here only
+// for its form; which ids name a step is the core's to say, and one that
+// names none goes when the plan is shown (the core's restore). Pure
+// functions only: the page does the reading and writing.
 
 export const STORE_KEY = 'pelundra.plans';
 // The last plan as the page kept it before there was a list.
@@ -42,6 +47,9 @@ const LONGEST = { name: 1000, birthday: 100, sex: 10, omiyaDays: 30, eatDays: 30
 const BOXES = ['txtseven', 'txttodoke', 'txtomiya', 'txteat', 'txtseku', 'txtbirthday', 'txtsan1',
   'txtsan2', 'txttt', 'txtyou', 'txtscl', 'txtjun', 'txthig', 'txtcol', 'txtadu'];
 const MOST_PLANS = 50;
+// More than there are steps, far fewer than a hostile list.
+const MOST_DONE = 64;
+const STEP_ID = /^[a-z0-9-]{1,40}$/;
 
 const ID = /^[A-Za-z0-9_-]{1,64}$/;
 const DAY = /^\d{4}-\d{2}-\d{2}$/;
@@ -60,6 +68,7 @@ export function emptyPlan(id, counts = { omiyaDays: '', eatDays: '' }) {
     inputs: { name: '', birthday: '', sex: '', omiyaDays: counts.omiyaDays, eatDays: counts.eatDays },
     custom: { omiyaDays: true, eatDays: true },
     chosen: [],
+    done: [],
   };
 }
 
@@ -79,6 +88,12 @@ function validChosen(list) {
   return out;
 }
 
+function validDone(list) {
+  if (!Array.isArray(list)) return [];
+  const ids = list.slice(0, MOST_DONE).filter((id) => typeof id === 'string' && STEP_ID.test(id));
+  return [...new Set(ids)];
+}
+
 /** A plan as stored or linked, checked; null when it is not one. */
 export function validPlan(raw) {
   if (!raw || typeof raw !== 'object' || typeof raw.id !== 'string' || !ID.test(raw.id)) return null;
@@ -89,7 +104,7 @@ export function validPlan(raw) {
     omiyaDays: raw.custom?.omiyaDays === true,
     eatDays: raw.custom?.eatDays === true,
   };
-  return { id: raw.id, inputs, custom, chosen: validChosen(raw.chosen) };
+  return { id: raw.id, inputs, custom, chosen: validChosen(raw.chosen), done: validDone(raw.done) };
 }
 
 /**
@@ -172,7 +187,8 @@ export function readLink(hash) {
     chosen.push({ box, day, forBirthday });
   }
   const custom = { omiyaDays: !params.has('o'), eatDays: !params.has('e') };
-  return { kind: 'plan', plan: { id, inputs, custom, chosen: validChosen(chosen) } };
+  const done = validDone(params.getAll('d').flatMap((value) => value.split('.')));
+  return { kind: 'plan', plan: { id, inputs, custom, chosen: validChosen(chosen), done } };
 }
 
 /** The fragment of a plan's link (without "#"). */
@@ -187,6 +203,7 @@ export function linkOf(plan) {
     if (value || field === 'omiyaDays' || field === 'eatDays') params.set(key, value);
   }
   for (const c of plan.chosen) params.append('c', [c.box.replace(/^txt/, ''), c.day, c.forBirthday].join('.'));
+  if (plan.done?.length) params.set('d', plan.done.join('.'));
   return params.toString();
 }
 
@@ -200,7 +217,9 @@ export function openLinked(store, linked, makeId = newId) {
   if (!plan.id) {
     const same = store.plans.find((p) => JSON.stringify(p.inputs) === JSON.stringify(plan.inputs) &&
       JSON.stringify(p.chosen) === JSON.stringify(plan.chosen));
-    plan = { ...plan, id: same?.id ?? makeId() };
+    // A link that ticks nothing leaves the kept plan's ticks as they are.
+    const done = plan.done?.length ? plan.done : (same?.done ?? []);
+    plan = same ? { ...plan, id: same.id, done } : { ...plan, id: makeId() };
   }
   return putPlan(store, plan);
 }

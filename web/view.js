@@ -175,6 +175,63 @@ export function drawPlan(view, on) {
   $('past-count').textContent = String(view.pastRows);
 }
 
+// The first years' steps, made once each (a tick the family is on stays
+// the same element) and put in the core's order at each drawing.
+const stepElements = new Map();
+// The lines under a step's days, each a field of the core's card.
+const STEP_LINES = ['standard', 'moved', 'law', 'who', 'note'];
+
+function stepElement(view, id, on) {
+  let li = stepElements.get(id);
+  if (li) return li;
+  li = element('li', 'step');
+  li.dataset.id = id;
+  const head = element('div', 'step-head');
+  const name = element('h3', 'step-name');
+  name.append(element('span', 'step-kind'), element('span', 'step-title'));
+  const tick = element('label', 'step-tick');
+  const box = element('input');
+  box.type = 'checkbox';
+  box.addEventListener('change', () => on.mark(id, box.checked));
+  tick.append(box, element('span', 'step-tick-mark', view.words.doneMark));
+  head.append(name, tick);
+  const when = element('p', 'step-when');
+  when.append(element('span', 'step-days'), element('span', 'step-countdown'), element('span', 'step-overdue'));
+  li.append(head, when);
+  for (const part of STEP_LINES) li.append(element('p', `step-${part}`));
+  stepElements.set(id, li);
+  return li;
+}
+
+export function drawSteps(view, on) {
+  const section = $('steps');
+  section.hidden = view.steps.length === 0;
+  setText(section, '#steps-heading', view.stepsHeading);
+  setText(section, '#steps-caveat', view.stepsCaveat);
+  const list = $('step-list');
+  const items = view.steps.map((step) => stepElement(view, step.id, on));
+  // In the core's order; an element already in its place is not moved.
+  items.forEach((li, i) => {
+    if (list.children[i] !== li) list.insertBefore(li, list.children[i] ?? null);
+  });
+  while (list.children.length > items.length) list.lastChild.remove();
+  view.steps.forEach((step, i) => {
+    const li = items[i];
+    li.classList.toggle('done', step.done);
+    li.classList.toggle('overdue', step.overdue);
+    li.classList.toggle('reminder', step.reminder);
+    setText(li, '.step-kind', step.kind);
+    setText(li, '.step-title', step.name);
+    setText(li, '.step-days', step.when);
+    setText(li, '.step-countdown', step.countdown);
+    setText(li, '.step-overdue', step.overdueText);
+    for (const part of STEP_LINES) setText(li, `.step-${part}`, step[part]);
+    const box = li.querySelector('input');
+    if (box.checked !== step.done) box.checked = step.done;
+    if (box.getAttribute('aria-label') !== step.doneName) box.setAttribute('aria-label', step.doneName);
+  });
+}
+
 export function drawTake(view) {
   const { calendar } = view;
   $('take').hidden = !view.showsDates;

@@ -54,6 +54,7 @@ struct Chosen {
 struct Case {
   std::string_view name, birthday, sex, omiyaDays, eatDays;
   std::vector<Chosen> chosen;
+  std::vector<std::string> done = {};  // the steps ticked, as the link carries them
 };
 
 // Birthdays in the forms a family types, the eras' edges, leap days, the
@@ -100,7 +101,9 @@ const std::vector<Case>& Cases() {
         {"txtsan1", 7, ""},
         {"txtsan2", 0, ""},
         {"txttodoke", 20, ""},
-        {"txtseku", -3, ""}}},
+        {"txtseku", -3, ""}},
+       // One that names no step, which the core leaves out.
+       {"allowance", "rota-first", "no-such-step"}},
       {"たろう",
        "2026/3/16",
        "1",
@@ -177,7 +180,7 @@ std::string CaseJson(const Case& c) {
     AppendItem(chosenJson, "{\"box\":" + Json(chosen.box) + ",\"day\":" + Json(Iso(day)) +
                                ",\"forBirthday\":" + Json(Iso(forBirthday)) + "}");
   }
-  const Session session = RestoredSession({std::string{c.name}, inputs}, kept);
+  const Session session = RestoredSession({std::string{c.name}, inputs}, kept, c.done);
   PageViewInputs in;
   in.session = session;
   in.today = kTestsToday;
@@ -221,8 +224,8 @@ std::string CaseJson(const Case& c) {
          ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
          ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
-         chosenJson + "],\n  \"messages\":" + FaultsJson(session) + ",\n  \"rows\":[" + rowsJson +
-         "],\n  \"view\":" + view + "}";
+         chosenJson + "],\"done\":" + List(c.done) + ",\n  \"messages\":" + FaultsJson(session) +
+         ",\n  \"rows\":[" + rowsJson + "],\n  \"view\":" + view + "}";
 }
 
 std::string_view KindName(testing_support::ScriptStep::Kind kind) {

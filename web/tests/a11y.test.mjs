@@ -31,6 +31,8 @@ test('axe finds nothing, on a phone and on a desktop', { timeout: 120_000 }, asy
       assert.notEqual(await page.locator('#txtseku2-message').textContent(), '');
       assert.notEqual(await page.locator('#txteat2-message').textContent(), '');
       await page.locator('#take').waitFor({ state: 'visible' });
+      // The steps' section with a tick set.
+      await page.getByRole('checkbox', { name: '児童手当の認定請求を済にする', exact: true }).check();
       assert.deepEqual(await findings(page), [], 'a plan with messages');
 
       await page.locator('.date[data-box="txtomiya"] .choose').click();

@@ -144,12 +144,53 @@ export async function settledFragment(page, fragment, timeout = 5_000) {
   return decodeURIComponent(new URL(page.url()).hash);
 }
 
-export function fragmentOf(inputs, chosen = []) {
+export function fragmentOf(inputs, chosen = [], done = []) {
   const params = new URLSearchParams();
   const keys = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
   for (const [field, key] of Object.entries(keys)) if (inputs[field]) params.set(key, inputs[field]);
   for (const c of chosen) params.append('c', [c.box, c.day, c.forBirthday ?? ''].join('.'));
+  if (done.length) params.set('d', done.join('.'));
   return params.toString();
+}
+
+/**
+ * The first years' steps as the page shows them, read off the screen in
+ * the shape of the core's view (plan/steps_view.h's StepCard): what shows
+ * of each, in the order shown; a line that is hidden reads as empty.
+ */
+export async function shownSteps(page) {
+  return page.evaluate(() => {
+    const shown = (e) => (e && !e.hidden && e.offsetParent !== null ? e.textContent : '');
+    const section = document.getElementById('steps');
+    return {
+      shown: !section.hidden,
+      heading: shown(document.getElementById('steps-heading')),
+      caveat: shown(document.getElementById('steps-caveat')),
+      steps: [...document.querySelectorAll('#step-list > li')].map((li) => {
+        const tick = li.querySelector('input[type="checkbox"]');
+        const part = (name) => shown(li.querySelector(`.step-${name}`));
+        return {
+          id: li.dataset.id,
+          reminder: li.classList.contains('reminder'),
+          kind: part('kind'),
+          name: part('title'),
+          when: part('days'),
+          standard: part('standard'),
+          countdown: part('countdown'),
+          overdue: part('overdue') !== '',
+          overdueText: part('overdue'),
+          moved: part('moved'),
+          law: part('law'),
+          who: part('who'),
+          note: part('note'),
+          done: tick.checked,
+          // What a screen reader names the tick, and what the eye reads beside it.
+          doneName: tick.labels.length === 1 ? tick.getAttribute('aria-label') : '(no label)',
+          doneMark: shown(li.querySelector('label')),
+        };
+      }),
+    };
+  });
 }
 
 // What the page shows of the plan, box by box, read off the screen.
@@ -191,8 +232,8 @@ export async function shownMessages(page) {
 export function coreTexts() {
   const program = process.env.PELUNDRA_PLAN_TEXTS;
   assert.ok(program, 'PELUNDRA_PLAN_TEXTS names the native web_plan_texts program (scripts/test sets it)');
-  // The views of every case: some megabytes.
-  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 64 << 20 });
+  // The view of every case is some megabytes of JSON.
+  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
   assert.equal(run.status, 0, run.stderr);
   return JSON.parse(run.stdout);
 }

@@ -74,8 +74,14 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
     read.events.map((e) => ({ ...e, alarms: e.alarms.length })));
 
   // One event per date shown; for the 出生届 its deadline, the rule's own
-  // day, rather than a day of its own.
+  // day, rather than a day of its own. The first years' steps follow them
+  // (steps.test.mjs reads their days).
   const shown = await shownDays(page);
+  const isStep = (e) => e.uid.startsWith('hanako1-step-');
+  const steps = read.events.filter(isStep);
+  assert.ok(steps.length > 0, 'the steps\' events');
+  assert.deepEqual(read.events.slice(-steps.length), steps, 'after the rows\' events');
+  read.events = read.events.filter((e) => !isStep(e));
   assert.deepEqual(read.events.map((e) => e.uid.replace(/^hanako1-|@pelundra$/g, '')).sort(), [
     'adu', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
     'todoke-deadline', 'tt', 'you',
@@ -96,7 +102,8 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
     if (e.uid.endsWith('todoke-deadline@pelundra')) continue;
     assert.ok(Object.values(shown).includes(first), `${e.uid}: ${first}`);
   }
-  for (const e of read.events) assert.deepEqual(e.alarms, ['-P6DT15H', 'PT9H'], e.uid);
+  // The steps remind as the rows do: none of them is ticked.
+  for (const e of [...read.events, ...steps]) assert.deepEqual(e.alarms, ['-P6DT15H', 'PT9H'], e.uid);
 });
 
 test('each event as a link into Google Calendar', async (t) => {

@@ -10,7 +10,7 @@ import ICAL from 'ical.js';
 
 import { coreReady, fragmentOf, openLink, openPlan, openSite, siteUrl } from './browser.mjs';
 import { builtName } from './hosting.mjs';
-import { linkOf, mergeInto, openLinked, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
+import { linkOf, mergeInto, openLinked, putPlan, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
 
 const TODAY = '2026-12-13T10:00:00+09:00';
 const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '31', eatDays: '100' };
@@ -37,17 +37,22 @@ async function typePlan(page, inputs) {
 
 test('what storage and links hold is checked, versioned, and never replaces another plan', () => {
   const hana = { id: 'hana1', inputs: { ...HANA }, custom: { omiyaDays: true, eatDays: true },
-    chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }] };
+    chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }], done: ['allowance', 'bcg'] };
   // A link of today's version carries the plan whole, by milestone keys.
   const link = linkOf(hana);
   assert.match(link, /^v=1&id=hana1&/);
   assert.match(link, /&c=omiya\.2027-01-03\.2026-11-28/);
   assert.deepEqual(readLink(`#${link}`).plan.chosen, hana.chosen);
+  // The steps done ride along as one field, only when there are some.
+  assert.match(link, /&d=allowance\.bcg$/);
+  assert.deepEqual(readLink(`#${link}`).plan.done, hana.done);
+  assert.doesNotMatch(linkOf({ ...hana, done: [] }), /&d=/);
   // Links of before still open; fragments without a plan are none.
   const old = readLink('#b=2026/3/15&s=2&c=txtomiya.2026-04-19.2026-03-15');
   assert.equal(old.kind, 'plan');
   assert.equal(old.plan.id, '');
   assert.deepEqual(old.plan.chosen, [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }]);
+  assert.deepEqual(old.plan.done, []);
   for (const hash of ['', '#', '#top', '#utm_source=line', '#v=1', '#%E3%81', '#v=0&b=2026/1/1']) {
     assert.equal(readLink(hash).kind, 'none', hash);
   }
@@ -56,6 +61,13 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   const hostile = readLink(`#v=1&id=ok&b=2026/1/1&n=${'x'.repeat(5000)}&c=__proto__.2026-01-01&c=omiya.not-a-day&c=seven.2026-01-08.<b>`);
   assert.equal(hostile.plan.inputs.name.length, 1000);
   assert.deepEqual(hostile.plan.chosen, [{ box: 'txtseven', day: '2026-01-08', forBirthday: '' }]);
+  // Only ids of a step's form, once each; which name a step is the core's (restore drops the rest).
+  assert.deepEqual(readLink('#v=1&id=ok&b=2026/1/1&d=bcg.__proto__..BCG.bcg.<b>.mr-1').plan.done, ['bcg', 'mr-1']);
+  assert.equal(readLink(`#v=1&id=ok&b=2026/1/1&d=${'a.'.repeat(5000)}`).plan.done.length, 1);
+  for (const done of [undefined, 'bcg', { 0: 'bcg' }, [7, null, 'x'.repeat(41)]]) {
+    assert.deepEqual(readStore(JSON.stringify({ v: 1, current: 'hana1', plans: [{ ...hana, done }] })).plans[0].done,
+      [], JSON.stringify(done));
+  }
   assert.equal(readLink('#v=1&id=bad id&b=2026/1/1').kind, 'none');
 
   // A link with a plan's id updates that plan; another is added beside it.
@@ -64,9 +76,11 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   assert.deepEqual(store.plans.map((p) => p.id), ['hana1', 'sota1']);
   store = openLinked(store, readLink('#b=2026/10/1&s=1').plan, () => 'cousin1');
   assert.deepEqual(store.plans.map((p) => p.id), ['hana1', 'sota1', 'cousin1']);
-  // The same link of before twice is one plan.
+  // The same link of before twice is one plan, and its ticks stay.
+  store = putPlan(store, { ...store.plans[2], done: ['allowance'] });
   store = openLinked(store, readLink('#b=2026/10/1&s=1').plan, () => 'another');
   assert.equal(store.plans.length, 3);
+  assert.deepEqual(store.plans[2].done, ['allowance']);
   assert.deepEqual(store.plans[0], hana);
 
   // Deleting, and putting back in its place.

@@ -2,14 +2,15 @@
 // inputs, every row's date, 七五三 age, 六曜 and holiday, note lines, where
 // the day came from, the first suggestions, the 出生届's deadline, and each
 // input's message, as the native core prints them in this same run
-// (web/testing/plan_texts.cpp).
+// (web/testing/plan_texts.cpp); and the first years' steps after them, each
+// line and tick as the core words it, in the core's order.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import test from 'node:test';
 
 import {
-  coreReady, coreTexts, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan, shownView,
+  coreReady, coreTexts, fragmentOf, openLink, openPlan, openSite, shownMessages, shownPlan, shownSteps, shownView,
 } from './browser.mjs';
 
 const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
@@ -48,7 +49,14 @@ async function compareView(page, c) {
   for (const field of ['heading', 'title', 'birthdayLine', 'birthdayFault', 'planEmpty', 'showsDates']) {
     assert.deepEqual(shown[field], view[field], field);
   }
+  const steps = await shownSteps(page);
+  assert.equal(steps.shown, view.steps.length > 0, 'the steps\' section');
   if (!view.showsDates) return;
+  assert.equal(steps.heading, view.stepsHeading);
+  assert.equal(steps.caveat, view.stepsCaveat);
+  // Each line of the core's card but how its days are counted, which the page leaves out.
+  assert.deepEqual(steps.steps,
+    view.steps.map(({ counting, from, last, ...s }) => ({ ...s, doneMark: view.words.doneMark })));
   for (const field of ['nextLine', 'pastRows']) assert.deepEqual(shown[field], view[field], field);
   assert.deepEqual(shown.rows, drawnPart(view.rows, shown.rows));
   assert.deepEqual(shown.links, view.calendar.events.map(({ linkText, link }) => ({ linkText, link })));
@@ -97,6 +105,10 @@ test('the table covers dates, chosen days, every message and a plan with no date
   for (const box of MESSAGE_BOXES) assert.ok(cases.some((c) => c.messages[box]), box);
   assert.ok(cases.some((c) => c.chosen.some((d) => d.forBirthday && d.forBirthday !== c.inputs.birthday)));
   assert.ok(cases.some((c) => !c.showsDates && c.inputs.birthday));
+  // Steps ticked through the link, one of them no step at all.
+  const ticked = cases.find((c) => c.done.length);
+  assert.deepEqual(ticked.view.doneSteps, ['allowance', 'rota-first']);
+  assert.deepEqual(ticked.view.steps.filter((s) => s.done).map((s) => s.id).sort(), ['allowance', 'rota-first']);
 });
 
 test('a link shows the core\'s texts for every row', { timeout: 180_000 }, async (t) => {
@@ -104,10 +116,10 @@ test('a link shows the core\'s texts for every row', { timeout: 180_000 }, async
   await openPlan(page);
   for (const c of cases) {
     const label = `${c.inputs.birthday} / ${c.inputs.sex} / ${c.inputs.omiyaDays} / ${c.inputs.eatDays}` +
-      (c.chosen.length ? ` / ${c.chosen.length} chosen` : '');
+      (c.chosen.length ? ` / ${c.chosen.length} chosen` : '') + (c.done.length ? ` / ${c.done.length} done` : '');
     await t.test(label, async () => {
       // Another link in the same tab: its plan replaces the one shown.
-      await openLink(page, fragmentOf(c.inputs, c.chosen));
+      await openLink(page, fragmentOf(c.inputs, c.chosen, c.done));
       await compare(page, c);
     });
   }

@@ -58,7 +58,8 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     const edits = Object.entries({ name: 'はな', birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '' })
       .map(([field, text]) => ({ kind: 'edit', box: INPUT_BOXES[field], text }));
     const step = core.apply(core.start(), [...edits, { kind: 'pressAll' }]);
-    const chosen = core.apply(step.session, [{ kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
+    const chosen = core.apply(step.session, [{ kind: 'markStep', step: 'allowance', done: true },
+      { kind: 'choose', box: 'txtomiya', day: '2026-04-19' },
       { kind: 'edit', box: 'txtseku2', text: '' }, { kind: 'press', box: 'seku' }]);
     const plans = [{ id: 'p1', inputs: { name: 'はな', birthday: '2026/3/15' }, chosen: [] }];
     const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(core));
@@ -70,7 +71,14 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     } catch (error) {
       refused = String(error.message);
     }
+    let refusedStep = '';
+    try {
+      core.apply(step.session, [{ kind: 'markStep', step: 'no-such-step', done: true }]);
+    } catch (error) {
+      refusedStep = String(error.message);
+    }
     return {
+      refusedStep,
       start: core.start(),
       step,
       chosen,
@@ -79,7 +87,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       filing: core.view(step.session, plans, 'p1', { box: 'txttodoke', year: 0, month: 0, selected: '2026-03-20' },
         '2026-03-20', '20261213T020000Z'),
       restored: core.restore({ birthday: '2026/3/15', sex: '2' }, { omiyaDays: true, eatDays: true },
-        [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }]),
+        [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }], ['bcg', 'no-such-step']),
       custom: core.customAfterEdit({ omiyaDays: true, eatDays: true }, 'txteat2'),
       worth: core.worthKeeping({ inputs: { name: '　' }, chosen: [] }),
       moved: core.moveDay('2026-01-31', 'nextMonth'),
@@ -95,12 +103,16 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   assert.ok(got.chosen.session.faults.length > 0, 'a fault to check');
   assert.equal(got.refused, 'core.apply: edit: no input box "txtseku"');
   check(got.view, 'PageView', 'view()');
+  assert.deepEqual(got.chosen.session.doneSteps, ['allowance']);
+  assert.ok(got.view.steps.length > 0 && got.view.steps.find((s) => s.id === 'allowance').done, 'a step ticked');
+  assert.equal(got.refusedStep, 'core.apply: markStep: no step "no-such-step"');
   assert.ok(got.view.month.open && got.view.month.cells.some((c) => c.chosen), 'a month with a day chosen');
   check(got.filing, 'PageView', 'view() with the 出生届\'s month');
   assert.equal(got.filing.month.month, 3, 'the selected day\'s month');
   assert.ok(got.filing.month.cells.some((c) => c.deadline) && got.filing.month.cells.some((c) => c.closed));
   check(got.restored, 'Session', 'restore()');
   assert.ok(got.restored.boxes.some((b) => b.box === 'txtomiya' && b.origin === 'chosen'));
+  assert.deepEqual(got.restored.doneSteps, ['bcg']);
   check(got.custom, 'Custom', 'customAfterEdit()');
   assert.deepEqual({ ...got.custom }, { omiyaDays: true, eatDays: false });
   assert.equal(got.worth, false);
