@@ -395,7 +395,7 @@ DatesFound DatesInSentence(std::u32string_view text) {
         if (fault && fault->kind == DateTextFault::Kind::unreadable) continue;
         if (std::find(found.readings.begin(), found.readings.end(), judged) ==
             found.readings.end()) {
-          found.readings.push_back(std::move(judged));
+          found.readings.push_back(judged);
         }
         break;
       }
