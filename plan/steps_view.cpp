@@ -51,8 +51,8 @@ std::vector<StepCard> StepCardsOf(const Plan& plan, std::optional<CalendarDate> 
     }
     card.counting = step.counting;
     card.moved = step.moved;
-    card.law = step.law;
-    card.who = step.who;
+    card.law = "根拠：" + std::string{step.law};
+    card.who = "窓口：" + std::string{step.who};
     card.note = step.note;
     if (card.reminder) {
       if (!card.note.empty()) card.note += "\n";
@@ -75,7 +75,9 @@ std::vector<StepCard> StepCardsOf(const Plan& plan, std::optional<CalendarDate> 
       } else if (toLast == 0) {
         card.countdown = "今日まで";
       } else {
-        card.countdown = "終わりまであと" + std::to_string(toLast) + "日";
+        // A window's end, or a last day's days left.
+        card.countdown = step.from ? "終わりまであと" + std::to_string(toLast) + "日"
+                                   : "あと" + std::to_string(toLast) + "日";
       }
     }
     cards.push_back(std::move(card));
@@ -94,8 +96,8 @@ std::vector<std::string> StepLines(const StepCard& card) {
   } else if (!card.countdown.empty()) {
     lines.push_back(card.countdown);
   }
-  lines.push_back("根拠：" + card.law);
-  lines.push_back("窓口：" + card.who);
+  lines.push_back(card.law);
+  lines.push_back(card.who);
   for (std::size_t at = 0; at < card.note.size();) {
     const std::size_t end = std::min(card.note.find('\n', at), card.note.size());
     if (end > at) lines.push_back(card.note.substr(at, end - at));

@@ -2,11 +2,12 @@
 // window in today's words, how far it is, whether it has gone by, its law
 // in one line, whom to go to, and whether the family ticked it as done.
 //
-//   StepCardsOf(plan, MakeDate(2026, 4, 20))[0]
+//   StepCardsOf(plan, MakeDate(2026, 4, 20))[1]
 //       -> {.id = "allowance", .kind = 「手続き」, .name = 「児童手当の認定請求」,
 //           .when = 「令和8年(2026年)5月7日(木)まで」, .countdown = 「あと17日」,
 //           .moved = 「15日目の5月3日は役所の休み（憲法記念日）のため」,
-//           .law = 「児童手当法7条・8条」, .who = 「お住まいの市区町村（公務員は勤務先）」, …}
+//           .law = 「根拠：児童手当法7条・8条」,
+//           .who = 「窓口：お住まいの市区町村（公務員は勤務先）」, …}
 //
 // A step whose last day has gone by and that is not done is overdue, said
 // plainly and never hidden; a done step counts nothing down. A reminder
@@ -44,8 +45,8 @@ struct StepCard {
   std::string overdueText;  // 「期限を過ぎています」, 「接種できる期間を過ぎました」
   std::string counting;
   std::string moved;
-  std::string law;  // 「児童手当法7条・8条」
-  std::string who;
+  std::string law;   // 「根拠：児童手当法7条・8条」
+  std::string who;   // 「窓口：お住まいの市区町村（公務員は勤務先）」
   std::string note;  // the step's own, and for a reminder 「…確かめて下さい」
   bool done = false;
   std::string doneName;  // the tick's name: 「児童手当の認定請求を済にする」

@@ -38,7 +38,8 @@ TEST(StepCards, DaysInTodaysWordsWithCountdownsAndOverdueSaidPlainly) {
     bool overdue;
     const char* overdueText;
   } cases[] = {
-      {MakeDate(2026, 4, 20), "allowance", "終わりまであと17日", false, ""},
+      {MakeDate(2026, 4, 20), "allowance", "あと17日", false, ""},
+      {MakeDate(2026, 5, 20), "one-month-checkup", "終わりまであと9日", false, ""},
       {MakeDate(2026, 5, 7), "allowance", "今日まで", false, ""},
       {MakeDate(2026, 5, 8), "allowance", "", true, "期限を過ぎています"},
       {MakeDate(2026, 4, 20), "one-month-checkup", "あと26日で始まります", false, ""},
@@ -59,19 +60,19 @@ TEST(StepCards, DaysInTodaysWordsWithCountdownsAndOverdueSaidPlainly) {
   EXPECT_EQ(allowance.name, "児童手当の認定請求");
   EXPECT_EQ(allowance.when, "令和8年(2026年)5月7日(木)まで");
   EXPECT_EQ(allowance.moved, "15日目の5月3日は役所の休み（憲法記念日）のため");
-  EXPECT_EQ(allowance.law, "児童手当法7条・8条");
+  EXPECT_EQ(allowance.law, "根拠：児童手当法7条・8条");
   EXPECT_FALSE(allowance.reminder);
   const StepCard& bcg = Card(cards, "bcg");
   EXPECT_EQ(bcg.when, "令和8年(2026年)4月18日(土)から令和9年(2027年)4月17日(土)まで");
   EXPECT_EQ(bcg.standard, "標準：令和8年(2026年)9月17日(木)から令和8年(2026年)12月17日(木)まで");
-  EXPECT_EQ(StepLines(allowance),
-            (std::vector<std::string>{
-                "手続き　児童手当の認定請求",
-                "令和8年(2026年)5月7日(木)まで（15日目の5月3日は役所の休み（憲法記念日）のため）",
-                "終わりまであと17日", "根拠：児童手当法7条・8条",
-                "窓口：お住まいの市区町村（公務員は勤務先）",
-                "この日までに出すと、生まれた月の翌月分から受け取れます（生まれた月のうちに出した"
-                "ときも同じです）。遅れると、遅れた月の数だけ受け取れない月が出ます。"}));
+  EXPECT_EQ(
+      StepLines(allowance),
+      (std::vector<std::string>{
+          "手続き　児童手当の認定請求",
+          "令和8年(2026年)5月7日(木)まで（15日目の5月3日は役所の休み（憲法記念日）のため）",
+          "あと17日", "根拠：児童手当法7条・8条", "窓口：お住まいの市区町村（公務員は勤務先）",
+          "この日までに出すと、生まれた月の翌月分から受け取れます（生まれた月のうちに出した"
+          "ときも同じです）。遅れると、遅れた月の数だけ受け取れない月が出ます。"}));
   const StepCard& aid = Card(cards, "medical-aid");
   EXPECT_TRUE(aid.reminder);
   EXPECT_EQ(aid.when, "市区町村ごとの決まり（15日以内、1か月以内などが多い）");

@@ -149,7 +149,7 @@ TEST_F(WindowStepsTest, EachStepSaysHowFarItIsFromToday) {
     const char* heading;
     const char* said;  // the line after the days
   } const cases[] = {
-      {MakeDate(2026, 4, 20), "手続き　児童手当の認定請求", "終わりまであと17日"},
+      {MakeDate(2026, 4, 20), "手続き　児童手当の認定請求", "あと17日"},
       {MakeDate(2026, 5, 7), "手続き　児童手当の認定請求", "今日まで"},
       {MakeDate(2026, 5, 8), "手続き　児童手当の認定請求", "期限を過ぎています"},
       {MakeDate(2026, 4, 20), "健診　1か月児健診", "あと26日で始まります"},
@@ -170,7 +170,7 @@ TEST_F(WindowStepsTest, EachStepSaysHowFarItIsFromToday) {
   StepsDialog dialog(form->CurrentPlan(), MakeDate(2026, 5, 8), form.get());
   QListWidget* list = dialog.list();
   const QRegularExpression countdown(
-      QStringLiteral("^(終わりまであと\\d+日|あと\\d+日で始まります|今日まで)$"));
+      QStringLiteral("^((終わりまで)?あと\\d+日|あと\\d+日で始まります|今日まで)$"));
   ASSERT_GE(list->currentRow(), 0);
   for (int i = 0; i < list->currentRow(); ++i) {
     EXPECT_TRUE(Lines(list->item(i)).filter(countdown).isEmpty())
@@ -181,6 +181,7 @@ TEST_F(WindowStepsTest, EachStepSaysHowFarItIsFromToday) {
               current[0] == QStringLiteral("健診　1か月児健診"))
       << current[0].toStdString();
   EXPECT_TRUE(current.contains(QStringLiteral("終わりまであと8日")) ||
+              current.contains(QStringLiteral("あと8日")) ||
               current.contains(QStringLiteral("あと8日で始まります")))
       << current.join('|').toStdString();
 }
@@ -198,9 +199,8 @@ TEST_F(WindowStepsTest, AScreenReaderHearsTheListByNameAndEachStepWhole) {
   const int row = RowOf(dialog.list(), QStringLiteral("手続き　児童手当の認定請求"));
   ASSERT_GE(row, 0);
   const QString spoken = list->child(row)->text(QAccessible::Name);
-  for (const char* part :
-       {"手続き　児童手当の認定請求。令和8年(2026年)5月7日(木)まで", "。終わりまであと17日。",
-        "。根拠：児童手当法", "。窓口：お住まいの市区町村"}) {
+  for (const char* part : {"手続き　児童手当の認定請求。令和8年(2026年)5月7日(木)まで",
+                           "。あと17日。", "。根拠：児童手当法", "。窓口：お住まいの市区町村"}) {
     EXPECT_TRUE(spoken.contains(QString::fromUtf8(part))) << part << "\n" << spoken.toStdString();
   }
   EXPECT_FALSE(spoken.contains('\n'));

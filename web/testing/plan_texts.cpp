@@ -117,6 +117,14 @@ const std::vector<Case>& Cases() {
 std::string Json(std::string_view text) { return JsonString(text); }
 
 // One more item of a JSON list.
+void AppendItem(std::string& list, const std::string& item);
+
+std::string List(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) AppendItem(out, Json(t));
+  return "[" + out + "]";
+}
+
 void AppendItem(std::string& list, const std::string& item) {
   if (!list.empty()) list += ',';
   list += item;

@@ -29,7 +29,7 @@ const BORN_0418 = {
     kind: '手続き',
     name: '児童手当の認定請求',
     when: '令和8年(2026年)5月7日(木)まで',
-    law: '児童手当法7条・8条',
+    law: '根拠：児童手当法7条・8条',
   },
   // Ids in the order their days come.
   order: ['employee-insurance', 'allowance', 'one-month-checkup', 'bcg', 'mr-1', 'checkup-3-years'],
