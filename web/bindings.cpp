@@ -539,6 +539,7 @@ EMSCRIPTEN_BINDINGS(pelundra) {
   register_vector<ActionValue>("ActionList");
   register_vector<ChosenValue>("ChosenList");
   register_vector<DevicePlanValue>("DevicePlanList");
+  register_vector<std::string>("StringList");
 
   function("apply", &ApplyActions);
   function("view", &View);

@@ -1,5 +1,6 @@
 // The printed plan: one A4 page, like the window's, whatever the plan
-// holds; the plan alone, without the inputs and buttons.
+// holds; the plan alone, without the inputs and buttons; then the first
+// years' steps from a page of their own, with no countdown.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -43,7 +44,7 @@ function pageCount(pdf) {
 }
 
 for (const [name, plan] of Object.entries(PLANS)) {
-  test(`the printed plan on one A4 page: ${name}`, async (t) => {
+  test(`the printed plan on one A4 page, the steps after it: ${name}`, async (t) => {
     const page = await openSite(t);
     await openPlan(page, fragmentOf(plan.inputs, plan.chosen));
     await page.emulateMedia({ media: 'print' });
@@ -62,22 +63,39 @@ for (const [name, plan] of Object.entries(PLANS)) {
         explanations: px('.explanation'),
         deadline: px('.deadline-text'),
         dates: px('.date-line .text'),
+        steps: px('#steps h2, #steps-caveat, .step-name, .step-kind, .step-days, .step-standard, .step-moved, .step-law, .step-who, .step-note'),
+        countdowns: px('.step-countdown, .step-overdue, .step-tick input'),
       };
     });
     assert.ok(sizes.notes.length > 0 && sizes.explanations.length === 14 && sizes.deadline.length === 1);
     for (const size of sizes.notes) assert.ok(size >= 12, `a note at ${size * 0.75} pt`);
     for (const size of sizes.explanations) assert.ok(size >= 32 / 3, `an explanation at ${size * 0.75} pt`);
+    assert.ok(sizes.steps.length > 22 * 4, 'every step printed');
+    for (const size of sizes.steps) assert.ok(size >= 12, `a step's line at ${size * 0.75} pt`);
+    assert.deepEqual(sizes.countdowns, [], 'no countdown, overdue word or tick on paper');
     assert.ok(sizes.deadline[0] >= Math.max(...sizes.dates), 'the deadline as large as the dates');
     const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
     mkdirSync(OUT, { recursive: true });
     const file = join(OUT, `print-${name.replaceAll(' ', '-')}.pdf`);
     writeFileSync(file, pdf);
-    assert.equal(pageCount(pdf), 1);
-    // Its text, as a reader of the file gets it.
-    const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
-    assert.equal(text.status, 0, text.stderr);
-    assert.match(text.stdout, /ちゃんの行事予定/);
-    assert.match(text.stdout, /生年月日：/);
-    assert.doesNotMatch(text.stdout, /日を選ぶ|カレンダー/);
+    const pages = pageCount(pdf);
+    assert.ok(pages >= 2, `${pages} pages`);
+    // Its text, as a reader of the file gets it: the plan alone on the
+    // first page, the steps from the second.
+    const pageText = (first, last) => {
+      const text = spawnSync('pdftotext', ['-layout', '-f', String(first), '-l', String(last), file, '-'],
+        { encoding: 'utf8' });
+      assert.equal(text.status, 0, text.stderr);
+      return text.stdout;
+    };
+    const plan = pageText(1, 1);
+    assert.match(plan, /ちゃんの行事予定/);
+    assert.match(plan, /生年月日：/);
+    assert.doesNotMatch(plan, /日を選ぶ|カレンダー|手続き・健診・予防接種/);
+    const steps = pageText(2, pages);
+    assert.match(steps.trimStart(), /^手続き・健診・予防接種/);
+    assert.match(steps, /児童手当の認定請求/);
+    assert.match(steps, /根拠：児童手当法7条・8条/);
+    assert.doesNotMatch(steps, /あと\d+日|期限を過ぎています|日を選ぶ/);
   });
 }
