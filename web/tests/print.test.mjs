@@ -88,10 +88,10 @@ for (const [name, plan] of Object.entries(PLANS)) {
       assert.equal(text.status, 0, text.stderr);
       return text.stdout;
     };
-    const plan = pageText(1, 1);
-    assert.match(plan, /ちゃんの行事予定/);
-    assert.match(plan, /生年月日：/);
-    assert.doesNotMatch(plan, /日を選ぶ|カレンダー|手続き・健診・予防接種/);
+    const first = pageText(1, 1);
+    assert.match(first, /ちゃんの行事予定/);
+    assert.match(first, /生年月日：/);
+    assert.doesNotMatch(first, /日を選ぶ|カレンダー|手続き・健診・予防接種/);
     const steps = pageText(2, pages);
     assert.match(steps.trimStart(), /^手続き・健診・予防接種/);
     assert.match(steps, /児童手当の認定請求/);
