@@ -116,16 +116,6 @@ TEST(StepEvents, OneEventForALastDayTwoForAWindowDoneOnesMarked) {
   const Plan plan = PlanOf(s);
   const PlanCalendarFile out = PlanCalendar(plan, "-//Pelundra//Pelundra test//JA",
                                             "20261213T020000Z", {}, Surface::page, "k3f9");
-  const std::string text = CalendarText(out.file);
-  EXPECT_TRUE(LibicalProblems(text).empty());
-  const auto calendar = LibicalRead(text);
-  ASSERT_TRUE(calendar);
-  const auto event = [&](std::string_view uid) -> const LibicalEvent* {
-    for (const LibicalEvent& e : calendar->events) {
-      if (e.uid == uid) return &e;
-    }
-    return nullptr;
-  };
   const struct {
     const char* uid;
     Day day;
@@ -169,6 +159,32 @@ TEST(StepEvents, OneEventForALastDayTwoForAWindowDoneOnesMarked) {
        "CONFIRMED",
        true},
   };
+  // The events as written, and, where libical is at hand, as a calendar reads them.
+  const auto written = [&](std::string_view uid) {
+    return std::find_if(out.file.events.begin(), out.file.events.end(),
+                        [&](const CalendarEvent& e) { return e.uid == uid; });
+  };
+  for (const auto& c : cases) {
+    const auto e = written(c.uid);
+    ASSERT_NE(e, out.file.events.end()) << c.uid;
+    EXPECT_EQ(e->day, MakeDate(c.day.y, c.day.m, c.day.d)) << c.uid;
+    EXPECT_EQ(e->summary, c.summary) << c.uid;
+    EXPECT_EQ(e->status, c.status) << c.uid;
+    EXPECT_EQ(e->reminders, c.reminds) << c.uid;
+  }
+  // A reminder with no day of its own has no event.
+  EXPECT_EQ(written("k3f9-step-medical-aid@pelundra"), out.file.events.end());
+#if PELUNDRA_LIBICAL
+  const std::string text = CalendarText(out.file);
+  EXPECT_TRUE(LibicalProblems(text).empty());
+  const auto calendar = LibicalRead(text);
+  ASSERT_TRUE(calendar);
+  const auto event = [&](std::string_view uid) -> const LibicalEvent* {
+    for (const LibicalEvent& e : calendar->events) {
+      if (e.uid == uid) return &e;
+    }
+    return nullptr;
+  };
   for (const auto& c : cases) {
     const LibicalEvent* e = event(c.uid);
     ASSERT_NE(e, nullptr) << c.uid;
@@ -180,8 +196,7 @@ TEST(StepEvents, OneEventForALastDayTwoForAWindowDoneOnesMarked) {
   }
   EXPECT_NE(event("k3f9-step-allowance@pelundra")->description.find("根拠：児童手当法7条・8条"),
             std::string::npos);
-  // A reminder with no day of its own has no event.
-  EXPECT_EQ(event("k3f9-step-medical-aid@pelundra"), nullptr);
+#endif  // PELUNDRA_LIBICAL
 }
 
 }  // namespace
