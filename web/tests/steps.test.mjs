@@ -105,7 +105,12 @@ test('ticks kept with the plan: across a reload and through a link', { timeout: 
   const page = await openSite(t);
   await openPlan(page, `v=1&id=hana1&${fragmentOf({ ...GIRL, birthday: BORN_0418.birthday })}`);
   await page.getByRole('checkbox', { name: ALLOWANCE, exact: true }).check();
+  await page.locator('#announce').filter({ hasText: '児童手当の認定請求を済にしました' }).waitFor();
   await page.getByRole('checkbox', { name: '国民健康保険の加入の届出を済にする', exact: true }).check();
+  await page.locator('#announce').filter({ hasText: '国民健康保険の加入の届出を済にしました' }).waitFor();
+  // Both ticks stand once the page has drawn them (none is lost on the way).
+  await page.waitForFunction(() => document.querySelectorAll('#step-list input:checked').length === 2,
+    null, { timeout: 5_000 }).catch(() => {});
   const ticked = (await shownSteps(page)).steps.filter((s) => s.done).map((s) => s.id);
   assert.deepEqual(ticked, ['allowance', 'national-insurance']);
   const hash = await page.waitForFunction(() => new URLSearchParams(location.hash.slice(1)).get('d'))

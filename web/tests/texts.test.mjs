@@ -40,9 +40,12 @@ function drawnPart(value, shape) {
 // rows' order, and the calendar's links.
 async function compareView(page, c) {
   const { view } = c;
-  const events = view.calendar.events.length;
-  await page.waitForFunction((n) => document.querySelectorAll('#google-events a').length === n, events,
-    { timeout: 5_000 }).catch(() => {});
+  // The links are drawn once the page is idle: wait for these, not only as many.
+  const texts = view.calendar.events.map((e) => e.linkText);
+  await page.waitForFunction((want) => {
+    const shown = [...document.querySelectorAll('#google-events a')].map((a) => a.textContent);
+    return shown.length === want.length && shown.every((text, i) => text === want[i]);
+  }, texts, { timeout: 5_000 }).catch(() => {});
   const shown = await shownView(page);
   const order = view.rows.map((r) => r.key);
   shown.rows.sort((a, b) => order.indexOf(a.key) - order.indexOf(b.key));
