@@ -50,7 +50,8 @@ CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--no-first-run"
 
 # Orca's words for an entry and a button; a control as Orca names it on arriving.
 ENTRY, BUTTON = "エントリ", "プッシュボタン"
-FOCUS = re.compile(r" (%s|%s|ラジオボタン)(\.| .*selected\.)?$" % (ENTRY, BUTTON))
+# The first years' steps' ticks lie between the rows and the ways to take the plan along.
+FOCUS = re.compile(r" (%s|%s|ラジオボタン|チェックボックス)(\.| .*selected\.| (not )?checked\.)?$" % (ENTRY, BUTTON))
 ROKUYO = "(先勝|友引|先負|仏滅|大安|赤口)"
 EXPLANATION = "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。"
 
@@ -120,9 +121,9 @@ def walk_through(walk, desktop):
 
     walk.about("the calendar file saved and said; the month view opened on the day, said once with its "
                "note, and closed: nothing said before is said again (7)(11)")
-    walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS)
+    walk.tab_to(holding("カレンダーファイル（.ics）を保存"), FOCUS, most=90)
     walk.step("Return", SAVED, soft=True)
-    walk.tab_to(OMIYA, FOCUS, backwards=True)
+    walk.tab_to(OMIYA, FOCUS, backwards=True, most=90)
     said = walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(1, 31), unheard=[SAVED, PLAN_MADE],
                      soft=True)
     said_once(walk, said, day(1, 31), "the day on opening")
