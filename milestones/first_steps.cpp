@@ -221,24 +221,23 @@ std::vector<FirstStep> FirstStepsOf(CalendarDate birthday) {
 
   // 母子保健法12条: 満1歳6か月を超え満2歳に達しない, 満3歳を超え満4歳に
   // 達しない; the day is the city's notice.
-  add({.id = "checkup-18-months",
-       .kind = StepKind::checkup,
-       .name = "1歳6か月児健診",
-       .from = DayAfter(months(18)),
-       .last = months(24),
-       .counting = "1歳6か月を過ぎてから2歳になるまで。日時は市区町村のお知らせで決まります",
-       .law = "母子保健法12条",
-       .who = kCity},
-      {DayAfter(months(18)), months(24)});
-  add({.id = "checkup-3-years",
-       .kind = StepKind::checkup,
-       .name = "3歳児健診",
-       .from = DayAfter(months(36)),
-       .last = months(48),
-       .counting = "3歳を過ぎてから4歳になるまで。日時は市区町村のお知らせで決まります",
-       .law = "母子保健法12条",
-       .who = kCity},
-      {DayAfter(months(36)), months(48)});
+  const auto checkup = [&](std::string_view id, std::string_view name, int over, int under,
+                           std::string_view counting) {
+    const auto from = DayAfter(months(over)), last = months(under);
+    add({.id = id,
+         .kind = StepKind::checkup,
+         .name = name,
+         .from = from,
+         .last = last,
+         .counting = counting,
+         .law = "母子保健法12条",
+         .who = kCity},
+        {from, last});
+  };
+  checkup("checkup-18-months", "1歳6か月児健診", 18, 24,
+          "1歳6か月を過ぎてから2歳になるまで。日時は市区町村のお知らせで決まります");
+  checkup("checkup-3-years", "3歳児健診", 36, 48,
+          "3歳を過ぎてから4歳になるまで。日時は市区町村のお知らせで決まります");
 
   // 健康保険法193条: the right to a benefit ends two years from the day it
   // can be claimed, the day after the birth; 101条: the 出産育児一時金.

@@ -73,14 +73,15 @@ std::string OfficeClosedBecause(CalendarDate day) {
   return IsOfficeClosed(day) ? ClosedBecause(day) : std::string{};
 }
 
-std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {
-  std::string note = ReigningEraText(day);
-  if (const std::string extra = RokuyoAndHoliday(day); !extra.empty()) note += "・" + extra;
+std::string DateNoteAfterTheDay(MilestoneKey key, CalendarDate day,
+                                std::optional<CalendarDate> birthday) {
+  std::string note = RokuyoAndHoliday(day);
+  const auto line = [&note](const std::string& text) { note += (note.empty() ? "" : "\n") + text; };
   if (key == MilestoneKey::todoke && birthday) {
     // The deadline is the birth's, whatever day the box holds.
-    if (const auto line = RegistrationDeadlineLine(*birthday)) {
-      note += "\n" + *line;
-      if (day > *BirthRegistrationDeadline(*birthday)) note += "\n" + std::string{kPastDeadline};
+    if (const auto deadline = RegistrationDeadlineLine(*birthday)) {
+      line(*deadline);
+      if (day > *BirthRegistrationDeadline(*birthday)) line(std::string{kPastDeadline});
     }
   }
   if (IsSchoolRow(key) && birthday && MonthOf(*birthday) == 4 && DayOf(*birthday) == 1) {
@@ -91,9 +92,16 @@ std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarD
     const auto shown = EraDatedText(day, DayPatternOf(key));
     if (writes && shown && writes->writes.front().text == *shown) {
       const CalendarDate lawDay = MakeDate(YearOf(day) - 1, 4, 1);
-      note += "\n4月1日生まれは法律では1年早い学年です：" + ReigningEraText(lawDay);
+      line("4月1日生まれは法律では1年早い学年です：" + ReigningEraText(lawDay));
     }
   }
+  return note;
+}
+
+std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday) {
+  std::string note = ReigningEraText(day);
+  const std::string after = DateNoteAfterTheDay(key, day, birthday);
+  if (!after.empty()) note += (RokuyoAndHoliday(day).empty() ? "\n" : "・") + after;
   return note;
 }
 

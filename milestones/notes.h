@@ -42,6 +42,10 @@ std::string OfficeClosedBecause(CalendarDate day);
 inline constexpr std::string_view kPastDeadline = "この日は届出の期限を過ぎています";
 
 std::string DateNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
+// The note less the day it begins with, for where the day was just said:
+// 「赤口\n届出の期限（戸籍法）：…」.
+std::string DateNoteAfterTheDay(MilestoneKey key, CalendarDate day,
+                                std::optional<CalendarDate> birthday);
 
 }  // namespace pelundra
 

@@ -78,6 +78,15 @@ TEST(Notes, EachKindOfRow) {
   }
 }
 
+// Where the day was just said, the note goes on from its 六曜.
+TEST(DateNote, AfterTheDay) {
+  EXPECT_EQ(DateNoteAfterTheDay(MilestoneKey::todoke, MakeDate(2026, 3, 29), MakeDate(2026, 3, 15)),
+            "赤口\n届出の期限（戸籍法）：令和8年3月30日(月)（14日目の3月28日は土曜日のため）");
+  EXPECT_EQ(DateNoteAfterTheDay(MilestoneKey::scl, MakeDate(2027, 4, 1), MakeDate(2020, 4, 2)),
+            "友引");
+  EXPECT_EQ(DateNoteAfterTheDay(MilestoneKey::adu, MakeDate(2200, 1, 1), std::nullopt), "");
+}
+
 TEST(Notes, AChosenDayIsWrittenInItsRowsBrackets) {
   EXPECT_EQ(EraDatedText(MakeDate(2026, 4, 6), DayPatternOf(MilestoneKey::scl)),
             "平成38年(2026年)04月06日(月曜日)");

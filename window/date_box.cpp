@@ -36,13 +36,9 @@ void DateBox::UpdateNote() {
 }
 
 void DateBox::DescribeWithoutTheDay() {
-  // The note's first line starts with the day: 「令和8年2月11日(水)・大安・建国記念の日」.
-  const QString note = toolTip();
-  const qsizetype lineEnd = note.indexOf(u'\n');
-  const QString first = note.left(lineEnd);
-  const qsizetype after = first.indexOf(u'・');
-  const QString rest = after >= 0 ? note.mid(after + 1) : note.mid(first.size() + 1);
-  setAccessibleDescription(rest);
+  const auto shown = day();
+  if (!shown) return;
+  setAccessibleDescription(Qt8(DateNoteAfterTheDay(key_, *shown, birthday_)));
   withoutTheDay_ = true;
 }
 
