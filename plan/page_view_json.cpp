@@ -7,95 +7,13 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "calendar/utf8.h"
+#include "plan/json.h"
 
 namespace pelundra {
 
 namespace {
 
-// Runs of bytes that stand as they are go in whole.
-void AppendString(std::string& out, std::string_view text) {
-  constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  std::size_t done = 0;  // the bytes before are written
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-      ++i;
-      continue;
-    }
-    const Utf8Sequence c = FirstUtf8Sequence(text.substr(i));
-    if (c.valid && c.codePoint >= 0x80) {
-      i += c.size;
-      continue;
-    }
-    out.append(text.substr(done, i - done));
-    if (!c.valid) {
-      out += "\xef\xbf\xbd";  // U+FFFD
-    } else if (byte == '"' || byte == '\\') {
-      out += '\\';
-      out += static_cast<char>(byte);
-    } else {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    }
-    i += c.size;
-    done = i;
-  }
-  out.append(text.substr(done));
-  out += '"';
-}
-
-// Each value is written followed by a comma; closing an object or an array
-// takes the last one back.
-class Writer {
- public:
-  std::string out;
-
-  void Key(std::string_view key) {
-    if (key.empty()) return;
-    out += '"';
-    out += key;
-    out += "\":";
-  }
-  void Open(std::string_view key, char bracket) {
-    Key(key);
-    out += bracket;
-  }
-  void Close(char bracket) {
-    if (out.back() == ',') out.pop_back();
-    out += bracket;
-    out += ',';
-  }
-  void Text(std::string_view key, std::string_view text) {
-    Key(key);
-    AppendString(out, text);
-    out += ',';
-  }
-  void Flag(std::string_view key, bool flag) {
-    Key(key);
-    out += flag ? "true," : "false,";
-  }
-  void Number(std::string_view key, long long number) {
-    Key(key);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
-    out += ',';
-  }
-  void Day(std::string_view key, std::optional<CalendarDate> day) {
-    Text(key, day ? FormatDate(*day, "yyyy-mm-dd") : std::string{});
-  }
-  void Texts(std::string_view key, const std::vector<std::string>& texts) {
-    Open(key, '[');
-    for (const std::string& text : texts) Text({}, text);
-    Close(']');
-  }
-};
-
-void Write(Writer& w, const GoodDay& d) {
+void Write(JsonWriter& w, const GoodDay& d) {
   w.Open({}, '{');
   w.Day("day", d.day);
   w.Text("rokuyo", d.rokuyo);
@@ -106,7 +24,7 @@ void Write(Writer& w, const GoodDay& d) {
   w.Close('}');
 }
 
-void Write(Writer& w, const DateCard& c) {
+void Write(JsonWriter& w, const DateCard& c) {
   w.Open({}, '{');
   w.Text("box", c.box);
   w.Flag("shown", c.shown);
@@ -137,7 +55,7 @@ void Write(Writer& w, const DateCard& c) {
   w.Close('}');
 }
 
-void Write(Writer& w, const RowCard& r) {
+void Write(JsonWriter& w, const RowCard& r) {
   w.Open({}, '{');
   w.Text("key", r.stem);
   w.Text("caption", r.caption);
@@ -157,7 +75,7 @@ void Write(Writer& w, const RowCard& r) {
   w.Close('}');
 }
 
-void Write(Writer& w, const MonthCell& c) {
+void Write(JsonWriter& w, const MonthCell& c) {
   w.Open({}, '{');
   w.Day("day", c.day);
   w.Number("number", c.number);
@@ -179,7 +97,7 @@ void Write(Writer& w, const MonthCell& c) {
   w.Close('}');
 }
 
-void Write(Writer& w, const MonthView& m) {
+void Write(JsonWriter& w, const MonthView& m) {
   w.Open("month", '{');
   w.Flag("open", m.open);
   w.Text("box", m.box);
@@ -195,7 +113,7 @@ void Write(Writer& w, const MonthView& m) {
   w.Close('}');
 }
 
-void Write(Writer& w, const PageCalendar& c) {
+void Write(JsonWriter& w, const PageCalendar& c) {
   w.Open("calendar", '{');
   w.Text("text", c.text);
   w.Text("fileName", c.fileName);
@@ -216,7 +134,7 @@ void Write(Writer& w, const PageCalendar& c) {
   w.Close('}');
 }
 
-void Write(Writer& w, const StepCard& s) {
+void Write(JsonWriter& w, const StepCard& s) {
   w.Open({}, '{');
   w.Text("id", s.id);
   w.Text("kind", s.kind);
@@ -243,13 +161,13 @@ void Write(Writer& w, const StepCard& s) {
 
 std::string JsonString(std::string_view text) {
   std::string out;
-  AppendString(out, text);
+  AppendJsonString(out, text);
   return out;
 }
 
 std::string PageViewJson(const PageView& v) {
-  Writer w;
-  w.out.reserve(1 << 17);  // a plan's view with its calendar file
+  JsonWriter w;
+  w.Reserve(1 << 17);  // a plan's view with its calendar file
   w.Open({}, '{');
   w.Open("words", '{');
   w.Text("nextMark", v.words.nextMark);
@@ -307,8 +225,7 @@ std::string PageViewJson(const PageView& v) {
   for (const StepCard& s : v.steps) Write(w, s);
   w.Close(']');
   w.Close('}');
-  w.out.pop_back();  // the comma after the whole
-  return std::move(w.out);
+  return std::move(w).Done();
 }
 
 }  // namespace pelundra

@@ -1,37 +1,43 @@
-// The page's way into the core: plain values in, plain values out, built
-// with emscripten's embind. The page keeps the session (plan/session.h) as a
-// plain value and hands it over whole with each call; nothing here
-// remembers anything between calls, and nothing here decides: each function
-// converts its values and calls the core.
+// The page's way into the core: one JSON text in, one JSON text out. The
+// page writes its call where `pelundra_input` says, as an array of the
+// function's name and its arguments; `pelundra_call` answers {"ok": value}
+// or {"error": why}, `pelundra_output_size` its length. The page keeps the
+// session (plan/session.h) as a plain value and hands it over whole with
+// each call; nothing here remembers anything between calls but the two
+// texts, and nothing here decides: each function converts its values and
+// calls the core.
 //
-//   apply(session, [{kind: "edit", box: "txthappy", text: "2026/3/15"},
-//                   {kind: "pressAll"}])
+//   ["apply", session, [{"kind": "edit", "box": "txthappy", "text": "2026/3/15"},
+//                       {"kind": "pressAll"}]]
 //                                  the family's actions: the session after
 //                                  them and the last one's message in the
 //                                  page's words (wording.h); an action
 //                                  that names no box, or no kind, is
-//                                  refused whole, with the reason in `error`
-//   view(session, plans, current, month, "2026-12-13", stamp)
-//                                  everything the page shows (page_view.h),
-//                                  as one JSON text (page_view_json.h)
-//   restore(inputs, custom, chosen, doneSteps)
+//                                  refused whole, with the reason
+//   ["view", session, plans, current, month, "2026-12-13", stamp]
+//                                  everything the page shows (page_view.h,
+//                                  written by page_view_json.h)
+//   ["restore", inputs, custom, chosen, doneSteps]
 //                                  a kept plan's session (page_inputs.h)
-//   moveDay("2026-01-31", "nextMonth")
+//   ["moveDay", "2026-01-31", "nextMonth"]
 //                                  where a key moves the month view's day
-//   share(session, "2026-12-13", link)
+//   ["share", session, "2026-12-13", link]
 //                                  a short text to send to the family
-//   customaryCounts("2")           {omiyaDays: "31", eatDays: "100"}
-//   followCustom(inputs, custom), customAfterEdit(custom, box),
-//   worthKeeping(plan), pageInputs(inputs)
+//   ["customaryCounts", "2"]       {"omiyaDays": "31", "eatDays": "100"}
+//   ["followCustom", inputs, custom], ["customAfterEdit", custom, box],
+//   ["worthKeeping", plan], ["pageInputs", inputs]
 //                                  the inputs as the page holds them
+//   ["notice", kind, subject], ["fileName", name, extension], ["version"]
 //
-// Days cross as ISO text ("2026-04-19"), the empty text for none. Every
-// rule, text and message the page shows is the core's.
+// Days cross as ISO text ("2026-04-19"), the empty text for none; a member
+// missing, or of another kind, is its empty value. Every rule, text and
+// message the page shows is the core's.
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,17 +46,12 @@
 
 #include "calendar/calendar.h"
 #include "calendar/era.h"
-#include "calendar/holidays.h"
-#include "calendar/lunisolar.h"
-#include "milestones/explanations.h"
 #include "milestones/first_steps.h"
-#include "milestones/ical.h"
 #include "milestones/milestones.h"
-#include "milestones/notes.h"
 #include "plan/box_names.h"
+#include "plan/json.h"
 #include "plan/messages.h"
 #include "plan/month.h"
-#include "plan/page.h"
 #include "plan/page_inputs.h"
 #include "plan/page_notices.h"
 #include "plan/page_view.h"
@@ -58,99 +59,23 @@
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "plan/sharing.h"
-#include "plan/steps_view.h"
 #include "plan/wording.h"
 
 namespace pelundra::web {
 
 namespace {
 
-// What the page holds: the five input boxes as typed.
-struct Inputs {
-  std::string name, birthday, sex, omiyaDays, eatDays;
-};
+using Args = std::vector<JsonValue>;
 
-// One date box as the page holds it.
-struct Box {
-  std::string box;          // "txtomiya"
-  std::string text;         // as shown
-  std::string origin;       // "computed", "chosen" or "typed"
-  std::string forBirthday;  // the birthday the text was written for, or ""
-};
+std::string_view TextOf(const Args& args, std::size_t i) {
+  return i < args.size() && args[i].kind == JsonValue::Kind::text ? std::string_view{args[i].text}
+                                                                  : std::string_view{};
+}
 
-struct FieldMessage {
-  std::string box;  // the box it speaks of: an input at fault, a date box, or ""
-  std::string text;
-};
-
-// Why a row's latest press wrote nothing, as data (session.h's Fault).
-struct FaultValue {
-  std::string row;  // the stem: "seku"
-  std::string box;  // the input at fault: "txtseku2"
-  std::string why;  // "sex", "birthday" (names no day) or "range" (a day outside the calendar)
-  // birthday: how the text names no day, and the day and era as written.
-  std::string dateFault;  // "unreadable", "noSuchDay", "eraNotThen", …
-  int year = 0, month = 0, day = 0;
-  std::string era;
-  bool beforeEra = false;
-  // range: before 1926 rather than after 9999, and the counts that work.
-  bool beforeFirst = false;
-  int fewestDays = 0, mostDays = 0;
-};
-
-struct SessionValue {
-  Inputs inputs;
-  std::vector<Box> boxes;
-  std::vector<FaultValue> faults;
-  std::vector<std::string> doneSteps;  // the steps ticked as done, by id
-};
-
-// One action: kind "edit" (an input box's text), "pressAll", "press" (the
-// row's stem in box), "choose" (box, day), "back" (box), "editBox" (box,
-// text) or "markStep" (the step's id in step, and done).
-struct ActionValue {
-  std::string kind, box, text, day, step;
-  bool done = false;
-};
-
-struct StepView {
-  std::string error;  // why the actions were refused: one named no box; empty when applied
-  SessionValue session;
-  bool said = false;  // whether the last action says something
-  FieldMessage message;
-};
-
-// A day a plan keeps: its box, the day, the birthday it was chosen under.
-struct ChosenValue {
-  std::string box, day, forBirthday;
-};
-
-// A plan the device keeps, as the view takes it.
-struct DevicePlanValue {
-  std::string id, name, birthday;
-  int chosenDays = 0;
-};
-
-// The month view, while it is open ("" box: none).
-struct OpenMonthValue {
-  std::string box;
-  int year = 0, month = 0;
-  std::string selected;
-};
-
-struct CountsValue {
-  std::string omiyaDays, eatDays;
-};
-
-struct CustomValue {
-  bool omiyaDays = true, eatDays = true;
-};
-
-// A plan as the page keeps it, as far as worthKeeping reads it.
-struct KeptPlanValue {
-  Inputs inputs;
-  std::vector<ChosenValue> chosen;
-};
+const JsonValue& ValueOf(const Args& args, std::size_t i) {
+  static const JsonValue kNull;
+  return i < args.size() ? args[i] : kNull;
+}
 
 std::string IsoText(std::optional<CalendarDate> day) {
   return day ? FormatDate(*day, "yyyy-mm-dd") : std::string{};
@@ -172,6 +97,29 @@ std::optional<CalendarDate> FromIso(std::string_view text) {
   if (!date.ok()) return std::nullopt;
   return date;
 }
+
+int IntOf(long long n) {
+  return static_cast<int>(std::clamp<long long>(n, -1'000'000'000, 1'000'000'000));
+}
+
+// The five input boxes as the page holds them: {name, birthday, sex, omiyaDays, eatDays}.
+PlanInputs InputsOf(const JsonValue& v) {
+  return {std::string{v.TextAt("name")},
+          {std::string{v.TextAt("birthday")}, std::string{v.TextAt("sex")},
+           std::string{v.TextAt("omiyaDays")}, std::string{v.TextAt("eatDays")}}};
+}
+
+void Write(JsonWriter& w, std::string_view key, const PlanInputs& in) {
+  w.Open(key, '{');
+  w.Text("name", in.name);
+  w.Text("birthday", in.inputs.birthdayText);
+  w.Text("sex", in.inputs.sexText);
+  w.Text("omiyaDays", in.inputs.omiyaDaysText);
+  w.Text("eatDays", in.inputs.eatDaysText);
+  w.Close('}');
+}
+
+CustomCounts CustomOf(const JsonValue& v) { return {v.FlagAt("omiyaDays"), v.FlagAt("eatDays")}; }
 
 std::string_view OriginName(BoxOrigin origin) {
   switch (origin) {
@@ -201,205 +149,248 @@ constexpr std::pair<DateTextFault::Kind, std::string_view> kDateFaults[] = {
 };
 constexpr std::string_view kEras[] = {kTaisho, kShowa, kHeisei, kReiwa};
 
-FaultValue ValueOf(MilestoneKey key, const Fault& fault) {
-  FaultValue v;
-  v.row = std::string{MilestoneOf(key).stem};
-  v.box = std::string{NameOf(InputAtFault(fault))};
-  if (std::holds_alternative<NoChange>(fault)) v.why = "sex";
+// Why a row's latest press wrote nothing (session.h's Fault): the row's stem,
+// the input at fault, why ("sex", "birthday": names no day, "range": a day
+// outside the calendar) and its details.
+void Write(JsonWriter& w, MilestoneKey key, const Fault& fault) {
+  w.Open({}, '{');
+  w.Text("row", MilestoneOf(key).stem);
+  w.Text("box", NameOf(InputAtFault(fault)));
+  std::string_view why, dateFault, era;
+  DateTextFault date;
+  DateOutOfRange range;
+  if (std::holds_alternative<NoChange>(fault)) why = "sex";
   if (const auto* u = std::get_if<BirthdayUnreadable>(&fault)) {
-    v.why = "birthday";
+    why = "birthday";
+    date = u->why;
     for (const auto& [kind, name] : kDateFaults) {
-      if (kind == u->why.kind) v.dateFault = std::string{name};
+      if (kind == date.kind) dateFault = name;
     }
-    v.year = u->why.year;
-    v.month = u->why.month;
-    v.day = u->why.day;
-    v.era = std::string{u->why.era};
-    v.beforeEra = u->why.beforeEra;
+    era = date.era;
   }
   if (const auto* o = std::get_if<DateOutOfRange>(&fault)) {
-    v.why = "range";
-    v.beforeFirst = o->beforeFirst;
-    v.fewestDays = static_cast<int>(o->fewestDays);
-    v.mostDays = static_cast<int>(o->mostDays);
+    why = "range";
+    range = *o;
   }
-  return v;
+  w.Text("why", why);
+  w.Text("dateFault", dateFault);
+  w.Number("year", date.year);
+  w.Number("month", date.month);
+  w.Number("day", date.day);
+  w.Text("era", era);
+  w.Flag("beforeEra", date.beforeEra);
+  w.Flag("beforeFirst", range.beforeFirst);
+  w.Number("fewestDays", static_cast<long long>(range.fewestDays));
+  w.Number("mostDays", static_cast<long long>(range.mostDays));
+  w.Close('}');
 }
 
-std::optional<Fault> FaultOf(const FaultValue& v) {
-  const auto input = InputNamed(v.box);
+std::optional<Fault> FaultOf(const JsonValue& v) {
+  const auto input = InputNamed(v.TextAt("box"));
   if (!input) return std::nullopt;
   const std::string box{NameOf(*input)};
-  if (v.why == "sex") return NoChange{box};
-  if (v.why == "range") return DateOutOfRange{box, v.beforeFirst, v.fewestDays, v.mostDays};
-  if (v.why != "birthday") return std::nullopt;
-  DateTextFault why;
+  const std::string_view why = v.TextAt("why");
+  if (why == "sex") return NoChange{box};
+  if (why == "range") {
+    return DateOutOfRange{box, v.FlagAt("beforeFirst"), IntOf(v.NumberAt("fewestDays")),
+                          IntOf(v.NumberAt("mostDays"))};
+  }
+  if (why != "birthday") return std::nullopt;
+  DateTextFault date;
   for (const auto& [kind, name] : kDateFaults) {
-    if (name == v.dateFault) why.kind = kind;
+    if (name == v.TextAt("dateFault")) date.kind = kind;
   }
-  why.year = v.year;
-  why.month = v.month;
-  why.day = v.day;
+  date.year = IntOf(v.NumberAt("year"));
+  date.month = IntOf(v.NumberAt("month"));
+  date.day = IntOf(v.NumberAt("day"));
   for (const std::string_view era : kEras) {
-    if (era == v.era) why.era = era;
+    if (era == v.TextAt("era")) date.era = era;
   }
-  why.beforeEra = v.beforeEra;
-  return BirthdayUnreadable{why, box};
+  date.beforeEra = v.FlagAt("beforeEra");
+  return BirthdayUnreadable{date, box};
 }
 
-// A session from the page; boxes and faults that name nothing the core
-// knows are not the core's, and are left out.
-Session SessionOf(const SessionValue& v) {
+// A session from the page: {inputs, boxes: [{box, text, origin,
+// forBirthday}], faults: [...], doneSteps: [id...]}. Boxes and faults that
+// name nothing the core knows are not the core's, and are left out.
+Session SessionOf(const JsonValue& v) {
   Session session;
-  session.inputs = {v.inputs.name,
-                    {v.inputs.birthday, v.inputs.sex, v.inputs.omiyaDays, v.inputs.eatDays}};
-  for (const Box& b : v.boxes) {
-    if (!DateBoxNamed(b.box)) continue;
-    session.boxes[b.box] = {b.text, OriginOf(b.origin), FromIso(b.forBirthday)};
+  if (const JsonValue* inputs = v.Member("inputs")) session.inputs = InputsOf(*inputs);
+  for (const JsonValue& b : v.ItemsAt("boxes")) {
+    const std::string_view name = b.TextAt("box");
+    if (!DateBoxNamed(name)) continue;
+    session.boxes[std::string{name}] = {std::string{b.TextAt("text")}, OriginOf(b.TextAt("origin")),
+                                        FromIso(b.TextAt("forBirthday"))};
   }
-  for (const FaultValue& f : v.faults) {
-    const auto key = MilestoneKeyFromStem(f.row);
+  for (const JsonValue& f : v.ItemsAt("faults")) {
+    const auto key = MilestoneKeyFromStem(f.TextAt("row"));
     if (const auto fault = FaultOf(f); key && fault) {
       session.faults[static_cast<std::size_t>(*key)] = *fault;
     }
   }
   // Ticked again as the core ticks: an id that names no step is none.
-  for (const std::string& id : v.doneSteps) {
-    session = Apply(std::move(session), MarkStep{id}).session;
+  for (const JsonValue& id : v.ItemsAt("doneSteps")) {
+    if (id.kind != JsonValue::Kind::text) continue;
+    session = Apply(std::move(session), MarkStep{id.text}).session;
   }
   return session;
 }
 
-SessionValue ValueOf(const Session& session) {
-  SessionValue v;
-  const MilestoneInputs& in = session.inputs.inputs;
-  v.inputs = {session.inputs.name, in.birthdayText, in.sexText, in.omiyaDaysText, in.eatDaysText};
+void Write(JsonWriter& w, std::string_view key, const Session& session) {
+  w.Open(key, '{');
+  Write(w, "inputs", session.inputs);
+  w.Open("boxes", '[');
   for (const auto& [name, b] : session.boxes) {
-    v.boxes.push_back({name, b.text, std::string{OriginName(b.origin)}, IsoText(b.forBirthday)});
+    w.Open({}, '{');
+    w.Text("box", name);
+    w.Text("text", b.text);
+    w.Text("origin", OriginName(b.origin));
+    w.Text("forBirthday", IsoText(b.forBirthday));
+    w.Close('}');
   }
+  w.Close(']');
+  w.Open("faults", '[');
   for (const Milestone& m : kMilestones) {
-    if (const auto& fault = session.faults[static_cast<std::size_t>(m.key)]) {
-      v.faults.push_back(ValueOf(m.key, *fault));
-    }
+    if (const auto& fault = session.faults[static_cast<std::size_t>(m.key)])
+      Write(w, m.key, *fault);
   }
-  v.doneSteps = session.doneSteps;
-  return v;
+  w.Close(']');
+  w.Texts("doneSteps", session.doneSteps);
+  w.Close('}');
 }
 
-// The core's action for the page's: the boxes by their names
-// (box_names.h), the row by its stem, a step by its id (first_steps.h). A day that names no day
-// chooses nothing, as a day outside the calendar does; an action that names a box, row or kind the
-// core does not know is refused, with why.
+// The core's action for the page's: {kind, box, text, day, step, done}. The
+// boxes by their names (box_names.h), the row by its stem in `box`, a step by
+// its id (first_steps.h). A day that names no day chooses nothing, as a day
+// outside the calendar does; an action that names a box, row or kind the core
+// does not know is refused, with why.
 struct Converted {
   std::optional<Action> action;
   std::string error;
 };
-Converted ActionOf(const ActionValue& a) {
+Converted ActionOf(const JsonValue& a) {
+  const std::string kind{a.TextAt("kind")};
+  const std::string_view box = a.TextAt("box");
   const auto refused = [&](std::string_view what) -> Converted {
-    return {std::nullopt, a.kind + ": no " + std::string{what} + " \"" + a.box + "\""};
+    return {std::nullopt, kind + ": no " + std::string{what} + " \"" + std::string{box} + "\""};
   };
-  if (a.kind == "edit") {
-    const auto input = InputNamed(a.box);
+  if (kind == "edit") {
+    const auto input = InputNamed(box);
     if (!input) return refused("input box");
-    return {EditInput{*input, a.text}, {}};
+    return {EditInput{*input, std::string{a.TextAt("text")}}, {}};
   }
-  if (a.kind == "pressAll") return {PressAll{}, {}};
-  if (a.kind == "press") {
-    if (const auto key = MilestoneKeyFromStem(a.box)) return {PressRow{*key}, {}};
+  if (kind == "pressAll") return {PressAll{}, {}};
+  if (kind == "press") {
+    if (const auto key = MilestoneKeyFromStem(box)) return {PressRow{*key}, {}};
     return refused("row");
   }
-  if (a.kind == "choose" || a.kind == "back" || a.kind == "editBox") {
-    const auto box = DateBoxNamed(a.box);
-    if (!box) return refused("date box");
-    if (a.kind == "back") return {BackToRule{*box}, {}};
-    if (a.kind == "editBox") return {EditDateBox{*box, a.text}, {}};
-    const auto day = FromIso(a.day);
-    return {day ? std::optional<Action>{ChooseDay{*box, *day}} : std::nullopt, {}};
+  if (kind == "choose" || kind == "back" || kind == "editBox") {
+    const auto id = DateBoxNamed(box);
+    if (!id) return refused("date box");
+    if (kind == "back") return {BackToRule{*id}, {}};
+    if (kind == "editBox") return {EditDateBox{*id, std::string{a.TextAt("text")}}, {}};
+    const auto day = FromIso(a.TextAt("day"));
+    return {day ? std::optional<Action>{ChooseDay{*id, *day}} : std::nullopt, {}};
   }
-  if (a.kind == "markStep") {
-    if (!IsFirstStepId(a.step)) return {std::nullopt, "markStep: no step \"" + a.step + "\""};
-    return {MarkStep{a.step, a.done}, {}};
+  if (kind == "markStep") {
+    const std::string step{a.TextAt("step")};
+    if (!IsFirstStepId(step)) return {std::nullopt, "markStep: no step \"" + step + "\""};
+    return {MarkStep{step, a.FlagAt("done")}, {}};
   }
-  return {std::nullopt, "no action \"" + a.kind + "\""};
+  return {std::nullopt, "no action \"" + kind + "\""};
 }
 
-PlanInputs PlanInputsOf(const Inputs& in) {
-  return {in.name, {in.birthday, in.sex, in.omiyaDays, in.eatDays}};
+// A reply's value is written by each function; a refusal is its reason.
+using Reply = std::optional<std::string>;  // the error, if any
+
+Reply ApplyActions(const Args& args, JsonWriter& w) {
+  std::vector<Action> all;
+  for (const JsonValue& a : ValueOf(args, 2).items) {
+    Converted converted = ActionOf(a);
+    if (!converted.error.empty()) return converted.error;
+    if (converted.action) all.push_back(std::move(*converted.action));
+  }
+  const Step step = ApplyEach(SessionOf(ValueOf(args, 1)), all);
+  w.Open("ok", '{');
+  Write(w, "session", step.session);
+  w.Flag("said", step.said.has_value());
+  w.Open("message", '{');
+  w.Text("box", step.said ? BoxNameOf(*step.said) : std::string_view{});
+  w.Text("text", step.said ? PageMessage(step.session, *step.said) : std::string{});
+  w.Close('}');
+  w.Close('}');
+  return {};
 }
 
-std::string View(const SessionValue& session, const std::vector<DevicePlanValue>& plans,
-                 const std::string& current, const OpenMonthValue& month, const std::string& today,
-                 const std::string& stamp) {
+// The device's plans: [{id, name, birthday, chosenDays}]; the month view
+// while open: {box, year, month, selected} ("" box: none).
+Reply View(const Args& args, JsonWriter& w) {
   PageViewInputs in;
-  in.session = SessionOf(session);
-  for (const DevicePlanValue& p : plans) {
-    in.plans.push_back(
-        {p.id, p.name, p.birthday, static_cast<std::size_t>(std::max(0, p.chosenDays))});
+  in.session = SessionOf(ValueOf(args, 1));
+  for (const JsonValue& p : ValueOf(args, 2).items) {
+    in.plans.push_back({std::string{p.TextAt("id")}, std::string{p.TextAt("name")},
+                        std::string{p.TextAt("birthday")},
+                        static_cast<std::size_t>(std::max(0, IntOf(p.NumberAt("chosenDays"))))});
   }
-  in.current = current;
-  if (!month.box.empty()) {
-    in.month = OpenMonth{month.box, month.year, month.month, FromIso(month.selected)};
+  in.current = std::string{TextOf(args, 3)};
+  const JsonValue& month = ValueOf(args, 4);
+  if (const std::string_view box = month.TextAt("box"); !box.empty()) {
+    in.month = OpenMonth{std::string{box}, IntOf(month.NumberAt("year")),
+                         IntOf(month.NumberAt("month")), FromIso(month.TextAt("selected"))};
   }
-  in.today = FromIso(today);
-  in.stamp = stamp;
-  return PageViewJson(ViewOfPage(in));
+  in.today = FromIso(TextOf(args, 5));
+  in.stamp = std::string{TextOf(args, 6)};
+  w.Raw("ok", PageViewJson(ViewOfPage(in)));
+  return {};
 }
 
-std::vector<KeptChoice> KeptOf(const std::vector<ChosenValue>& chosen) {
+// A kept plan's days: [{box, day, forBirthday}].
+std::vector<KeptChoice> KeptOf(const JsonValue& chosen) {
   std::vector<KeptChoice> out;
-  for (const ChosenValue& c : chosen) {
-    if (const auto day = FromIso(c.day)) out.push_back({c.box, *day, FromIso(c.forBirthday)});
+  for (const JsonValue& c : chosen.items) {
+    if (const auto day = FromIso(c.TextAt("day"))) {
+      out.push_back({std::string{c.TextAt("box")}, *day, FromIso(c.TextAt("forBirthday"))});
+    }
   }
   return out;
 }
 
-SessionValue Restore(const Inputs& inputs, const CustomValue& custom,
-                     const std::vector<ChosenValue>& chosen,
-                     const std::vector<std::string>& doneSteps) {
-  PlanInputs in = PlanInputsOf(inputs);
-  in.inputs = PageInputs(in.inputs, {custom.omiyaDays, custom.eatDays});
-  return ValueOf(RestoredSession(in, KeptOf(chosen), doneSteps));
+Reply Restore(const Args& args, JsonWriter& w) {
+  PlanInputs in = InputsOf(ValueOf(args, 1));
+  in.inputs = PageInputs(in.inputs, CustomOf(ValueOf(args, 2)));
+  std::vector<std::string> done;
+  for (const JsonValue& id : ValueOf(args, 4).items) {
+    if (id.kind == JsonValue::Kind::text) done.push_back(id.text);
+  }
+  Write(w, "ok", RestoredSession(in, KeptOf(ValueOf(args, 3)), done));
+  return {};
 }
 
-CustomValue CustomAfter(const CustomValue& custom, const std::string& box) {
+Reply CustomAfter(const Args& args, JsonWriter& w) {
+  CustomCounts custom = CustomOf(ValueOf(args, 1));
   // Only an input box changes what follows the custom.
-  const auto input = InputNamed(box);
-  if (!input) return custom;
-  const CustomCounts out = CustomAfterEdit({custom.omiyaDays, custom.eatDays}, *input);
-  return {out.omiyaDays, out.eatDays};
+  if (const auto input = InputNamed(TextOf(args, 2))) custom = CustomAfterEdit(custom, *input);
+  w.Open("ok", '{');
+  w.Flag("omiyaDays", custom.omiyaDays);
+  w.Flag("eatDays", custom.eatDays);
+  w.Close('}');
+  return {};
 }
 
-bool Worth(const KeptPlanValue& plan) {
-  return WorthKeeping(PlanInputsOf(plan.inputs), plan.chosen.size());
-}
-
-StepView ApplyActions(const SessionValue& value, const std::vector<ActionValue>& actions) {
-  std::vector<Action> all;
-  for (const ActionValue& a : actions) {
-    Converted converted = ActionOf(a);
-    if (!converted.error.empty()) {
-      StepView refused;
-      refused.error = std::move(converted.error);
-      refused.session = value;
-      return refused;
-    }
-    if (converted.action) all.push_back(std::move(*converted.action));
-  }
-  const Step step = ApplyEach(SessionOf(value), all);
-  StepView v;
-  v.session = ValueOf(step.session);
-  if (step.said) {
-    v.said = true;
-    v.message = {std::string{BoxNameOf(*step.said)}, PageMessage(step.session, *step.said)};
-  }
-  return v;
+// A plan as the page keeps it: {inputs, chosen: [...]}.
+Reply Worth(const Args& args, JsonWriter& w) {
+  const JsonValue& plan = ValueOf(args, 1);
+  const JsonValue* inputs = plan.Member("inputs");
+  w.Flag("ok",
+         WorthKeeping(inputs ? InputsOf(*inputs) : PlanInputs{}, plan.ItemsAt("chosen").size()));
+  return {};
 }
 
 // Where a key moves the month view's day; the day itself for a move or
 // day that is none.
-std::string MoveDayTo(const std::string& day, const std::string& move) {
-  const auto from = FromIso(day);
-  if (!from) return day;
+Reply MoveDayTo(const Args& args, JsonWriter& w) {
+  const std::string_view day = TextOf(args, 1);
+  const std::string_view move = TextOf(args, 2);
   constexpr std::pair<std::string_view, DayMove> kMoves[] = {
       {"previousDay", DayMove::previousDay},     {"nextDay", DayMove::nextDay},
       {"previousWeek", DayMove::previousWeek},   {"nextWeek", DayMove::nextWeek},
@@ -407,35 +398,49 @@ std::string MoveDayTo(const std::string& day, const std::string& move) {
       {"previousMonth", DayMove::previousMonth}, {"nextMonth", DayMove::nextMonth},
       {"previousYear", DayMove::previousYear},   {"nextYear", DayMove::nextYear},
   };
-  for (const auto& [name, how] : kMoves) {
-    if (name == move) return IsoText(MoveDay(*from, how));
+  std::string to{day};
+  if (const auto from = FromIso(day)) {
+    for (const auto& [name, how] : kMoves) {
+      if (name == move) to = IsoText(MoveDay(*from, how));
+    }
   }
-  return day;
+  w.Text("ok", to);
+  return {};
 }
 
-std::string Share(const SessionValue& value, const std::string& today, const std::string& link) {
-  const auto day = FromIso(today);
-  return day ? ShareText(PlanOf(SessionOf(value)), *day, link) : std::string{};
+Reply Share(const Args& args, JsonWriter& w) {
+  const auto day = FromIso(TextOf(args, 2));
+  w.Text("ok",
+         day ? ShareText(PlanOf(SessionOf(ValueOf(args, 1))), *day, std::string{TextOf(args, 3)})
+             : std::string{});
+  return {};
 }
 
-Inputs PageInputsOf(const Inputs& in) {
-  const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays});
-  return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
+Reply PageInputsOf(const Args& args, JsonWriter& w) {
+  PlanInputs in = InputsOf(ValueOf(args, 1));
+  in.inputs = PageInputs(in.inputs);
+  Write(w, "ok", in);
+  return {};
 }
 
-Inputs FollowCustom(const Inputs& in, const CustomValue& custom) {
-  const MilestoneInputs out = PageInputs({in.birthday, in.sex, in.omiyaDays, in.eatDays},
-                                         {custom.omiyaDays, custom.eatDays});
-  return {in.name, out.birthdayText, out.sexText, out.omiyaDaysText, out.eatDaysText};
+Reply FollowCustom(const Args& args, JsonWriter& w) {
+  PlanInputs in = InputsOf(ValueOf(args, 1));
+  in.inputs = PageInputs(in.inputs, CustomOf(ValueOf(args, 2)));
+  Write(w, "ok", in);
+  return {};
 }
 
-CountsValue Customary(const std::string& sex) {
-  const Counts counts = CustomaryCounts(sex);
-  return {counts.omiyaDays, counts.eatDays};
+Reply Customary(const Args& args, JsonWriter& w) {
+  const Counts counts = CustomaryCounts(std::string{TextOf(args, 1)});
+  w.Open("ok", '{');
+  w.Text("omiyaDays", counts.omiyaDays);
+  w.Text("eatDays", counts.eatDays);
+  w.Close('}');
+  return {};
 }
 
 // A notice by its name ("planDeleted"); "" for a name that is none.
-std::string Notice(const std::string& kind, const std::string& subject) {
+Reply Notice(const Args& args, JsonWriter& w) {
   constexpr std::pair<std::string_view, PageNotice> kNotices[] = {
       {"planMade", PageNotice::planMade},
       {"planDeleted", PageNotice::planDeleted},
@@ -446,114 +451,81 @@ std::string Notice(const std::string& kind, const std::string& subject) {
       {"linkCopied", PageNotice::linkCopied},
       {"textCopied", PageNotice::textCopied},
   };
+  std::string text;
   for (const auto& [name, notice] : kNotices) {
-    if (name == kind) return PageNoticeText(notice, subject);
+    if (name == TextOf(args, 1)) text = PageNoticeText(notice, std::string{TextOf(args, 2)});
   }
+  w.Text("ok", text);
   return {};
 }
 
-std::string FileName(const std::string& name, const std::string& extension) {
-  return PlanFileName(name, extension);
+Reply FileName(const Args& args, JsonWriter& w) {
+  w.Text("ok", PlanFileName(std::string{TextOf(args, 1)}, std::string{TextOf(args, 2)}));
+  return {};
 }
 
-std::string Version() { return PELUNDRA_VERSION; }
+Reply Version(const Args&, JsonWriter& w) {
+  w.Text("ok", PELUNDRA_VERSION);
+  return {};
+}
+
+constexpr std::pair<std::string_view, Reply (*)(const Args&, JsonWriter&)> kFunctions[] = {
+    {"apply", ApplyActions},
+    {"view", View},
+    {"restore", Restore},
+    {"customAfterEdit", CustomAfter},
+    {"worthKeeping", Worth},
+    {"moveDay", MoveDayTo},
+    {"share", Share},
+    {"customaryCounts", Customary},
+    {"followCustom", FollowCustom},
+    {"pageInputs", PageInputsOf},
+    {"notice", Notice},
+    {"fileName", FileName},
+    {"version", Version},
+};
+
+std::string Call(std::string_view text) {
+  JsonWriter w;
+  w.Open({}, '{');
+  const auto call = ReadJson(text);
+  Reply error = "not a call: [name, arguments…]";
+  if (call && call->kind == JsonValue::Kind::array) {
+    const std::string_view name = TextOf(call->items, 0);
+    error = "no function \"" + std::string{name} + "\"";
+    for (const auto& [known, function] : kFunctions) {
+      if (known == name) error = function(call->items, w);
+    }
+  }
+  if (error) {
+    w = JsonWriter{};
+    w.Open({}, '{');
+    w.Text("error", *error);
+  }
+  w.Close('}');
+  return std::move(w).Done();
+}
+
+std::string input, output;
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(pelundra) {
-  using emscripten::function;
-  using emscripten::register_vector;
-  using emscripten::value_object;
+}  // namespace pelundra::web
 
-  value_object<Inputs>("Inputs")
-      .field("name", &Inputs::name)
-      .field("birthday", &Inputs::birthday)
-      .field("sex", &Inputs::sex)
-      .field("omiyaDays", &Inputs::omiyaDays)
-      .field("eatDays", &Inputs::eatDays);
-  value_object<Box>("Box")
-      .field("box", &Box::box)
-      .field("text", &Box::text)
-      .field("origin", &Box::origin)
-      .field("forBirthday", &Box::forBirthday);
-  value_object<FieldMessage>("FieldMessage")
-      .field("box", &FieldMessage::box)
-      .field("text", &FieldMessage::text);
-  value_object<FaultValue>("Fault")
-      .field("row", &FaultValue::row)
-      .field("box", &FaultValue::box)
-      .field("why", &FaultValue::why)
-      .field("dateFault", &FaultValue::dateFault)
-      .field("year", &FaultValue::year)
-      .field("month", &FaultValue::month)
-      .field("day", &FaultValue::day)
-      .field("era", &FaultValue::era)
-      .field("beforeEra", &FaultValue::beforeEra)
-      .field("beforeFirst", &FaultValue::beforeFirst)
-      .field("fewestDays", &FaultValue::fewestDays)
-      .field("mostDays", &FaultValue::mostDays);
-  value_object<SessionValue>("Session")
-      .field("inputs", &SessionValue::inputs)
-      .field("boxes", &SessionValue::boxes)
-      .field("faults", &SessionValue::faults)
-      .field("doneSteps", &SessionValue::doneSteps);
-  value_object<ActionValue>("Action")
-      .field("kind", &ActionValue::kind)
-      .field("box", &ActionValue::box)
-      .field("text", &ActionValue::text)
-      .field("day", &ActionValue::day)
-      .field("step", &ActionValue::step)
-      .field("done", &ActionValue::done);
-  value_object<StepView>("Step")
-      .field("error", &StepView::error)
-      .field("session", &StepView::session)
-      .field("said", &StepView::said)
-      .field("message", &StepView::message);
-  value_object<ChosenValue>("Chosen")
-      .field("box", &ChosenValue::box)
-      .field("day", &ChosenValue::day)
-      .field("forBirthday", &ChosenValue::forBirthday);
-  value_object<DevicePlanValue>("DevicePlan")
-      .field("id", &DevicePlanValue::id)
-      .field("name", &DevicePlanValue::name)
-      .field("birthday", &DevicePlanValue::birthday)
-      .field("chosenDays", &DevicePlanValue::chosenDays);
-  value_object<OpenMonthValue>("OpenMonth")
-      .field("box", &OpenMonthValue::box)
-      .field("year", &OpenMonthValue::year)
-      .field("month", &OpenMonthValue::month)
-      .field("selected", &OpenMonthValue::selected);
-  value_object<KeptPlanValue>("KeptPlan")
-      .field("inputs", &KeptPlanValue::inputs)
-      .field("chosen", &KeptPlanValue::chosen);
+extern "C" {
 
-  value_object<CustomValue>("Custom")
-      .field("omiyaDays", &CustomValue::omiyaDays)
-      .field("eatDays", &CustomValue::eatDays);
-  value_object<CountsValue>("Counts")
-      .field("omiyaDays", &CountsValue::omiyaDays)
-      .field("eatDays", &CountsValue::eatDays);
-
-  register_vector<Box>("BoxList");
-  register_vector<FaultValue>("FaultList");
-  register_vector<ActionValue>("ActionList");
-  register_vector<ChosenValue>("ChosenList");
-  register_vector<DevicePlanValue>("DevicePlanList");
-  register_vector<std::string>("StringList");
-
-  function("apply", &ApplyActions);
-  function("view", &View);
-  function("restore", &Restore);
-  function("customAfterEdit", &CustomAfter);
-  function("worthKeeping", &Worth);
-  function("moveDay", &MoveDayTo);
-  function("share", &Share);
-  function("customaryCounts", &Customary);
-  function("followCustom", &FollowCustom);
-  function("pageInputs", &PageInputsOf);
-  function("notice", &Notice);
-  function("fileName", &FileName);
-  function("version", &Version);
+// Room for the page's call of `size` bytes.
+EMSCRIPTEN_KEEPALIVE char* pelundra_input(std::size_t size) {
+  pelundra::web::input.resize(size);
+  return pelundra::web::input.data();
 }
 
-}  // namespace pelundra::web
+// The call's reply; its length is pelundra_output_size().
+EMSCRIPTEN_KEEPALIVE const char* pelundra_call() {
+  pelundra::web::output = pelundra::web::Call(pelundra::web::input);
+  return pelundra::web::output.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t pelundra_output_size() { return pelundra::web::output.size(); }
+
+}  // extern "C"

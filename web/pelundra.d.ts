@@ -314,9 +314,8 @@ export interface PageView {
   steps: StepCard[];
 }
 
+/** apply() throws the actions it refuses, with the core's reason. */
 export interface Step {
-  /** Empty: apply() throws the actions it refuses. */
-  error: string;
   session: Session;
   /** Whether the last action says something. */
   said: boolean;
@@ -350,6 +349,8 @@ export type DayMove = 'previousDay' | 'nextDay' | 'previousWeek' | 'nextWeek' | 
 export const INPUT_BOXES: Record<keyof Inputs, string>;
 
 export class Core {
+  /** The core's function `name` with `args` (web/bindings.cpp): its value; throws the core's refusal. */
+  call(name: string, ...args: unknown[]): unknown;
   version(): string;
   start(): Session;
   apply(session: Session, actions: Action[]): Step;

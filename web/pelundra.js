@@ -12,10 +12,9 @@
 //   core.apply(session, [{ kind: 'markStep', step: 'allowance', done: true }])
 //
 // The core (pelundra-core.mjs and its .wasm) keeps nothing between calls:
-// the page holds the session and hands it over each time. Vectors and
-// objects that embind hands back are copied into plain arrays here and
-// freed at once, so nothing of the core's memory outlives a call; the view
-// comes as one JSON text, parsed here.
+// the page holds the session and hands it over each time. Each call crosses
+// as one JSON text each way (web/bindings.cpp): the name and the arguments
+// in, the value or the reason for a refusal out.
 
 import createCore from './pelundra-core.mjs';
 
@@ -23,6 +22,9 @@ import createCore from './pelundra-core.mjs';
 // (web/build.mjs writes the names here), so that this page runs only the
 // core it was built with, and any copy the browser holds is the right one.
 const CORE_WASM = new URL('./pelundra-core.wasm', import.meta.url);
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
 const INPUT_FIELDS = ['name', 'birthday', 'sex', 'omiyaDays', 'eatDays'];
 
@@ -33,26 +35,6 @@ function fullInputs(inputs) {
   return out;
 }
 
-// An embind vector (size, get, delete) as an array, its elements plain too.
-function isVector(value) {
-  return value !== null && typeof value === 'object' && typeof value.size === 'function' &&
-    typeof value.get === 'function' && typeof value.delete === 'function';
-}
-
-function plain(value) {
-  if (isVector(value)) {
-    const array = [];
-    const size = value.size();
-    for (let i = 0; i < size; ++i) array.push(plain(value.get(i)));
-    value.delete();
-    return array;
-  }
-  if (value !== null && typeof value === 'object') {
-    for (const key of Object.keys(value)) value[key] = plain(value[key]);
-  }
-  return value;
-}
-
 export const INPUT_BOXES = { name: 'txtname', birthday: 'txthappy', sex: 'txtseku2', omiyaDays: 'txtomiya2', eatDays: 'txteat2' };
 
 export class Core {
@@ -61,43 +43,29 @@ export class Core {
     this.module = module;
   }
 
+  /**
+   * The core's function `name` with `args`: its value, or an Error with the
+   * core's reason when it refuses them.
+   */
+  call(name, ...args) {
+    const m = this.module;
+    const bytes = encoder.encode(JSON.stringify([name, ...args]));
+    m.HEAPU8.set(bytes, m._pelundra_input(bytes.length));
+    const at = m._pelundra_call();
+    // The heap may have grown during the call: HEAPU8 is read after it.
+    const reply = JSON.parse(decoder.decode(m.HEAPU8.subarray(at, at + m._pelundra_output_size())));
+    if ('error' in reply) throw new Error(`core.${name}: ${reply.error}`);
+    return reply.ok;
+  }
+
   /** @returns {string} */
   version() {
-    return this.module.version();
+    return this.call('version');
   }
 
   /** The session before the family has done anything. */
   start() {
     return { inputs: fullInputs({}), boxes: [], faults: [], doneSteps: [] };
-  }
-
-  // An embind vector of `type` holding `items`, freed after `use`.
-  withVector(type, items, use) {
-    const vector = new this.module[type]();
-    try {
-      for (const item of items ?? []) vector.push_back(item);
-      return use(vector);
-    } finally {
-      vector.delete();
-    }
-  }
-
-  // The session as the core takes it, for `use`.
-  withSession(session, use) {
-    const boxes = (session?.boxes ?? []).map((b) => ({
-      box: String(b.box), text: String(b.text ?? ''), origin: String(b.origin ?? 'typed'),
-      forBirthday: String(b.forBirthday ?? ''),
-    }));
-    const faults = (session?.faults ?? []).map((f) => ({
-      row: String(f.row), box: String(f.box), why: String(f.why), dateFault: String(f.dateFault ?? ''),
-      year: f.year | 0, month: f.month | 0, day: f.day | 0, era: String(f.era ?? ''), beforeEra: Boolean(f.beforeEra),
-      beforeFirst: Boolean(f.beforeFirst), fewestDays: f.fewestDays | 0, mostDays: f.mostDays | 0,
-    }));
-    const done = (session?.doneSteps ?? []).map(String);
-    return this.withVector('BoxList', boxes, (boxList) => this.withVector('FaultList', faults,
-      (faultList) => this.withVector('StringList', done, (doneList) => use({
-        inputs: fullInputs(session?.inputs), boxes: boxList, faults: faultList, doneSteps: doneList,
-      }))));
   }
 
   /**
@@ -107,14 +75,7 @@ export class Core {
    * @returns {import('./pelundra').Step}
    */
   apply(session, actions) {
-    const list = actions.map((a) => ({
-      kind: String(a.kind), box: String(a.box ?? ''), text: String(a.text ?? ''), day: String(a.day ?? ''),
-      step: String(a.step ?? ''), done: Boolean(a.done),
-    }));
-    const step = plain(this.withSession(session, (s) => this.withVector('ActionList', list,
-      (actionList) => this.module.apply(s, actionList))));
-    if (step.error) throw new Error(`core.apply: ${step.error}`);
-    return step;
+    return this.call('apply', session, actions);
   }
 
   /**
@@ -131,9 +92,7 @@ export class Core {
       box: String(month?.box ?? ''), year: (month?.year ?? 0) | 0, month: (month?.month ?? 0) | 0,
       selected: String(month?.selected ?? ''),
     };
-    return JSON.parse(this.withSession(session, (s) => this.withVector('DevicePlanList', list,
-      (planList) => this.module.view(s, planList, String(current ?? ''), open, String(today ?? ''),
-        String(stamp ?? '')))));
+    return this.call('view', session, list, String(current ?? ''), open, String(today ?? ''), String(stamp ?? ''));
   }
 
   /**
@@ -146,10 +105,8 @@ export class Core {
     const list = (chosen ?? []).map((c) => ({
       box: String(c.box), day: String(c.day), forBirthday: String(c.forBirthday ?? ''),
     }));
-    const done = (doneSteps ?? []).map(String);
-    return plain(this.withVector('ChosenList', list, (chosenList) => this.withVector('StringList', done,
-      (doneList) => this.module.restore(fullInputs(inputs),
-        { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) }, chosenList, doneList))));
+    return this.call('restore', fullInputs(inputs),
+      { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) }, list, (doneSteps ?? []).map(String));
   }
 
   /**
@@ -157,7 +114,7 @@ export class Core {
    * @returns {import('./pelundra').Custom}
    */
   customAfterEdit(custom, box) {
-    return this.module.customAfterEdit({ omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) },
+    return this.call('customAfterEdit', { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) },
       String(box));
   }
 
@@ -166,8 +123,7 @@ export class Core {
     const list = (plan?.chosen ?? []).map((c) => ({
       box: String(c.box), day: String(c.day), forBirthday: String(c.forBirthday ?? ''),
     }));
-    return this.withVector('ChosenList', list,
-      (chosenList) => this.module.worthKeeping({ inputs: fullInputs(plan?.inputs), chosen: chosenList }));
+    return this.call('worthKeeping', { inputs: fullInputs(plan?.inputs), chosen: list });
   }
 
   /**
@@ -175,7 +131,7 @@ export class Core {
    * @returns {string}
    */
   moveDay(day, move) {
-    return this.module.moveDay(String(day), String(move));
+    return this.call('moveDay', String(day), String(move));
   }
 
   /**
@@ -184,7 +140,7 @@ export class Core {
    * @returns {string}
    */
   share(session, today, link) {
-    return this.withSession(session, (s) => this.module.share(s, String(today), String(link)));
+    return this.call('share', session, String(today), String(link));
   }
 
   /**
@@ -193,7 +149,7 @@ export class Core {
    * @returns {import('./pelundra').Inputs}
    */
   pageInputs(inputs) {
-    return this.module.pageInputs(fullInputs(inputs));
+    return this.call('pageInputs', fullInputs(inputs));
   }
 
   /**
@@ -203,7 +159,7 @@ export class Core {
    * @returns {import('./pelundra').Inputs}
    */
   followCustom(inputs, custom) {
-    return this.module.followCustom(fullInputs(inputs),
+    return this.call('followCustom', fullInputs(inputs),
       { omiyaDays: Boolean(custom?.omiyaDays), eatDays: Boolean(custom?.eatDays) });
   }
 
@@ -212,7 +168,7 @@ export class Core {
    * @returns {{ omiyaDays: string, eatDays: string }}
    */
   customaryCounts(sex) {
-    return this.module.customaryCounts(String(sex ?? ''));
+    return this.call('customaryCounts', String(sex ?? ''));
   }
 
   /**
@@ -235,12 +191,12 @@ export class Core {
    * @returns {string}
    */
   notice(kind, subject = '') {
-    return this.module.notice(String(kind), String(subject));
+    return this.call('notice', String(kind), String(subject));
   }
 
   /** @returns {string} */
   fileName(name, extension) {
-    return this.module.fileName(String(name ?? ''), String(extension));
+    return this.call('fileName', String(name ?? ''), String(extension));
   }
 }
 

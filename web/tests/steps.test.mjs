@@ -113,9 +113,12 @@ test('ticks kept with the plan: across a reload and through a link', { timeout: 
     null, { timeout: 5_000 }).catch(() => {});
   const ticked = (await shownSteps(page)).steps.filter((s) => s.done).map((s) => s.id);
   assert.deepEqual(ticked, ['allowance', 'national-insurance']);
-  const hash = await page.waitForFunction(() => new URLSearchParams(location.hash.slice(1)).get('d'))
-    .then((h) => h.jsonValue());
-  assert.deepEqual(hash.split('.').sort(), [...ticked].sort());
+  // The address is written once the page is idle: it may still hold the first tick alone.
+  const hash = await page.waitForFunction((n) => {
+    const d = new URLSearchParams(location.hash.slice(1)).get('d');
+    return d && d.split('.').length === n && d;
+  }, ticked.length, { timeout: 5_000 }).then((h) => h.jsonValue(), () => page.evaluate(() => location.hash));
+  assert.deepEqual(String(hash).split('.').sort(), [...ticked].sort());
 
   // Opened again from the home screen: the ticks are the plan's.
   await page.goto(siteUrl(page));

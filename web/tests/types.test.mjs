@@ -77,7 +77,15 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
     } catch (error) {
       refusedStep = String(error.message);
     }
+    // A function the core does not have is refused too.
+    let unknown = '';
+    try {
+      core.call('noSuchFunction', 1);
+    } catch (error) {
+      unknown = String(error.message);
+    }
     return {
+      unknown,
       refusedStep,
       start: core.start(),
       step,
@@ -106,6 +114,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   assert.deepEqual(got.chosen.session.doneSteps, ['allowance']);
   assert.ok(got.view.steps.length > 0 && got.view.steps.find((s) => s.id === 'allowance').done, 'a step ticked');
   assert.equal(got.refusedStep, 'core.apply: markStep: no step "no-such-step"');
+  assert.equal(got.unknown, 'core.noSuchFunction: no function "noSuchFunction"');
   assert.ok(got.view.month.open && got.view.month.cells.some((c) => c.chosen), 'a month with a day chosen');
   check(got.filing, 'PageView', 'view() with the 出生届\'s month');
   assert.equal(got.filing.month.month, 3, 'the selected day\'s month');
