@@ -154,7 +154,9 @@ function addModule(name) {
   addHashed(name, Buffer.from(minified(renamed(text))));
 }
 addModule('app.js');
-addHashed('style.css', Buffer.from(minifiedStyle(readFileSync(join(here, 'style.css'), 'utf8'))));
+for (const sheet of ['style.css', 'print.css']) {
+  addHashed(sheet, Buffer.from(minifiedStyle(readFileSync(join(here, sheet), 'utf8'))));
+}
 
 // Every module the page loads with app.js: preloaded with it, in one round
 // trip, rather than found one import after another.
@@ -181,7 +183,9 @@ page = page.replace(/(<img\b[^>]*\bsrc=")([^"]+)"/g, (whole, start, src) => {
   return `${start}${served}"`;
 });
 const script = '<script type="module" src="app.js"></script>';
-if (!page.includes(script) || !page.includes('href="style.css"')) fail('index.html: its script or stylesheet was not found');
+if (!page.includes(script) || !page.includes('href="style.css"') || !page.includes('href="print.css" media="print"')) {
+  fail('index.html: its script or stylesheets were not found');
+}
 const links = [...preloaded].map((name) => `<link rel="modulepreload" href="${names.get(name)}">\n`).join('');
 // The page without its comments and indentation (it has no <pre> or
 // <textarea>, whose spaces would count).
@@ -190,6 +194,7 @@ out.set('index.html', Buffer.from(page
   .replace(/<!--[\s\S]*?-->\n?/g, '')
   .replace(/^[ \t]+/gm, '')
   .replace('href="style.css"', `href="${names.get('style.css')}"`)
+  .replace('href="print.css"', `href="${names.get('print.css')}"`)
   .replace(script, `${links}<script type="module" src="${names.get('app.js')}"></script>`)));
 
 // What keeps its name: the manifest, and the pictures the browser fetches
