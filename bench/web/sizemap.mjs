@@ -117,10 +117,7 @@ for (const s of shipped) row(s.name, s.end - s.start, gz(s.start, s.end));
 
 // Where a function comes from, by its name.
 function origin(name) {
-  if (/^(?:embind_|_embind|__embind)|\bemscripten::/.test(name) && !/pelundra::web::/.test(name.split('(')[0])) {
-    return 'embind (conversions, registration)';
-  }
-  if (/pelundra::web::/.test(name.split('(')[0])) return 'the binding (web/bindings.cpp, its embind templates)';
+  if (/pelundra::web::|^pelundra_/.test(name.split('(')[0])) return 'the binding (web/bindings.cpp, with what it inlines)';
   if (/^(?:[\w:<>, *&]+ )?(?:pelundra::|\(anonymous namespace\)::)/.test(name) && !/^[\w:<>, *&]*std::__2::/.test(name.split('(')[0])) {
     return 'the core (calendar, milestones, plan)';
   }
@@ -132,7 +129,7 @@ function origin(name) {
     return 'long double arithmetic (strtod, fmodl)';
   }
   if (/^(?:printf_core|pop_arg|out|pad|getint|sn_write|v?snprintf|fmt_\w+|wctomb|wcrtomb|__getTypeName)$/.test(name)) {
-    return 'snprintf (embind\'s type names without RTTI)';
+    return 'snprintf';
   }
   return 'C library (sin, cos, fmod, memcpy, …)';
 }
