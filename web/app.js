@@ -22,7 +22,7 @@ import { writeAddress as writeLink, linkInAddress } from './links.js';
 import { keepOffline, offerReload } from './offline.js';
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import { emptyPlan, newId } from './plans.js';
-import { current as shownIn, initial, update, worthKeeping as keeps } from './state.js';
+import { current as shownIn, initial, maySay, update, worthKeeping as keeps } from './state.js';
 import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
 import { drawMessages, drawMonth, drawPlan, drawSteps, drawSwitcher, drawTake, element } from './view.js';
 
@@ -166,18 +166,18 @@ function refresh({ tell = false } = {}) {
   if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   drawMessages(view, state.touched, tell);
-  if (tell && step.said) announce(step.message.text);
+  if (tell && step.said && maySay(state, step.message.box)) announce(step.message.text);
 }
 
 // The plan shown made afresh: a plan opened, switched to or linked.
-function showPlan({ tell = false } = {}) {
+function showPlan({ tell = false, keepTouched = false } = {}) {
   const shown = current();
   if (!shown || !state.core) return;
   const session = state.core.restore(shown.inputs, shown.custom, shown.chosen, shown.done);
   dispatch({ type: 'acted', session });
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());
-  dispatch({ type: 'shown', tell });
+  dispatch({ type: 'shown', tell, keepTouched });
   draw();
   keepSession();
   afterPaint();
@@ -552,7 +552,10 @@ const startCore = once(() => loadCore().then((core) => {
     if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
       change({ ...shown, inputs: typed, custom });
     }
-    showPlan({ tell: state.settled });
+    // Come while the family was typing: a message only at a box they
+    // changed (a name typed and left says nothing of the birthday not yet
+    // typed). A plan opened as it was kept or linked shows its messages.
+    showPlan({ tell: state.settled, keepTouched: state.touched.size > 0 });
     setTimeout(() => core.prepare(), 0);
     document.documentElement.dataset.core = 'ready';
   }, (error) => {

@@ -52,6 +52,12 @@ export function current(state) {
 
 // Whether a plan holds anything of the family's, as the core judges it; a
 // plan linked or stored before the core is there is kept as it came.
+// Whether a message that speaks of `box` may be said: one at an input only
+// once the family has changed that input (or pressed Enter); any other always.
+export function maySay(state, box) {
+  return !MESSAGE_BOXES.includes(box) || state.touched.has(box);
+}
+
 export function worthKeeping(state, plan) {
   return state.core ? state.core.worthKeeping(plan) : true;
 }
@@ -104,7 +110,8 @@ function plansStatus(text, canUndo = false) {
  *   saved                          storage holds this tab's changes
  *   touched { box, settled }       a box changed (and left, when settled)
  *   entered                        Enter: every box's message may show
- *   shown { tell }                 a plan shown afresh; its messages show if told
+ *   shown { tell, keepTouched }    a plan shown afresh; its messages show if told, or
+ *                                  only at the boxes touched (keepTouched)
  */
 export function update(state, event) {
   switch (event.type) {
@@ -198,6 +205,8 @@ export function update(state, event) {
     case 'entered':
       return { state: { ...state, touched: new Set(MESSAGE_BOXES), settled: true }, effects: [] };
     case 'shown':
+      // The core loaded under the family's typing: what they touched stays touched, and no more.
+      if (event.keepTouched) return { state, effects: [] };
       return { state: { ...state, touched: new Set(event.tell ? MESSAGE_BOXES : []) }, effects: [] };
     default:
       throw new Error(`no such event: ${event.type}`);

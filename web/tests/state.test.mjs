@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { initial, update } from '../state.js';
+import { initial, maySay, update } from '../state.js';
 
 const plan = (id, birthday = '', name = '') => ({
   id, inputs: { name, birthday, sex: '', omiyaDays: '30', eatDays: '100' },
@@ -148,6 +148,13 @@ const CASES = [
     effects: [],
   },
   {
+    name: 'the plan shown when the core comes keeps the boxes touched, and touches no other',
+    from: start([HANA], 'hana1'),
+    events: [{ type: 'touched', box: 'txtname', settled: true }, { type: 'shown', tell: true, keepTouched: true }],
+    state: { plans: ['hana1'], current: 'hana1', changed: [], gone: [], removed: null, touched: ['txtname'], settled: true },
+    effects: [],
+  },
+  {
     name: 'a plan shown told shows the messages of every box',
     from: start([HANA], 'hana1'),
     events: [{ type: 'shown', tell: true }],
@@ -214,4 +221,14 @@ test('a changed plan is written over another tab\'s when the core finds it worth
   assert.deepEqual(seen(judged.state).plans, ['d1', 'hana1']);
   const unjudged = run({ ...from, core: null }, [{ type: 'othersWrote', theirs }]);
   assert.deepEqual(seen(unjudged.state).plans, ['d1', 'empty1', 'hana1']);
+});
+
+test('a message at an input is said only once the family changed it; any other always', () => {
+  let state = initial({ plans: [], current: '', setAside: [], said: null }, '2026-12-14');
+  state = update(state, { type: 'touched', box: 'txtname', settled: true }).state;
+  assert.deepEqual(['txthappy', 'txtseku2', 'txtomiya2', 'txteat2', 'txtomiya', ''].map((box) => maySay(state, box)),
+    [false, false, false, false, true, true]);
+  state = update(state, { type: 'touched', box: 'txthappy', settled: true }).state;
+  assert.equal(maySay(state, 'txthappy'), true);
+  assert.equal(maySay(update(state, { type: 'entered' }).state, 'txteat2'), true);
 });

@@ -162,3 +162,30 @@ test('typing the inputs shows the same texts', { timeout: 120_000 }, async (t) =
     });
   }
 });
+
+test('no message before a change: a name typed and left says nothing of the birthday', { timeout: 60_000 }, async (t) => {
+  const page = await openSite(t);
+  await openPlan(page);
+  // The core comes with the first touch, while the name is typed: the plan it
+  // shows marks no box the family has not changed.
+  await page.locator('#txtname').focus();
+  await page.keyboard.type('はな');
+  await page.keyboard.press('Tab');
+  await coreReady(page);
+  await page.waitForFunction(() => document.activeElement?.id === 'txthappy');
+  const seen = () => page.evaluate(() => ({
+    message: document.getElementById('txthappy-message').textContent,
+    invalid: document.getElementById('txthappy').getAttribute('aria-invalid'),
+    said: document.getElementById('announce').textContent,
+  }));
+  assert.deepEqual(await seen(), { message: '', invalid: null, said: '' });
+  // Left again without typing: still nothing.
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await seen(), { message: '', invalid: null, said: '' });
+  // Typed and left: its own message, once the box was changed.
+  await page.locator('#txthappy').focus();
+  await page.keyboard.type('2026/2/30');
+  await page.keyboard.press('Tab');
+  await page.waitForFunction(() => document.getElementById('txthappy-message').textContent !== '');
+  assert.match((await seen()).message, /2026年2月30日はありません/);
+});
