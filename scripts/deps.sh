@@ -43,11 +43,12 @@ BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb python3)
 # What fuzzing needs: clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What the web page needs (scripts/web): emscripten for the core in
-# WebAssembly, Node.js to lay out and serve the site; and for its tests,
+# WebAssembly, Node.js to lay out and serve the site, esbuild to bundle and
+# minify the page's modules; and for its tests,
 # Chromium (with its Japanese words, which a screen reader speaks), a
 # Japanese font for the screenshots, a second iCalendar parser for the
 # downloaded plan, and pdftotext to read the printed plan's pages.
-WEB_PACKAGES=(cmake make emscripten nodejs)
+WEB_PACKAGES=(cmake make emscripten nodejs esbuild)
 WEB_TEST_PACKAGES=(chromium chromium-l10n fonts-ipafont-gothic python3-icalendar poppler-utils)
 # npm installs the tests' and the benchmark's packages (`npm ci`). Debian's
 # nodejs brings none, so Debian's npm is added, but only where no npm command

@@ -4,14 +4,20 @@
 //
 //   node web/build.mjs CORE_FOLDER SITE_FOLDER
 //
+// The page's modules are bundled and minified by esbuild (Debian's) from
+// two entries, app.js and the core's wrapper pelundra.js (which the tests
+// import on their own), their common code in one shared module: fewer,
+// smaller files for a phone's first visit. The core's glue stays as
+// emscripten writes it.
+//
 // The code is named by its content, as a static site's bundler names it: the
-// stylesheet, every module the page imports (found from app.js by its
+// stylesheets, every module the page imports (found from app.js by its
 // imports) and the core's two files get a digest in their names
 // ("pelundra-core.3f9a2c1d.wasm"), and each file names the others by those
 // names, so that a page can only ever load the code it was built with:
 //
 //   index.html -> style.HASH.css, app.HASH.js (and a modulepreload for each module)
-//   app.HASH.js -> pelundra.HASH.js, plans.HASH.js, …
+//   app.HASH.js -> shared.HASH.js, pelundra.HASH.js
 //   pelundra.HASH.js -> pelundra-core.HASH.mjs, pelundra-core.HASH.wasm
 //
 // A new version adds new names; a page of the old one asks for its own files,
@@ -25,9 +31,10 @@
 // each file's SHA-256, and keeps a file only when it is this build's.
 
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, extname, join, relative } from 'node:path';
-import { createRequire } from 'node:module';
+import { spawnSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -41,45 +48,6 @@ if (!coreFolder || !site) {
 function fail(message) {
   console.error(`web/build.mjs: ${message}`);
   process.exit(1);
-}
-
-// Acorn, the JavaScript reader that Debian's emscripten depends on.
-const require = createRequire(import.meta.url);
-function acorn() {
-  for (const name of ['acorn', '/usr/share/nodejs/acorn']) {
-    try {
-      return require(name);
-    } catch {
-      // The next place.
-    }
-  }
-  return fail('acorn was not found (Debian\'s node-acorn, which emscripten depends on)');
-}
-
-// A module as the browser reads it, without its comments and indentation:
-// the same tokens, each line break between two tokens kept as one (so that
-// where a statement ends is unchanged), a space only where two tokens would
-// otherwise run together.
-function minified(source) {
-  const word = /[\w$\\\u0080-\uffff]/;
-  let text = '';
-  let last = 0;
-  let before = '';
-  for (const token of acorn().tokenizer(source, { ecmaVersion: 'latest', sourceType: 'module' })) {
-    const gap = source.slice(last, token.start);
-    const part = source.slice(token.start, token.end);
-    const next = part[0];
-    if (/[\n\r\u2028\u2029]/.test(gap)) {
-      if (text) text += '\n';
-    } else if (gap && ((word.test(before) && word.test(next)) || ('+-'.includes(before) && before === next) ||
-      (before === '/' && '/*'.includes(next)) || (/\d/.test(before) && next === '.'))) {
-      text += ' ';
-    }
-    text += part;
-    before = part.at(-1) ?? '';
-    last = token.end;
-  }
-  return `${text}\n`;
 }
 
 // A stylesheet without its comments and indentation; quoted text as it is.
@@ -120,7 +88,7 @@ const names = new Map();
 // named by its content: replaced by that name.
 function renamed(text) {
   return text.replace(/(['"])\.\/([\w.-]+)\1/g, (whole, quote, name) =>
-    (names.has(name) ? `${quote}./${names.get(name)}${quote}` : whole));
+    (names.has(bundledName(name)) ? `${quote}./${names.get(bundledName(name))}${quote}` : whole));
 }
 
 function addHashed(name, bytes) {
@@ -140,20 +108,34 @@ addHashed('pelundra-core.mjs', Buffer.from(glue.replaceAll('pelundra-core.wasm',
 const importPattern = /(?:\bfrom|\bimport)\s*\(?\s*(['"])\.\/([\w.-]+\.m?js)\1/g;
 const statics = new Map(); // module -> the modules it imports statically
 const visiting = new Set();
+// The page's modules as esbuild bundles them: the two entries under their
+// own names, their common code in "shared.js" (one chunk, named by esbuild
+// by its content: renamed here).
+const bundled = mkdtempSync(join(tmpdir(), 'pelundra-bundle-'));
+process.on('exit', () => rmSync(bundled, { recursive: true, force: true }));
+const esbuild = spawnSync('esbuild', ['app.js', 'pelundra.js', '--bundle', '--splitting', '--format=esm', '--minify',
+  '--legal-comments=none', '--external:./pelundra-core.mjs', '--entry-names=[name]', '--chunk-names=shared-[hash]',
+  `--outdir=${bundled}`, '--log-level=warning'], { cwd: here, encoding: 'utf8' });
+if (esbuild.error || esbuild.status !== 0) fail(`esbuild: ${esbuild.error?.message ?? esbuild.stderr}`);
+const chunks = readdirSync(bundled).filter((f) => f.startsWith('shared-'));
+if (chunks.length > 1) fail(`esbuild wrote ${chunks.length} shared modules`);
+const bundledName = (name) => (chunks.includes(name) ? 'shared.js' : name);
+
 function addModule(name) {
-  if (names.has(name)) return;
+  if (names.has(bundledName(name))) return;
   if (visiting.has(name)) fail(`${name} imports itself through other modules`);
   visiting.add(name);
-  const text = readFileSync(join(here, name), 'utf8');
-  statics.set(name, []);
+  const text = readFileSync(join(bundled, name), 'utf8');
+  statics.set(bundledName(name), []);
   for (const [whole, , imported] of text.matchAll(importPattern)) {
     if (!imported.startsWith('pelundra-core.')) addModule(imported);
-    if (!/\bimport\s*\(/.test(whole)) statics.get(name).push(imported);
+    if (!/\bimport\s*\(/.test(whole)) statics.get(bundledName(name)).push(bundledName(imported));
   }
   visiting.delete(name);
-  addHashed(name, Buffer.from(minified(renamed(text))));
+  addHashed(bundledName(name), Buffer.from(renamed(text)));
 }
 addModule('app.js');
+addModule('pelundra.js');
 for (const sheet of ['style.css', 'print.css']) {
   addHashed(sheet, Buffer.from(minifiedStyle(readFileSync(join(here, sheet), 'utf8'))));
 }

@@ -73,8 +73,9 @@ async function typed() {
 async function core() {
   const { page, close } = await freshPage();
   const result = await page.evaluate(async () => {
-    // The core's loader, by the name the page preloads it under.
-    const loader = document.querySelector('link[rel="modulepreload"][href^="pelundra."]').href;
+    // The core's wrapper, by the name the service worker keeps it under.
+    const files = await (await fetch('sw.js')).text();
+    const loader = new URL(files.match(/pelundra\.[0-9a-f]{8}\.js/)[0], location.href).href;
     const { loadCore, INPUT_BOXES } = await import(loader);
     const fresh = await loadCore();
     const other = await loadCore();

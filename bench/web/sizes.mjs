@@ -5,7 +5,7 @@
 //   node bench/web/sizes.mjs SITE_FOLDER
 
 import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { basename, dirname, join, relative } from 'node:path';
+import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 const site = process.argv[2];
@@ -14,30 +14,27 @@ if (!site) {
   process.exit(2);
 }
 
-// The page, its style and scripts, the core, and the two pictures it shows;
-// the code and the pictures by their names before the build named them by
-// their content ("pelundra.js" is served as "pelundra.98a6c854.js").
-const FIRST_PLAN = ['index.html', 'style.css', 'app.js', 'state.js', 'view.js', 'storage.js', 'links.js', 'offline.js',
-  'pelundra.js', 'plans.js', 'pelundra-core.mjs', 'pelundra-core.wasm', 'baby.png', 'icons/watch.svg'];
-
-function builtName(file) {
-  const folder = dirname(file);
-  const served = readdirSync(join(site, folder));
-  const name = basename(file);
-  const dot = name.lastIndexOf('.');
-  const hashed = served.filter((f) => f.startsWith(`${name.slice(0, dot)}.`) && f.endsWith(name.slice(dot)) &&
-    /^[0-9a-f]{8}$/.test(f.slice(dot + 1, -(name.length - dot))));
-  const found = hashed.length ? hashed : served.filter((f) => f === name);
-  if (found.length !== 1) throw new Error(`${site}: ${found.length} files for ${file}`);
-  return folder === '.' ? found[0] : `${folder}/${found[0]}`;
-}
+// The page and what it names for the screen: its stylesheet (not the one
+// for print), every module it preloads and its script, the pictures it
+// shows; and the core's .wasm, which its code fetches.
+const page = readFileSync(join(site, 'index.html'), 'utf8');
+const named = [...page.matchAll(/<(link|script|img)\b([^>]*)>/g)].flatMap(([, tag, attributes]) => {
+  const value = (name) => attributes.match(new RegExp(`\\b${name}="([^"]*)"`))?.[1];
+  if (tag === 'link' && value('rel') === 'stylesheet' && value('media') !== 'print') return [value('href')];
+  if (tag === 'link' && value('rel') === 'modulepreload') return [value('href')];
+  if (tag === 'script' || tag === 'img') return [value('src')];
+  return [];
+});
+const wasm = readdirSync(site).filter((f) => /^pelundra-core\.[0-9a-f]{8}\.wasm$/.test(f));
+if (wasm.length !== 1 || named.length < 4) throw new Error(`${site}: not a built site`);
+const FIRST_PLAN = ['index.html', ...named, ...wasm];
 
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 let total = 0;
 console.log('Needed for the first plan (gzip -9):');
-for (const file of FIRST_PLAN.map(builtName)) {
+for (const file of FIRST_PLAN) {
   const size = gzipped(file);
   total += size;
   console.log(`  ${file.padEnd(28)} ${kb(statSync(join(site, file)).size).padStart(9)} -> ${kb(size).padStart(9)}`);
