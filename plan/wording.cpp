@@ -35,6 +35,11 @@ std::string FaultWords(const Fault& fault, Surface surface) {
   if (std::holds_alternative<NoChange>(fault)) {
     return "男の子か女の子を選ぶと、初節句と七五三の日も出ます。";
   }
+  // The page's example is its hint's (「例：2026/3/15。令和8年3月15日、…」).
+  if (const auto* u = std::get_if<BirthdayUnreadable>(&fault);
+      u && u->why.kind == DateTextFault::Kind::unreadable) {
+    return "生年月日を読み取れません。2026/3/15 や 令和8年3月15日 のように入力して下さい。";
+  }
   if (const auto* range = std::get_if<DateOutOfRange>(&fault)) {
     for (const Milestone& m : kMilestones) {
       if (m.countBox.empty() || m.countBox != range->box) continue;
