@@ -11,6 +11,8 @@ std::string PageNoticeText(PageNotice notice, std::string_view subject) {
       return "「" + named + "」の予定を消しました。";
     case PageNotice::planBack:
       return "元に戻しました。";
+    case PageNotice::planSwitched:
+      return "「" + named + "」の予定にしました。";
     case PageNotice::calendarSaved:
       return "「" + named + "」を保存しました。開くとカレンダーに入ります。";
     case PageNotice::calendarNotShared:

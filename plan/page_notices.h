@@ -3,6 +3,8 @@
 //
 //   PageNoticeText(PageNotice::planDeleted, "はな（2026/11/28）")
 //       -> 「「はな（2026/11/28）」の予定を消しました。」
+//   PageNoticeText(PageNotice::planSwitched, "はな（2026/11/28）")
+//       -> 「「はな（2026/11/28）」の予定にしました。」
 //   PageNoticeText(PageNotice::calendarSaved, "はなちゃんの行事予定.ics")
 //       -> 「「はなちゃんの行事予定.ics」を保存しました。開くとカレンダーに入ります。」
 //
@@ -21,6 +23,7 @@ enum class PageNotice {
   planMade,
   planDeleted,  // subject: the plan's label
   planBack,
+  planSwitched,   // subject: the plan's label
   calendarSaved,  // subject: the file's name
   calendarNotShared,
   sendThis,  // subject: the text or link, when nothing could copy it

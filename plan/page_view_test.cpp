@@ -273,6 +273,8 @@ TEST(PageViewTest, CountsFollowTheCustomUntilTyped) {
 TEST(PageViewTest, NoticesNameWhatTheySpeakOf) {
   EXPECT_EQ(PageNoticeText(PageNotice::planDeleted, "はな（2026/11/28）"),
             "「はな（2026/11/28）」の予定を消しました。");
+  EXPECT_EQ(PageNoticeText(PageNotice::planSwitched, "さくら（2026/12/17）"),
+            "「さくら（2026/12/17）」の予定にしました。");
   EXPECT_EQ(PageNoticeText(PageNotice::calendarSaved, "はなちゃんの行事予定.ics"),
             "「はなちゃんの行事予定.ics」を保存しました。開くとカレンダーに入ります。");
   EXPECT_EQ(PageNoticeText(PageNotice::sendThis, "https://example.invalid/#v=1"),

@@ -240,7 +240,7 @@ function renderSwitcher() {
 }
 
 function switchTo(id) {
-  dispatch({ type: 'switched', id });
+  dispatch({ type: 'switched', id, label: view?.plans.find((p) => p.id === id)?.label ?? '' });
 }
 
 function newPlan() {

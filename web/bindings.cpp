@@ -445,6 +445,7 @@ Reply Notice(const Args& args, JsonWriter& w) {
       {"planMade", PageNotice::planMade},
       {"planDeleted", PageNotice::planDeleted},
       {"planBack", PageNotice::planBack},
+      {"planSwitched", PageNotice::planSwitched},
       {"calendarSaved", PageNotice::calendarSaved},
       {"calendarNotShared", PageNotice::calendarNotShared},
       {"sendThis", PageNotice::sendThis},

@@ -371,7 +371,7 @@ export class Core {
   followCustom(inputs: Partial<Inputs>, custom: Custom): Inputs;
   prepare(): void;
   /** What the page tells the family after doing something for them. */
-  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'calendarSaved' | 'calendarNotShared' | 'sendThis' |
+  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'planSwitched' | 'calendarSaved' | 'calendarNotShared' | 'sendThis' |
     'linkCopied' | 'textCopied', subject?: string): string;
   fileName(name: string, extension: string): string;
 }

@@ -102,7 +102,7 @@ function plansStatus(text, canUndo = false) {
  *   switcherDue, switcherDrawn     the switcher to be brought up to date, and done
  *   put { plan }                   a plan (new, or the shown one changed) kept
  *   linked { plan, id }            a link's plan opened; `id` for a link of before
- *   switched { id }                the family switched to another plan
+ *   switched { id, label }         the family switched to another plan (its label)
  *   planMade { plan }              a new, empty plan
  *   planDeleted { label, standIn } the plan shown deleted; `standIn` if none is left
  *   undone                         the plan deleted put back
@@ -148,7 +148,11 @@ export function update(state, event) {
       };
     }
     case 'switched':
-      return { state: { ...state, store: { ...state.store, current: event.id } }, effects: SHOW };
+      // Said as it is shown: a switch by the arrow keys is heard too.
+      return {
+        state: { ...state, store: { ...state.store, current: event.id } },
+        effects: [...SHOW, ...(state.core ? [plansStatus(state.core.notice('planSwitched', event.label ?? ''))] : [])],
+      };
     case 'planMade':
       return {
         state: put(state, event.plan),

@@ -150,6 +150,21 @@ test('two children, a cousin\'s link and a link of no plan: nothing lost', { tim
   await page.locator('#plan-switch').selectOption({ label: 'はな（2026/11/28）' });
   await page.locator('[data-box="txtomiya"] .chosen-mark').waitFor();
   assert.equal(await page.locator('[data-box="txtomiya"] .text').textContent(), hanaOmiya);
+  assert.equal(await page.locator('#plans-status').textContent(), '「はな（2026/11/28）」の予定にしました。');
+
+  // Switched by the arrow keys on the closed list, as a screen reader's user
+  // does: each plan it stops on is shown and said, and the options stay the
+  // same elements.
+  const options = await page.locator('#plan-switch option').evaluateAll((o) => o.map((e) => e.value));
+  await page.locator('#plan-switch').evaluate((select) => { window.firstOption = select.options[0]; });
+  await page.locator('#plan-switch').focus();
+  await page.keyboard.press(options.indexOf(await page.locator('#plan-switch').inputValue()) === 0 ? 'ArrowDown' : 'ArrowUp');
+  const label = await page.locator('#plan-switch option:checked').textContent();
+  assert.notEqual(label, 'はな（2026/11/28）');
+  await page.locator('#announce').filter({ hasText: `「${label}」の予定にしました。` }).waitFor();
+  assert.equal(await page.locator('#plan-switch').evaluate((select) => select.options[0] === window.firstOption), true);
+  await page.locator('#plan-switch').selectOption({ label: 'はな（2026/11/28）' });
+  await page.locator('[data-box="txtomiya"] .chosen-mark').waitFor();
 
   // Deleted, and put back.
   await page.locator('#delete-plan').click();

@@ -62,17 +62,17 @@ const CASES = [
   {
     name: 'a link of before gets the id handed with it; the same link again is the same plan',
     from: start([HANA], 'hana1'),
-    events: [{ type: 'linked', plan: COUSIN, id: 'cousin1' }, { type: 'switched', id: 'hana1' },
+    events: [{ type: 'linked', plan: COUSIN, id: 'cousin1' }, { type: 'switched', id: 'hana1', label: 'はな' },
       { type: 'linked', plan: COUSIN, id: 'other' }],
     state: { plans: ['hana1', 'cousin1'], current: 'cousin1', changed: ['cousin1'], gone: [], removed: null, touched: [], settled: true },
-    effects: SHOW,
+    effects: [...SHOW, { kind: 'plansStatus', text: 'planSwitched:はな', canUndo: false }],
   },
   {
-    name: 'switching changes only the plan shown, to be written and shown',
+    name: 'switching changes only the plan shown, to be written, shown and said',
     from: start([HANA, SOTA], 'hana1'),
-    events: [{ type: 'switched', id: 'sota1' }],
+    events: [{ type: 'switched', id: 'sota1', label: 'そうた' }],
     state: { plans: ['hana1', 'sota1'], current: 'sota1', changed: [], gone: [], removed: null, touched: [], settled: false },
-    effects: SHOW,
+    effects: [...SHOW, { kind: 'plansStatus', text: 'planSwitched:そうた', canUndo: false }],
   },
   {
     name: 'a new plan is kept, shown, said, and its name box takes the focus',
