@@ -166,7 +166,7 @@ function refresh({ tell = false } = {}) {
   if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   drawMessages(view, state.touched, tell);
-  if (tell && step.said && maySay(state, step.message.box)) announce(step.message.text);
+  if (tell && step.said && maySay(state, step.message.box, view.showsDates)) announce(step.message.text);
 }
 
 // The plan shown made afresh: a plan opened, switched to or linked.

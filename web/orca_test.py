@@ -18,10 +18,11 @@ what it must say at each step:
     across months too; Tab stays in it; a day chosen is said once; nothing
     said before is said again when the view closes.
 
-Orca's reading of the whole page on load is turned off: when a key stops
-that reading, Orca puts its caret back where it stopped, which moves
-Chromium's focus away from the box the key went to (Orca's own doing, in
-any page).
+Orca runs with its settings as installed, as a parent's does: it reads the
+page when it has loaded, and web pages in browse mode. The walk, as a
+parent, listens to that reading before its first key (a key that stops it
+has Orca put its caret back where it stopped, which moves Chromium's focus
+away from the box the key went to: Orca's own doing, in any page).
 
 It prints what Orca said, step by step; with PELUNDRA_ORCA_TRANSCRIPT set,
 it writes that to the file named there too.
@@ -155,8 +156,19 @@ def walk_through(walk, desktop):
     walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
 
 
+def quiet_for(desktop, seconds):
+    """Waits until Orca has said nothing for `seconds`, as a parent listens
+    to the end of what it reads."""
+    for _ in range(24):
+        since = desktop.mark()
+        time.sleep(seconds)
+        desktop.settle()
+        if not desktop.said_since(since):
+            return
+
+
 def main():
-    with SpeakingDesktop("1280x900", {"sayAllOnLoad": False}) as desktop:
+    with SpeakingDesktop("1280x900") as desktop:
         server = desktop._spawn(["node", SERVE, SITE, "0"], "serve")
         out = os.path.join(desktop.home, "serve.out")
         port = wait_for(lambda: re.search(r"localhost:(\d+)/", open(out).read()) if os.path.exists(out) else None, 20)
@@ -166,9 +178,11 @@ def main():
         desktop.start_program(CHROMIUM + ["--user-data-dir=" + os.path.join(desktop.home, "chromium"), url], TITLE)
         walk = Walk(desktop)
         try:
-            # Orca has read the page's summary: the page is there.
+            # Orca has read the page on load, as it does for a parent: its
+            # summary, then what it reads until it has no more to say.
             desktop.hear(holding("Finished loading"), seconds=60)
-            time.sleep(0.5)
+            desktop.hear(holding("Page has"), seconds=30)
+            quiet_for(desktop, 5)
             walk_through(walk, desktop)
         except StepFailed as e:
             walk.check(False, str(e))

@@ -52,10 +52,12 @@ export function current(state) {
 
 // Whether a plan holds anything of the family's, as the core judges it; a
 // plan linked or stored before the core is there is kept as it came.
-// Whether a message that speaks of `box` may be said: one at an input only
-// once the family has changed that input (or pressed Enter); any other always.
-export function maySay(state, box) {
-  return !MESSAGE_BOXES.includes(box) || state.touched.has(box);
+// Whether a message that speaks of `box` may be said: one at an input the
+// family has not changed (nor pressed Enter) only within news of a plan with
+// dates (「12行の日付を出しました。男の子か女の子を…」), never alone (a name typed
+// and left says nothing of the birthday not yet typed); any other always.
+export function maySay(state, box, planHasDates) {
+  return !MESSAGE_BOXES.includes(box) || state.touched.has(box) || planHasDates;
 }
 
 export function worthKeeping(state, plan) {

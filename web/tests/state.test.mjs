@@ -223,12 +223,14 @@ test('a changed plan is written over another tab\'s when the core finds it worth
   assert.deepEqual(seen(unjudged.state).plans, ['d1', 'empty1', 'hana1']);
 });
 
-test('a message at an input is said only once the family changed it; any other always', () => {
+test('a message at an input is said alone only once the family changed it; any other always', () => {
   let state = initial({ plans: [], current: '', setAside: [], said: null }, '2026-12-14');
   state = update(state, { type: 'touched', box: 'txtname', settled: true }).state;
-  assert.deepEqual(['txthappy', 'txtseku2', 'txtomiya2', 'txteat2', 'txtomiya', ''].map((box) => maySay(state, box)),
+  assert.deepEqual(['txthappy', 'txtseku2', 'txtomiya2', 'txteat2', 'txtomiya', ''].map((box) => maySay(state, box, false)),
     [false, false, false, false, true, true]);
+  // Within news of a plan with dates, a fault at an untouched input is said too.
+  assert.equal(maySay(state, 'txtseku2', true), true);
   state = update(state, { type: 'touched', box: 'txthappy', settled: true }).state;
-  assert.equal(maySay(state, 'txthappy'), true);
-  assert.equal(maySay(update(state, { type: 'entered' }).state, 'txteat2'), true);
+  assert.equal(maySay(state, 'txthappy', false), true);
+  assert.equal(maySay(update(state, { type: 'entered' }).state, 'txteat2', false), true);
 });
