@@ -1,6 +1,7 @@
 // What each milestone is, in a sentence or two: the text of the window's
 // explanation box beside its row before the parent edits it, and the
-// explanation the page shows and the calendar file's events carry.
+// explanation the calendar file's events carry. The page shows its own, in
+// today's practice (plan/page_view.h's PageExplanation).
 //
 //   DefaultExplanation(MilestoneKey::birthday) -> 「満１歳のお誕生日。」
 //

@@ -66,7 +66,7 @@ DateCard CardOf(const Plan& plan, const PlanRow& row, std::size_t index,
   c.resetName = PageResetName(row.key, index, count);
   c.chooserTitle = PageChooserTitle(row.key, index, count);
   c.filingNote = row.key == MilestoneKey::todoke;
-  c.day = date.day;
+  c.day = PageMonthOpensOn(plan, row.key, date);
   const std::vector<GoodDay> good = PageGoodDays(plan, row.key, date, today);
   for (std::size_t i = 0; i < good.size() && i < kChooserGoodDays; ++i) {
     c.goodDays.push_back(good[i]);
@@ -132,6 +132,35 @@ MonthView MonthViewOf(const Plan& plan, const OpenMonth& open, std::optional<Cal
 }
 
 }  // namespace
+
+std::string_view PageExplanation(MilestoneKey key) {
+  switch (key) {
+    case MilestoneKey::todoke:
+      // 戸籍法 第49条第1項: within 14 days, the birth day the first
+      // (第43条第1項); the doctor's or midwife's 出生証明書 goes with the form
+      // (第49条第3項). The offices ask for the 母子健康手帳, to note the
+      // filing in it, and for the filer's identity document. No seal since
+      // 2021-09-01 (see page_view.h).
+      return "役所に出生届を提出。生まれた日を含めて１４日以内が提出期限。"
+             "医師か助産師が出生証明書を書いた出生届、母子健康手帳、"
+             "届け出る人の本人確認書類を忘れずに！";
+    case MilestoneKey::seku:
+      return "生後はじめて迎える節句（生後１か月以内なら翌年に繰り越し）。";
+    case MilestoneKey::you:
+      return "幼稚園に入園（３年保育の場合）。";
+    default:
+      return OneLineExplanation(key);
+  }
+}
+
+std::optional<CalendarDate> PageMonthOpensOn(const Plan& plan, MilestoneKey key,
+                                             const PlannedDate& date) {
+  if (key != MilestoneKey::todoke || date.origin == BoxOrigin::chosen || !plan.birthday) {
+    return date.day;
+  }
+  const auto deadline = RegistrationDeadlineOf(*plan.birthday);
+  return deadline ? std::optional{deadline->day} : date.day;
+}
 
 PageDate PageDateOf(const PlanRow& row, const PlannedDate& date) {
   PageDate out;
@@ -262,7 +291,7 @@ PageView ViewOfPage(const PageViewInputs& in) {
     r.key = row.key;
     r.stem = std::string{m.stem};
     r.caption = PlainCaption(row.key);
-    r.explanation = std::string{OneLineExplanation(row.key)};
+    r.explanation = std::string{PageExplanation(row.key)};
     for (std::size_t i = 0; i < row.dates.size(); ++i) {
       r.dates.push_back(CardOf(plan, row, i, today, deadlineText));
       if (row.dates[i].box == v.nextBox) r.next = true;

@@ -66,6 +66,23 @@ std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const Plan
 // the 出生届's month an office's closed day.
 std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
 
+// A row's explanation on the page, in today's practice; the window keeps
+// its own (milestones/explanations.h's DefaultExplanation). The 出生届's
+// says what to take, with no seal: 戸籍法 第29条 has asked only for the
+// filer's signature since 2021-09-01 (デジタル社会の形成を図るための関係法律の
+// 整備に関する法律, 令和3年法律第37号), and the form's seal box has been
+// optional since the same day (戸籍法施行規則 附録第11号様式, 令和3年法務省令
+// 第40号).
+//   PageExplanation(MilestoneKey::you) -> 「幼稚園に入園（３年保育の場合）。」
+std::string_view PageExplanation(MilestoneKey key);
+
+// The day a date box's month view opens on, the card's `day`: the box's
+// own day; for the 出生届, a day the family chose, else the legal deadline,
+// the last day they can file (the row's own 15th day may be a closed day
+// after it: born 2026-12-17, 12/31 in 年末年始, the deadline 2027-01-04).
+std::optional<CalendarDate> PageMonthOpensOn(const Plan& plan, MilestoneKey key,
+                                             const PlannedDate& date);
+
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（2）の日を選ぶ」.
 std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);

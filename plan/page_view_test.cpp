@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "milestones/explanations.h"
 #include "plan/page_inputs.h"
 #include "plan/page_notices.h"
 
@@ -110,6 +113,94 @@ TEST(PageViewTest, RegistrationMonthFlags) {
   // Today is in April.
   EXPECT_TRUE(
       std::none_of(m.cells.begin(), m.cells.end(), [](const MonthCell& c) { return c.today; }));
+}
+
+// The 出生届's month view opens on a day the family can file: the day they
+// chose, else the legal deadline (14 days counting the birth day, moved past
+// the days offices are closed), never the row's own 15th day, which may be a
+// closed day after the deadline. Each deadline worked out with a calendar.
+TEST(PageViewTest, RegistrationMonthOpensOnADayToFile) {
+  const struct {
+    CalendarDate born;
+    std::optional<CalendarDate> chosen;
+    CalendarDate opensOn;
+    const char* month;
+    bool deadline;  // the day opened on is the deadline
+  } cases[] = {
+      // 14th day Wed 12/30; 12/29 to 1/3 closed (年末年始); 1/4 a Monday. The
+      // row's own day, 12/31, is closed.
+      {MakeDate(2026, 12, 17), std::nullopt, MakeDate(2027, 1, 4), "2027年（令和9年）1月", true},
+      // 14th day Tue 12/29.
+      {MakeDate(2026, 12, 16), std::nullopt, MakeDate(2027, 1, 4), "2027年（令和9年）1月", true},
+      // 14th day Sat 3/28; Sun 3/29; Mon 3/30.
+      {MakeDate(2026, 3, 15), std::nullopt, MakeDate(2026, 3, 30), "2026年（令和8年）3月", true},
+      // 14th day Sat 11/22; Sun 11/23 勤労感謝の日; Mon 11/24 its 振替休日; Tue 11/25.
+      {MakeDate(2025, 11, 9), std::nullopt, MakeDate(2025, 11, 25), "2025年（令和7年）11月", true},
+      // 14th day Wed 5/6, the 振替休日 of 憲法記念日 (Sun 5/3); Thu 5/7.
+      {MakeDate(2026, 4, 23), std::nullopt, MakeDate(2026, 5, 7), "2026年（令和8年）5月", true},
+      // Golden Week: 14th day Sat 5/1, then Sun 5/2, 憲法記念日 Mon 5/3,
+      // みどりの日 Tue 5/4, こどもの日 Wed 5/5; Thu 5/6.
+      {MakeDate(2027, 4, 18), std::nullopt, MakeDate(2027, 5, 6), "2027年（令和9年）5月", true},
+      // 14th day Fri 12/11, open: no move.
+      {MakeDate(2026, 11, 28), std::nullopt, MakeDate(2026, 12, 11), "2026年（令和8年）12月", true},
+      // A day chosen, Fri 12/25, before the deadline 2027/1/4.
+      {MakeDate(2026, 12, 17), MakeDate(2026, 12, 25), MakeDate(2026, 12, 25),
+       "2026年（令和8年）12月", false},
+  };
+  for (const auto& c : cases) {
+    const std::string born = std::to_string(YearOf(c.born)) + "/" +
+                             std::to_string(MonthOf(c.born)) + "/" + std::to_string(DayOf(c.born));
+    Session s = RestoredSession(Inputs(born.c_str(), "2"), {});
+    if (c.chosen) s = Apply(s, ChooseDay{{MilestoneKey::todoke, 0}, *c.chosen}).session;
+    PageViewInputs in = Family(s, c.born);
+    const DateCard card = Row(ViewOfPage(in), MilestoneKey::todoke).dates[0];
+    EXPECT_TRUE(card.hasDay) << born;
+    EXPECT_EQ(card.day, c.opensOn) << born;
+    // The month opened as the page opens it: the card's day, its month.
+    in.month = OpenMonth{"txttodoke", 0, 0, card.day};
+    const MonthView m = ViewOfPage(in).month;
+    ASSERT_TRUE(m.open) << born;
+    EXPECT_EQ(m.title, c.month) << born;
+    const MonthCell& opened = Cell(m, c.opensOn);
+    EXPECT_TRUE(opened.selected) << born;
+    EXPECT_FALSE(opened.closed) << born;
+    EXPECT_EQ(opened.deadline, c.deadline) << born;
+    EXPECT_EQ(opened.chosen, c.chosen.has_value()) << born;
+    EXPECT_EQ(std::count_if(m.cells.begin(), m.cells.end(),
+                            [](const MonthCell& cell) { return cell.selected; }),
+              1)
+        << born;
+  }
+}
+
+// The page explains each row as families do it today; the window keeps its
+// texts as they always were.
+TEST(PageViewTest, ExplanationsInTodaysPractice) {
+  const std::string_view filing = PageExplanation(MilestoneKey::todoke);
+  EXPECT_EQ(filing.find("印鑑"), std::string_view::npos) << filing;
+  EXPECT_EQ(filing.find("印"), std::string_view::npos) << filing;
+  for (const std::string_view what : {"出生証明書", "母子健康手帳", "本人確認書類", "１４日以内"}) {
+    EXPECT_NE(filing.find(what), std::string_view::npos) << what;
+  }
+  EXPECT_EQ(DefaultExplanation(MilestoneKey::todoke),
+            "役所に出生届を提出。生後２週間が提出期限。出生届、印鑑、母子健康手帳を忘れずに！");
+  EXPECT_EQ(DefaultExplanation(MilestoneKey::you), "幼稚園に入学（３年保育の場合）");
+  EXPECT_EQ(DefaultExplanation(MilestoneKey::seku),
+            "生後はじめて迎える節句（生後１ケ月以内なら翌年に繰り越し）。");
+  // A kindergarten is entered (入園), a month written か月.
+  EXPECT_EQ(PageExplanation(MilestoneKey::you), "幼稚園に入園（３年保育の場合）。");
+  EXPECT_EQ(PageExplanation(MilestoneKey::seku),
+            "生後はじめて迎える節句（生後１か月以内なら翌年に繰り越し）。");
+  // 成人 is the 成人 row's own to change.
+  EXPECT_EQ(PageExplanation(MilestoneKey::adu), OneLineExplanation(MilestoneKey::adu));
+
+  const PageView v =
+      ViewOfPage(Family(RestoredSession(Inputs("2026/11/28", "2"), {}), MakeDate(2026, 12, 13)));
+  for (const RowCard& r : v.rows) {
+    EXPECT_EQ(r.explanation, PageExplanation(r.key)) << r.stem;
+    // One line on the page.
+    EXPECT_EQ(r.explanation.find_first_of("\r\n"), std::string::npos) << r.stem;
+  }
 }
 
 // A day the family chose: its card, the month view's mark, what the plan

@@ -27,7 +27,6 @@
 
 #include "calendar/calendar.h"
 #include "calendar/era.h"
-#include "milestones/explanations.h"
 #include "milestones/milestones.h"
 #include "plan/box_names.h"
 #include "plan/good_days.h"
@@ -216,8 +215,7 @@ std::string CaseJson(const Case& c) {
     }
     if (!rowsJson.empty()) rowsJson += ",\n   ";
     rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(PlainCaption(m.key)) +
-                ",\"explanation\":" + Json(OneLineExplanation(m.key)) + ",\"dates\":[" + dates +
-                "]}";
+                ",\"explanation\":" + Json(PageExplanation(m.key)) + ",\"dates\":[" + dates + "]}";
   }
   std::string deadline = "{}";
   if (plan.birthday) {

@@ -1,14 +1,16 @@
 // Accessibility: axe-core finds nothing on the page as a family meets it
 // (empty, with a plan, with messages) and on the month view; the messages
 // are tied to their boxes and read out, the month view is a grid whose days
-// are named in full.
+// are named in full; the 出生届's month opens on a day the family can file,
+// and every state of a day's cell (chosen, today, suggested, closed, the
+// deadline, selected) stands at 4.5:1 or more.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 
-import { PHONE, openPlan, openSite } from './browser.mjs';
+import { PHONE, fragmentOf, openPlan, openSite } from './browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -88,4 +90,128 @@ test('the month view is a grid of days named in full', async (t) => {
   // Exactly one day in the tab order.
   assert.equal(await page.locator('#month-days td[tabindex="0"]').count(), 1);
   assert.equal(await page.getByRole('columnheader').count(), 7);
+});
+
+// Each text of the month's cells against the colour it stands on, as WCAG
+// counts contrast: those under 4.5:1, with the day, its states and the text.
+async function lowContrast(page) {
+  return page.evaluate(() => {
+    const channel = (c) => {
+      const s = c / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    };
+    const rgba = (text) => (text.match(/[\d.]+/g) ?? []).map(Number);
+    const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    // The first colour painted under an element, the page's white at the end.
+    const under = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const c = rgba(getComputedStyle(e).backgroundColor);
+        if (c.length === 3 || c[3] === 1) return c;
+        if (c[3] > 0) throw new Error(`a translucent background under ${e.className}`);
+      }
+      return [255, 255, 255];
+    };
+    const low = [];
+    for (const td of document.querySelectorAll('#month-days td[data-day]')) {
+      for (const text of td.querySelectorAll('.number, .rokuyo, .mark, .tag')) {
+        if (!text.textContent) continue;
+        const [a, b] = [luminance(rgba(getComputedStyle(text).color)), luminance(under(text))];
+        const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+        if (ratio < 4.5) low.push(`${td.dataset.day} (${td.className}) ${text.className}: ${ratio.toFixed(2)}`);
+      }
+    }
+    return low;
+  });
+}
+
+// The days of the month view that carry a state, by state.
+async function daysWith(page, state) {
+  return page.locator(`#month-days td.${state}[data-day]`).evaluateAll((tds) => tds.map((td) => td.dataset.day));
+}
+
+// The 出生届's month, worked out with a calendar: the day it opens on (the
+// day chosen, else the deadline: 14 days counting the birth day, moved past
+// the days offices are closed), and the days it marks.
+const FILING = [
+  {
+    // The 14th day, Wed 2026/12/30, and every day to 1/3 are closed (年末年始);
+    // the row's own 15th day, 12/31, too. The deadline: Mon 2027/1/4.
+    name: 'over the year\'s end',
+    inputs: { birthday: '2026/12/17', sex: '2' },
+    today: '2026-12-18T10:00:00+09:00',
+    chosen: [],
+    opensOn: '2027-01-04',
+    title: '2027年（令和9年）1月',
+    marks: { deadline: ['2027-01-04'], today: [], chosen: [] },
+  },
+  {
+    // The 14th day is Sat 2026/3/28; the deadline Mon 3/30. Today is Fri
+    // 3/20, 春分の日.
+    name: 'over a weekend',
+    inputs: { birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' },
+    today: '2026-03-20T10:00:00+09:00',
+    chosen: [],
+    opensOn: '2026-03-30',
+    title: '2026年（令和8年）3月',
+    marks: { deadline: ['2026-03-30'], today: ['2026-03-20'], chosen: [] },
+  },
+  {
+    // The same with Tue 3/24 chosen: it opens there, the deadline and today
+    // in sight.
+    name: 'a day chosen',
+    inputs: { birthday: '2026/3/15', sex: '2', omiyaDays: '31', eatDays: '100' },
+    today: '2026-03-20T10:00:00+09:00',
+    chosen: [{ box: 'txttodoke', day: '2026-03-24', forBirthday: '2026-03-15' }],
+    opensOn: '2026-03-24',
+    title: '2026年（令和8年）3月',
+    marks: { deadline: ['2026-03-30'], today: ['2026-03-20'], chosen: ['2026-03-24'] },
+  },
+];
+
+test('the 出生届\'s month opens on a day to file, every state of its days legible', { timeout: 180_000 }, async (t) => {
+  for (const c of FILING) {
+    await t.test(c.name, async (t) => {
+      const page = await openSite(t, { ...PHONE, today: c.today });
+      await openPlan(page, fragmentOf(c.inputs, c.chosen));
+      await page.locator('.date[data-box="txttodoke"] .choose').click();
+      await page.locator('#chooser').waitFor({ state: 'visible' });
+      assert.equal(await page.locator('#month-title').textContent(), c.title);
+      const opened = page.locator('td[aria-selected="true"]');
+      assert.equal(await opened.getAttribute('data-day'), c.opensOn);
+      assert.equal(await opened.evaluate((td) => td === document.activeElement), true);
+      assert.equal(await opened.evaluate((td) => td.classList.contains('closed')), false, 'an open day');
+      for (const [state, days] of Object.entries(c.marks)) assert.deepEqual(await daysWith(page, state), days, state);
+      assert.ok((await daysWith(page, 'closed')).length > 0, 'closed days in sight');
+      assert.deepEqual(await findings(page), [], 'axe');
+      assert.deepEqual(await lowContrast(page), [], 'as opened');
+      // The day selected on each kind of day: closed, the deadline, today.
+      for (const state of ['closed', 'deadline', 'today']) {
+        const day = (await daysWith(page, state))[0];
+        if (!day) continue;
+        await page.locator(`td[data-day="${day}"]`).tap();
+        assert.equal(await page.locator('td[aria-selected="true"]').getAttribute('data-day'), day);
+        assert.deepEqual(await lowContrast(page), [], `${state} selected`);
+      }
+      if (c.marks.chosen.length === 0) return;
+      // The chosen day is ringed, a shape and not a colour only; another day's
+      // number is not.
+      const ring = (day) => page.locator(`td[data-day="${day}"] .number`)
+        .evaluate((n) => `${getComputedStyle(n).borderTopStyle} ${getComputedStyle(n).borderTopWidth}`);
+      assert.equal(await ring(c.marks.chosen[0]), 'solid 2px');
+      assert.equal(await ring(c.marks.deadline[0]), 'none 0px');
+      assert.deepEqual(await lowContrast(page), [], 'the chosen day not selected');
+
+      // The suggestions' marks, in お宮参り's month.
+      await page.keyboard.press('Escape');
+      await page.locator('#chooser').waitFor({ state: 'hidden' });
+      await page.locator('.date[data-box="txtomiya"] .choose').click();
+      await page.locator('#chooser').waitFor({ state: 'visible' });
+      const suggested = await daysWith(page, 'marked');
+      assert.ok(suggested.length > 0, 'suggestions in sight');
+      assert.deepEqual(await lowContrast(page), [], 'suggestions');
+      await page.locator(`td[data-day="${suggested[0]}"]`).tap();
+      assert.deepEqual(await lowContrast(page), [], 'a suggestion selected');
+      assert.deepEqual(await findings(page), [], 'axe on the suggestions');
+    });
+  }
 });

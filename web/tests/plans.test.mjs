@@ -243,6 +243,13 @@ test('the 出生届\'s month: the deadline and closed days marked, open days sug
   await page.locator('[data-box="txttodoke"] .choose').click();
   assert.equal(await page.locator('#chooser-title').textContent(), '出生届を出す日を選ぶ');
   assert.equal(await page.locator('#filing-note').isVisible(), true);
+  // It opens on the deadline, the last day to file, not on the row's own
+  // 15th day (12/30, closed).
+  assert.equal(await page.locator('#month-title').textContent(), '2027年（令和9年）1月');
+  assert.equal(await page.locator('td[aria-selected="true"]').getAttribute('data-day'), '2027-01-04');
+  assert.equal(await page.locator('td[data-day="2027-01-04"]').evaluate((td) => td.classList.contains('deadline')), true);
+  await page.locator('#previous-month').click();
+  assert.equal(await page.locator('#month-title').textContent(), '2026年（令和8年）12月');
   const closed = async (day) => page.locator(`td[data-day="${day}"]`).evaluate((td) => td.classList.contains('closed'));
   for (const day of ['2026-12-19', '2026-12-20', '2026-12-29', '2026-12-31']) assert.equal(await closed(day), true, day);
   assert.equal(await closed('2026-12-18'), false);
@@ -250,7 +257,7 @@ test('the 出生届\'s month: the deadline and closed days marked, open days sug
   assert.ok(suggestions.length > 0);
   for (const day of suggestions) assert.ok(day > '2026-12-16' && day <= '2027-01-04', day);
   await page.locator('#next-month').click();
-  assert.equal(await page.locator('td[data-day="2027-01-04"]').evaluate((td) => td.classList.contains('deadline')), true);
+  assert.equal(await page.locator('#month-title').textContent(), '2027年（令和9年）1月');
   await page.locator('td[data-day="2027-01-02"]').click();
   assert.match(await page.locator('#day-note').textContent(), /役所は休み（年末年始）/);
   await page.locator('td[data-day="2027-01-05"]').click();
