@@ -5,6 +5,7 @@
 #include "calendar/order.h"
 #include "calendar/utf8.h"
 #include "milestones/explanations.h"
+#include "plan/adulthood.h"
 #include "plan/date_words.h"
 
 namespace pelundra {
@@ -41,6 +42,14 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
   std::vector<PageEvent> events;
   for (const PlanRow& row : plan.rows) {
     const std::string caption = PlainCaption(row.key);
+    if (row.key == MilestoneKey::adu) {
+      // The page's own two days in place of the window's 20th birthday.
+      if (!plan.showsDates()) continue;
+      for (const AdultDate& adult : PageAdultDates(plan.birthday)) {
+        if (adult.day) events.push_back({row.key, adult.box, adult.label, *adult.day});
+      }
+      continue;
+    }
     for (const PlannedDate& date : row.dates) {
       if (row.key == MilestoneKey::todoke) {
         if (plan.registrationDeadline) {
@@ -84,7 +93,8 @@ std::string ShareText(const Plan& plan, CalendarDate today, std::string_view lin
     const long days = DaysFrom(today, e.day);
     if (days < 0) continue;
     if (shared == 0) text += "これからの行事：\n";
-    text += "・" + e.what + "　" + TodayDateText(e.day) + "（" + DaysLeftText(days) + "）\n";
+    // The day only: a count of days left is stale once the text is sent.
+    text += "・" + e.what + "　" + TodayDateText(e.day) + "\n";
     if (++shared == kShared) break;
   }
   if (!link.empty()) text += std::string{link} + "\n";

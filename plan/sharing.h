@@ -6,7 +6,8 @@
 //   PrintedHeading("じゅげむ…") -> 「じゅげむ…（40字）…ちゃんの行事予定」
 //   GoogleDates(MakeDate(2026, 4, 19)) -> "20260419/20260420"
 //   ShareText(plan, today, link)
-//       -> 「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n・お宮参り　…（あと12日）\n…」
+//       ->
+//       「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n・お宮参り　令和8年(2026年)12月29日(火)\n…」
 //
 // Everything here is a pure function of its arguments.
 
@@ -24,11 +25,12 @@
 namespace pelundra {
 
 // One dated event of the page's plan, in the order of the days: each date a
-// row shows, and for the 出生届 the deadline (and the day chosen to file).
+// row shows, for the 出生届 the deadline (and the day chosen to file), and
+// for 成人 the page's two days (adulthood.h).
 struct PageEvent {
   MilestoneKey key;
-  std::string box;  // the date box it stands in: "txtomiya"
-  std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」
+  std::string box;   // the date box it stands in: "txtomiya"
+  std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」, 「二十歳のつどい」
   CalendarDate day;
 };
 std::vector<PageEvent> PageEvents(const Plan& plan);
@@ -38,7 +40,8 @@ std::vector<PageEvent> PageEvents(const Plan& plan);
 std::string PrintedHeading(std::string_view name);
 
 // A short text to send to the family: the heading, the birthday, the next
-// three events from today with the days left, and the link.
+// three events from today with their days (no count of days left, which
+// would be stale once the text is read), and the link.
 std::string ShareText(const Plan& plan, CalendarDate today, std::string_view link);
 
 // An all-day event as Google's calendar takes it: the day and the next.

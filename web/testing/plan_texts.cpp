@@ -29,6 +29,8 @@
 #include "calendar/era.h"
 #include "milestones/explanations.h"
 #include "milestones/milestones.h"
+#include "milestones/notes.h"
+#include "plan/adulthood.h"
 #include "plan/box_names.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
@@ -199,7 +201,24 @@ std::string CaseJson(const Case& c) {
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
     std::string dates;
+    // The page's 成人: its own two days, as the core gives them.
+    if (row.key == MilestoneKey::adu) {
+      for (const AdultDate& a : PageAdultDates(plan.birthday)) {
+        const auto day = plan.showsDates() ? a.day : std::nullopt;
+        std::string notes;
+        if (day) {
+          for (const std::string& line : a.notes) AppendItem(notes, Json(line));
+        }
+        AppendItem(dates, "{\"box\":" + Json(a.box) +
+                              ",\"text\":" + Json(day ? TodayDateText(*day) : "") +
+                              ",\"label\":" + Json(a.label) + ",\"ageText\":\"\"" +
+                              ",\"rokuyoAndHoliday\":" + Json(day ? RokuyoAndHoliday(*day) : "") +
+                              ",\"notes\":[" + notes +
+                              "],\"origins\":\"\",\"countNote\":\"\",\"goodDays\":[]}");
+      }
+    }
     for (const PlannedDate& d : row.dates) {
+      if (row.key == MilestoneKey::adu) break;
       const PageDate page = PageDateOf(row, d);
       std::string notes, goodDays;
       for (const std::string& line : page.notes) AppendItem(notes, Json(line));
@@ -260,7 +279,16 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
     if (step.kind != testing_support::ScriptStep::Kind::type) {
       const Step core = ApplyEach({}, actions);
       std::string boxes;
-      for (const PlanRow& row : PlanOf(core.session).rows) {
+      const Plan plan = PlanOf(core.session);
+      for (const PlanRow& row : plan.rows) {
+        if (row.key == MilestoneKey::adu) {
+          // The page's own 成人 lines.
+          for (const AdultDate& a : PageAdultDates(plan.birthday)) {
+            const auto day = plan.showsDates() ? a.day : std::nullopt;
+            AppendItem(boxes, Json(a.box) + ":" + Json(day ? TodayDateText(*day) : ""));
+          }
+          continue;
+        }
         for (const PlannedDate& d : row.dates) {
           AppendItem(boxes, Json(d.box) + ":" + Json(PageDateOf(row, d).headline));
         }
