@@ -92,6 +92,10 @@ const std::vector<Case>& Cases() {
       {"", "abc", "2", "31", "100", {}},
       {"", "1925/12/31", "1", "30", "100", {}},
       {"", "9999/12/31", "1", "30", "100", {}},
+      // 成人 on the page: a 29 February whose 18th year has none and whose
+      // 20th has one, and one who came of age when the law changed.
+      {"", "2028/2/29", "2", "31", "100", {}},
+      {"", "2003/1/1", "1", "30", "100", {}},
       // Days chosen: beside the rule's, for this birthday and for another.
       {"はなこ",
        "2026/3/15",
