@@ -134,6 +134,11 @@ TEST(PageTest, RowsGoneByOnADay) {
       {MilestoneKey::omiya, MakeDate(2026, 12, 3), true},
       {MilestoneKey::san, MakeDate(2030, 1, 1), false},
       {MilestoneKey::san, MakeDate(2033, 11, 16), true},
+      // 成人 on the page: 18 from 2044-11-01; reaches 20 on 2046-10-31, so
+      // the 二十歳のつどい of January 2047, the second Monday 2047-01-14.
+      {MilestoneKey::adu, MakeDate(2044, 11, 2), false},
+      {MilestoneKey::adu, MakeDate(2047, 1, 14), false},
+      {MilestoneKey::adu, MakeDate(2047, 1, 15), true},
   };
   Plan plan = PlanOf(s);
   for (const Case& c : cases) {
@@ -247,7 +252,10 @@ TEST(PageTest, RegistrationMonthMarks) {
       PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 5), birthday).find("期限を過ぎています"),
       std::string::npos);
   EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 0, 1), "出生届を出す日を選ぶ");
-  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2), "七五三（2）の日を選ぶ");
+  // A 七五三 visit by the age its card shows, never by its box's place.
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2, "７歳の年"), "七五三（７歳の年）の日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 0, 2, "５歳の年"), "七五三（５歳の年）の日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 0, 2), "七五三の日を選ぶ");
   // A date's buttons name their row and day for a screen reader.
   PageDate day;
   day.headline = "令和9年(2027年)1月31日(日)";
@@ -256,10 +264,14 @@ TEST(PageTest, RegistrationMonthMarks) {
             "お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ");
   EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, day),
             "出生届を出す日 令和9年(2027年)1月31日(日)・大安 を選ぶ");
-  EXPECT_EQ(PageChooseName(MilestoneKey::san, 1, 2, PageDate{}), "七五三（2）の日を選ぶ");
+  EXPECT_EQ(PageChooseName(MilestoneKey::san, 1, 2, PageDate{}, {}, "７歳の年"),
+            "七五三（７歳の年）の日を選ぶ");
+  EXPECT_EQ(PageChooseName(MilestoneKey::san, 0, 2, day, {}, "３歳の年"),
+            "七五三（３歳の年） 令和9年(2027年)1月31日(日)・大安 の日を選ぶ");
   EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, PageDate{}, "令和8年(2026年)12月11日(金)"),
             "出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）");
-  EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2), "七五三（2）を決まりの日に戻す");
+  EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2, "７歳の年"),
+            "七五三（７歳の年）を決まりの日に戻す");
   EXPECT_EQ(PageResetName(MilestoneKey::todoke, 0, 1), "出生届を出す日を決まりの日に戻す");
 }
 
@@ -313,14 +325,24 @@ TEST(PageTest, ShareTextNamesTheNextThreeEvents) {
             "はなちゃんの行事予定\n"
             "生年月日：令和8年(2026年)11月28日(土)\n"
             "これからの行事：\n"
-            "・お宮参り　令和8年(2026年)12月29日(火)（あと16日）\n"
-            "・初節句　令和9年(2027年)3月3日(水)（あと80日）\n"
-            "・お食初め　令和9年(2027年)3月8日(月)（あと85日）\n"
+            "・お宮参り　令和8年(2026年)12月29日(火)\n"
+            "・初節句　令和9年(2027年)3月3日(水)\n"
+            "・お食初め　令和9年(2027年)3月8日(月)\n"
             "https://example.invalid/#v=1\n");
-  // On the day itself: 「今日」; nothing left to come: no list.
-  EXPECT_NE(ShareText(plan, MakeDate(2026, 12, 29), "")
-                .find("・お宮参り　令和8年(2026年)12月29日(火)（今日）"),
-            std::string::npos);
+  // On the day itself the day still, not 「今日」, which is stale once sent.
+  const std::string onTheDay = ShareText(plan, MakeDate(2026, 12, 29), "");
+  EXPECT_NE(onTheDay.find("・お宮参り　令和8年(2026年)12月29日(火)\n"), std::string::npos);
+  EXPECT_EQ(onTheDay.find("今日"), std::string::npos);
+  EXPECT_EQ(onTheDay.find("あと"), std::string::npos);
+  // 成人 as the page has it: 18 on 2044-11-28 (a Monday); reaches 20 on
+  // 2046-11-27, so the 二十歳のつどい on 2047-01-14, January's second Monday.
+  const std::string grown = ShareText(plan, MakeDate(2044, 11, 1), "");
+  EXPECT_NE(grown.find("・18歳（成年）　令和26年(2044年)11月28日(月)\n"), std::string::npos)
+      << grown;
+  EXPECT_NE(grown.find("・二十歳のつどい　令和29年(2047年)1月14日(月)\n"), std::string::npos)
+      << grown;
+  EXPECT_EQ(grown.find("・成人"), std::string::npos) << grown;
+  // Nothing left to come: no list.
   EXPECT_EQ(ShareText(plan, MakeDate(2100, 1, 1), ""),
             "はなちゃんの行事予定\n生年月日：令和8年(2026年)11月28日(土)\n");
 }

@@ -4,6 +4,8 @@
 
 #include "calendar/utf8.h"
 #include "milestones/explanations.h"
+#include "milestones/notes.h"
+#include "plan/adulthood.h"
 #include "plan/date_words.h"
 #include "plan/messages.h"
 #include "plan/month.h"
@@ -17,11 +19,13 @@ namespace {
 constexpr std::string_view kFilingWhat = "出生届を出す日";
 constexpr std::string_view kNoDay = "―";
 
-// What a date's buttons act on: 「お宮参り」, 「七五三（2）」, 「出生届を出す日」.
-std::string ChosenWhat(MilestoneKey key, std::size_t index, std::size_t count) {
+// What a date's buttons act on: 「お宮参り」, 「七五三（３歳の年）」, 「出生届を出す日」.
+// A row of several boxes names each by the age its card shows.
+std::string ChosenWhat(MilestoneKey key, std::size_t /*index*/, std::size_t count,
+                       std::string_view age) {
   if (key == MilestoneKey::todoke) return std::string{kFilingWhat};
   std::string what = PlainCaption(key);
-  if (count > 1) what += "（" + std::to_string(index + 1) + "）";
+  if (count > 1 && !age.empty()) what += "（" + std::string{age} + "）";
   return what;
 }
 
@@ -62,15 +66,37 @@ DateCard CardOf(const Plan& plan, const PlanRow& row, std::size_t index,
   c.countNote = date.countNote;
   c.canGoBackToRule = date.canGoBackToRule;
   const std::size_t count = row.dates.size();
-  c.chooseName = PageChooseName(row.key, index, count, page, deadlineText);
-  c.resetName = PageResetName(row.key, index, count);
-  c.chooserTitle = PageChooserTitle(row.key, index, count);
+  c.chooseName = PageChooseName(row.key, index, count, page, deadlineText, date.ageText);
+  c.resetName = PageResetName(row.key, index, count, date.ageText);
+  c.chooserTitle = PageChooserTitle(row.key, index, count, date.ageText);
   c.filingNote = row.key == MilestoneKey::todoke;
   c.day = PageMonthOpensOn(plan, row.key, date);
   const std::vector<GoodDay> good = PageGoodDays(plan, row.key, date, today);
   for (std::size_t i = 0; i < good.size() && i < kChooserGoodDays; ++i) {
     c.goodDays.push_back(good[i]);
     if (i < kRowGoodDays) c.rowGoodDays.push_back(good[i].text);
+  }
+  return c;
+}
+
+// The page's 成人 lines: fixed days, shown while the plan shows its dates.
+DateCard AdultCardOf(const Plan& plan, const AdultDate& adult, std::optional<CalendarDate> today) {
+  DateCard c;
+  c.box = adult.box;
+  c.fixed = true;
+  c.label = adult.label;
+  const auto day = plan.showsDates() ? adult.day : std::nullopt;
+  c.hasDay = day.has_value();
+  c.dayText = day ? TodayDateText(*day) : std::string{kNoDay};
+  if (day) {
+    if (today) {
+      c.daysLeft = DaysFrom(*today, *day);
+      c.past = c.daysLeft < 0;
+      c.whenText = DaysLeftText(c.daysLeft);
+    }
+    c.rokuyoAndHoliday = RokuyoAndHoliday(*day);
+    c.notes = adult.notes;
+    c.day = day;
   }
   return c;
 }
@@ -133,26 +159,6 @@ MonthView MonthViewOf(const Plan& plan, const OpenMonth& open, std::optional<Cal
 
 }  // namespace
 
-std::string_view PageExplanation(MilestoneKey key) {
-  switch (key) {
-    case MilestoneKey::todoke:
-      // 戸籍法 第49条第1項: within 14 days, the birth day the first
-      // (第43条第1項); the doctor's or midwife's 出生証明書 goes with the form
-      // (第49条第3項). The offices ask for the 母子健康手帳, to note the
-      // filing in it, and for the filer's identity document. No seal since
-      // 2021-09-01 (see page_view.h).
-      return "役所に出生届を提出。生まれた日を含めて１４日以内が提出期限。"
-             "医師か助産師が出生証明書を書いた出生届、母子健康手帳、"
-             "届け出る人の本人確認書類を忘れずに！";
-    case MilestoneKey::seku:
-      return "生後はじめて迎える節句（生後１か月以内なら翌年に繰り越し）。";
-    case MilestoneKey::you:
-      return "幼稚園に入園（３年保育の場合）。";
-    default:
-      return OneLineExplanation(key);
-  }
-}
-
 std::optional<CalendarDate> PageMonthOpensOn(const Plan& plan, MilestoneKey key,
                                              const PlannedDate& date) {
   if (key != MilestoneKey::todoke || date.origin == BoxOrigin::chosen || !plan.birthday) {
@@ -210,6 +216,15 @@ std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<Calend
 
 bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today) {
   bool any = false;
+  if (row.key == MilestoneKey::adu) {
+    if (!plan.showsDates()) return false;
+    for (const AdultDate& adult : PageAdultDates(plan.birthday)) {
+      if (!adult.day) continue;
+      if (!(*adult.day < today)) return false;
+      any = true;
+    }
+    return any;
+  }
   for (const PlannedDate& date : row.dates) {
     if (!date.day) continue;
     // The 出生届's own 15th day is not shown: only a day chosen to file is.
@@ -225,14 +240,16 @@ bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today) {
   return any;
 }
 
-std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count) {
-  return ChosenWhat(key, index, count) + (key == MilestoneKey::todoke ? "を選ぶ" : "の日を選ぶ");
+std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count,
+                             std::string_view age) {
+  return ChosenWhat(key, index, count, age) +
+         (key == MilestoneKey::todoke ? "を選ぶ" : "の日を選ぶ");
 }
 
 std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date, std::string_view deadline) {
+                           const PageDate& date, std::string_view deadline, std::string_view age) {
   if (date.headline.empty()) {
-    std::string title = PageChooserTitle(key, index, count);
+    std::string title = PageChooserTitle(key, index, count, age);
     if (key == MilestoneKey::todoke && !deadline.empty()) {
       title += "（届出の期限 " + std::string{deadline} + "）";
     }
@@ -240,12 +257,13 @@ std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t coun
   }
   std::string day = date.headline;
   if (!date.rokuyoAndHoliday.empty()) day += "・" + date.rokuyoAndHoliday;
-  return ChosenWhat(key, index, count) + " " + day +
+  return ChosenWhat(key, index, count, age) + " " + day +
          (key == MilestoneKey::todoke ? " を選ぶ" : " の日を選ぶ");
 }
 
-std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count) {
-  return ChosenWhat(key, index, count) + "を決まりの日に戻す";
+std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count,
+                          std::string_view age) {
+  return ChosenWhat(key, index, count, age) + "を決まりの日に戻す";
 }
 
 std::string PlanLabel(std::string_view name, std::string_view birthday) {
@@ -292,9 +310,17 @@ PageView ViewOfPage(const PageViewInputs& in) {
     r.stem = std::string{m.stem};
     r.caption = PlainCaption(row.key);
     r.explanation = std::string{PageExplanation(row.key)};
-    for (std::size_t i = 0; i < row.dates.size(); ++i) {
-      r.dates.push_back(CardOf(plan, row, i, today, deadlineText));
-      if (row.dates[i].box == v.nextBox) r.next = true;
+    if (row.key == MilestoneKey::adu) {
+      for (const AdultDate& adult : PageAdultDates(plan.birthday)) {
+        r.dates.push_back(AdultCardOf(plan, adult, today));
+      }
+    } else {
+      for (std::size_t i = 0; i < row.dates.size(); ++i) {
+        r.dates.push_back(CardOf(plan, row, i, today, deadlineText));
+      }
+    }
+    for (const DateCard& c : r.dates) {
+      if (c.box == v.nextBox) r.next = true;
     }
     r.goneBy = v.showsDates && today && RowGoneBy(plan, row, *today);
     if (r.goneBy) ++v.pastRows;

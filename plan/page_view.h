@@ -14,6 +14,10 @@
 //   v.rows[6].dates[1].shown          -> false for a boy (one 七五三 visit)
 //   v.plans[0].label                  -> 「はな（2026/11/28）」
 //
+// The 成人 row shows the page's own two days in place of the window's 20th
+// birthday: 「18歳（成年）」 and 「二十歳のつどい」 (adulthood.h), days the law
+// and the city set, with no day to choose.
+//
 // A card (one date box of a row) is headed by its day in today's words
 // (date_words.h), or 「―」 while there is none; the 出生届's own 15th day
 // is no day to show, as the legal deadline heads that row (registration.h).
@@ -66,16 +70,6 @@ std::vector<GoodDay> PageGoodDays(const Plan& plan, MilestoneKey key, const Plan
 // the 出生届's month an office's closed day.
 std::string PageDayNote(MilestoneKey key, CalendarDate day, std::optional<CalendarDate> birthday);
 
-// A row's explanation on the page, in today's practice; the window keeps
-// its own (milestones/explanations.h's DefaultExplanation). The 出生届's
-// says what to take, with no seal: 戸籍法 第29条 has asked only for the
-// filer's signature since 2021-09-01 (デジタル社会の形成を図るための関係法律の
-// 整備に関する法律, 令和3年法律第37号), and the form's seal box has been
-// optional since the same day (戸籍法施行規則 附録第11号様式, 令和3年法務省令
-// 第40号).
-//   PageExplanation(MilestoneKey::you) -> 「幼稚園に入園（３年保育の場合）。」
-std::string_view PageExplanation(MilestoneKey key);
-
 // The day a date box's month view opens on, the card's `day`: the box's
 // own day; for the 出生届, a day the family chose, else the legal deadline,
 // the last day they can file (the row's own 15th day may be a closed day
@@ -84,11 +78,14 @@ std::optional<CalendarDate> PageMonthOpensOn(const Plan& plan, MilestoneKey key,
                                              const PlannedDate& date);
 
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
-// 「七五三（2）の日を選ぶ」.
-std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count);
+// 「七五三（７歳の年）の日を選ぶ」. A 七五三 visit is named by its age as its
+// card says it (`age`, PlannedDate's ageText), or plainly while it has none.
+std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count,
+                             std::string_view age = {});
 // Whether a row's days have all gone by on `today`: for the 出生届 row,
-// its legal deadline and any day chosen to file; for the others, every
-// date it shows. A row without a day has not.
+// its legal deadline and any day chosen to file; for 成人, the page's two
+// days (adulthood.h); for the others, every date it shows. A row without a
+// day has not.
 bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today);
 
 // The names a screen reader gives a date's two buttons, which say the row
@@ -98,8 +95,10 @@ bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today);
 //   is chosen, with the deadline (RegistrationDeadline's text):
 //   「出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）」.
 std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date, std::string_view deadline = {});
-std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count);
+                           const PageDate& date, std::string_view deadline = {},
+                           std::string_view age = {});
+std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count,
+                          std::string_view age = {});
 
 // A plan in the page's switcher: its name (or 「名前なし」) cut after 20
 // characters with 「…」, and the birthday as typed, cut the same way.
@@ -138,12 +137,15 @@ struct DateCard {
   bool shown = true;      // a line of its own (a boy's second 七五三 box has none)
   bool ruleDay = false;   // the 出生届's own day: the line says no day
   bool toChoose = false;  // empty, or the rule's own day: a day to choose
-  bool hasDay = false;    // its chooser can open
-  std::string label;      // 「出生届を出す日」
-  std::string ageText;    // 「３歳の年」
-  std::string dayText;    // the headline; 「―」 while there is none; empty for the rule's day
-  std::string whenText;   // 「あと12日」, 「明日」, 「今日」, or empty
-  long daysLeft = 0;      // from today, when both are known
+  bool hasDay = false;    // it has a day, and its chooser can open unless fixed
+  // A day the law or the city sets (the page's 成人 lines): no day to choose
+  // and no rule's day to go back to, so neither button shows.
+  bool fixed = false;
+  std::string label;     // 「出生届を出す日」
+  std::string ageText;   // 「３歳の年」
+  std::string dayText;   // the headline; 「―」 while there is none; empty for the rule's day
+  std::string whenText;  // 「あと12日」, 「明日」, 「今日」, or empty
+  long daysLeft = 0;     // from today, when both are known
   bool past = false;
   std::string rokuyoAndHoliday;
   bool chosen = false;  // shown with chosenMark

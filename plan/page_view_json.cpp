@@ -31,6 +31,7 @@ void Write(JsonWriter& w, const DateCard& c) {
   w.Flag("ruleDay", c.ruleDay);
   w.Flag("toChoose", c.toChoose);
   w.Flag("hasDay", c.hasDay);
+  w.Flag("fixed", c.fixed);
   w.Text("label", c.label);
   w.Text("ageText", c.ageText);
   w.Text("dayText", c.dayText);

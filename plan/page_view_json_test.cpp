@@ -111,7 +111,7 @@ TEST(PageViewJsonTest, EveryPart) {
       R"("rows":[{"key":"todoke","caption":"出生届","explanation":"","goneBy":true,"next":false,)"
       R"("deadline":{"shown":true,"label":"届出の期限","text":"T","reason":"","countdown":"C"},)"
       R"("dates":[{"box":"txttodoke","shown":true,"ruleDay":false,"toChoose":false,)"
-      R"("hasDay":false,"label":"","ageText":"","dayText":"","whenText":"","daysLeft":-3,)"
+      R"("hasDay":false,"fixed":false,"label":"","ageText":"","dayText":"","whenText":"","daysLeft":-3,)"
       R"("past":false,"rokuyoAndHoliday":"","chosen":false,"notes":["n1","n2"],"origins":"",)"
       R"("countNote":"","rowGoodDays":[],"canGoBackToRule":false,"chooseName":"",)"
       R"("resetName":"","chooserTitle":"","filingNote":false,"day":"2026-12-11",)"

@@ -201,6 +201,12 @@ TEST(PageViewTest, ExplanationsInTodaysPractice) {
     // One line on the page.
     EXPECT_EQ(r.explanation.find_first_of("\r\n"), std::string::npos) << r.stem;
   }
+  // The page's calendar file and Google links explain in the same words.
+  EXPECT_EQ(v.calendar.text.find("印鑑"), std::string::npos);
+  EXPECT_NE(v.calendar.text.find("本人確認書類"), std::string::npos);
+  for (const PageCalendarEvent& e : v.calendar.events) {
+    EXPECT_EQ(e.link.find("%E5%8D%B0%E9%91%91"), std::string::npos) << e.summary;  // 印鑑
+  }
 }
 
 // A day the family chose: its card, the month view's mark, what the plan
@@ -317,9 +323,99 @@ TEST(PageViewTest, BoysShichigosan) {
   const PageView girl = ViewOfPage(Family(RestoredSession(Inputs("2026/11/28", "2"), {}), today));
   EXPECT_TRUE(Row(girl, MilestoneKey::san).dates[1].shown);
   EXPECT_EQ(Row(girl, MilestoneKey::san).dates[0].dayText, "令和11年(2029年)11月15日(木)");
-  EXPECT_TRUE(Row(girl, MilestoneKey::san)
-                  .dates[1]
-                  .chooseName.starts_with("七五三（2） 令和15年(2033年)11月15日(火)・"));
+  // Each visit named by the age its card shows: a girl's 3 and 7, a boy's 5.
+  const RowCard& girls = Row(girl, MilestoneKey::san);
+  EXPECT_EQ(girls.dates[0].ageText, "３歳の年");
+  EXPECT_EQ(girls.dates[0].chooserTitle, "七五三（３歳の年）の日を選ぶ");
+  EXPECT_EQ(girls.dates[1].chooserTitle, "七五三（７歳の年）の日を選ぶ");
+  EXPECT_TRUE(
+      girls.dates[1].chooseName.starts_with("七五三（７歳の年） 令和15年(2033年)11月15日(火)・"));
+  EXPECT_EQ(girls.dates[1].resetName, "七五三（７歳の年）を決まりの日に戻す");
+  EXPECT_EQ(san.dates[0].chooserTitle, "七五三（５歳の年）の日を選ぶ");
+  // The calendar file and Google's links name them the same way.
+  std::vector<std::string> summaries, links;
+  for (const PageCalendarEvent& e : girl.calendar.events) {
+    summaries.push_back(e.summary);
+    links.push_back(e.linkText);
+  }
+  EXPECT_NE(std::find(summaries.begin(), summaries.end(), "七五三（はな・３歳の年）"),
+            summaries.end());
+  EXPECT_NE(std::find(summaries.begin(), summaries.end(), "七五三（はな・７歳の年）"),
+            summaries.end());
+  EXPECT_NE(std::find(links.begin(), links.end(),
+                      "七五三（はな・７歳の年）　令和15年(2033年)11月15日(火)"),
+            links.end());
+  for (const std::string& text : summaries)
+    EXPECT_EQ(text.find("七五三（はな）"), std::string::npos);
+}
+
+// 成人 on the page: the day of coming of age (18, 民法4条) and the
+// 二十歳のつどい (成人の日 of the January of the school year of twenty), in
+// place of the window's 20th birthday, with no day to choose. Born
+// 2026-04-01: 18 on 2044-04-01 (a Friday); reaches 20 on 2046-03-31, so the
+// school year 2045 and 2046-01-08, January's second Monday. Born 4/2: 18 on
+// 2044-04-02 (Saturday), the next grade, 2047-01-14.
+TEST(PageViewTest, AdulthoodOnThePage) {
+  const CalendarDate today = MakeDate(2026, 12, 13);
+  const struct {
+    const char* birthday;
+    const char* majority;
+    const char* ceremony;
+  } cases[] = {
+      {"2026/4/1", "令和26年(2044年)4月1日(金)", "令和28年(2046年)1月8日(月)"},
+      {"2026/4/2", "令和26年(2044年)4月2日(土)", "令和29年(2047年)1月14日(月)"},
+      {"2026/12/17", "令和26年(2044年)12月17日(土)", "令和29年(2047年)1月14日(月)"},
+  };
+  for (const auto& c : cases) {
+    const PageView v = ViewOfPage(Family(RestoredSession(Inputs(c.birthday, "2"), {}), today));
+    const RowCard& adu = Row(v, MilestoneKey::adu);
+    EXPECT_EQ(adu.caption, "成人");
+    ASSERT_EQ(adu.dates.size(), 2u) << c.birthday;
+    EXPECT_EQ(adu.dates[0].box, "adu-majority");
+    EXPECT_EQ(adu.dates[0].label, "18歳（成年）");
+    EXPECT_EQ(adu.dates[0].dayText, c.majority) << c.birthday;
+    EXPECT_EQ(adu.dates[1].box, "adu-tsudoi");
+    EXPECT_EQ(adu.dates[1].label, "二十歳のつどい");
+    EXPECT_EQ(adu.dates[1].dayText, c.ceremony) << c.birthday;
+    ASSERT_FALSE(adu.dates[1].notes.empty());
+    EXPECT_EQ(adu.dates[1].notes.back(), "日にちはお住まいの市区町村が決めます。");
+    EXPECT_NE(adu.dates[1].rokuyoAndHoliday.find("成人の日"), std::string::npos);
+    for (const DateCard& d : adu.dates) {
+      EXPECT_TRUE(d.fixed);
+      EXPECT_TRUE(d.hasDay);
+      EXPECT_TRUE(d.shown);
+      EXPECT_FALSE(d.toChoose);
+      EXPECT_FALSE(d.canGoBackToRule);
+      EXPECT_TRUE(d.goodDays.empty());
+    }
+    // Both in the calendar file, with Google's links; never the 20th birthday.
+    std::vector<std::string> summaries, links;
+    for (const PageCalendarEvent& e : v.calendar.events) {
+      summaries.push_back(e.summary);
+      links.push_back(e.linkText);
+      EXPECT_FALSE(e.summary.starts_with("成人")) << e.summary;
+    }
+    EXPECT_NE(
+        std::find(links.begin(), links.end(), "18歳（成年）（はな）　" + std::string{c.majority}),
+        links.end());
+    EXPECT_NE(
+        std::find(links.begin(), links.end(), "二十歳のつどい（はな）　" + std::string{c.ceremony}),
+        links.end());
+    EXPECT_NE(v.calendar.text.find("UID:p1-adu-majority@pelundra"), std::string::npos);
+    EXPECT_NE(v.calendar.text.find("UID:p1-adu-tsudoi@pelundra"), std::string::npos);
+    EXPECT_EQ(v.calendar.text.find("UID:p1-adu@pelundra"), std::string::npos);
+  }
+  // No birthday: the two lines, with no day.
+  const PageView none = ViewOfPage(Family(RestoredSession(Inputs("", ""), {}), today));
+  const RowCard& adu = Row(none, MilestoneKey::adu);
+  ASSERT_EQ(adu.dates.size(), 2u);
+  EXPECT_EQ(adu.dates[0].dayText, "―");
+  EXPECT_FALSE(adu.dates[0].hasDay);
+  // The next event, two days before the ceremony.
+  const PageView soon =
+      ViewOfPage(Family(RestoredSession(Inputs("2026/12/17", "2"), {}), MakeDate(2047, 1, 12)));
+  EXPECT_EQ(soon.nextLine, "次の行事：二十歳のつどい（あと2日）");
+  EXPECT_TRUE(Row(soon, MilestoneKey::adu).next);
 }
 
 // A birthday that names no day: no dates, no calendar, no next event; the

@@ -6,6 +6,7 @@
 #include "calendar/holidays.h"
 #include "calendar/utf8.h"
 #include "milestones/notes.h"
+#include "plan/adulthood.h"
 #include "plan/date_words.h"
 #include "plan/messages.h"
 #include "plan/steps_view.h"
@@ -364,6 +365,23 @@ PlanCalendarFile PlanCalendar(const Plan& plan, std::string_view product, std::s
       if (!explanation.empty()) text += "\n" + explanation;
       return text;
     };
+    if (surface == Surface::page && row.key == MilestoneKey::adu) {
+      // The page's 成人 is its own two days (adulthood.h), whatever the
+      // window's box holds.
+      if (!plan.showsDates()) continue;
+      for (const AdultDate& adult : PageAdultDates(plan.birthday)) {
+        if (!adult.day) continue;
+        std::string about = TodayDateText(*adult.day);
+        if (const std::string said = RokuyoAndHoliday(*adult.day); !said.empty()) {
+          about += "\n" + said;
+        }
+        for (const std::string& line : adult.notes) about += "\n" + line;
+        if (!explanation.empty()) about += "\n" + explanation;
+        out.file.events.push_back(
+            {uid(adult.box), *adult.day, EventSummary(adult.label, plan.name), about});
+      }
+      continue;
+    }
     bool leftOut = false;
     for (std::size_t i = 0; i < row.dates.size(); ++i) {
       const PlannedDate& date = row.dates[i];

@@ -33,7 +33,9 @@
 // for another birthday are left out and named in `leftOut`, so that a file
 // never mixes two birthdays. An event's UID depends on the birthday, the row
 // and the 七五三 visit only, so that a calendar importing the plan again
-// after the baby is named or a day is chosen updates its events.
+// after the baby is named or a day is chosen updates its events. The page's
+// file has the page's 成人 instead of the 成人 box: 「18歳（成年）」 and
+// 「二十歳のつどい」 (adulthood.h), "{id}-adu-majority", "{id}-adu-tsudoi".
 //
 // Everything here is a pure function of its arguments: no clock, no files.
 

@@ -5,6 +5,7 @@
 #include "calendar/order.h"
 #include "calendar/utf8.h"
 #include "milestones/explanations.h"
+#include "plan/adulthood.h"
 #include "plan/date_words.h"
 
 namespace pelundra {
@@ -41,6 +42,14 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
   std::vector<PageEvent> events;
   for (const PlanRow& row : plan.rows) {
     const std::string caption = PlainCaption(row.key);
+    if (row.key == MilestoneKey::adu) {
+      // The page's own two days in place of the window's 20th birthday.
+      if (!plan.showsDates()) continue;
+      for (const AdultDate& adult : PageAdultDates(plan.birthday)) {
+        if (adult.day) events.push_back({row.key, adult.box, adult.label, *adult.day});
+      }
+      continue;
+    }
     for (const PlannedDate& date : row.dates) {
       if (row.key == MilestoneKey::todoke) {
         if (plan.registrationDeadline) {
@@ -84,7 +93,8 @@ std::string ShareText(const Plan& plan, CalendarDate today, std::string_view lin
     const long days = DaysFrom(today, e.day);
     if (days < 0) continue;
     if (shared == 0) text += "これからの行事：\n";
-    text += "・" + e.what + "　" + TodayDateText(e.day) + "（" + DaysLeftText(days) + "）\n";
+    // The day only: a count of days left is stale once the text is sent.
+    text += "・" + e.what + "　" + TodayDateText(e.day) + "\n";
     if (++shared == kShared) break;
   }
   if (!link.empty()) text += std::string{link} + "\n";
@@ -96,10 +106,30 @@ std::string GoogleDates(CalendarDate day) {
   return FormatDate(day, "yyyymmdd") + "/" + FormatDate(next.value_or(day), "yyyymmdd");
 }
 
+std::string_view PageExplanation(MilestoneKey key) {
+  switch (key) {
+    case MilestoneKey::todoke:
+      // 戸籍法 第49条第1項: within 14 days, the birth day the first
+      // (第43条第1項); the doctor's or midwife's 出生証明書 goes with the form
+      // (第49条第3項). The offices ask for the 母子健康手帳, to note the
+      // filing in it, and for the filer's identity document. No seal since
+      // 2021-09-01 (see sharing.h).
+      return "役所に出生届を提出。生まれた日を含めて１４日以内が提出期限。"
+             "医師か助産師が出生証明書を書いた出生届、母子健康手帳、"
+             "届け出る人の本人確認書類を忘れずに！";
+    case MilestoneKey::seku:
+      return "生後はじめて迎える節句（生後１か月以内なら翌年に繰り越し）。";
+    case MilestoneKey::you:
+      return "幼稚園に入園（３年保育の場合）。";
+    default:
+      return OneLineExplanation(key);
+  }
+}
+
 PageCalendar PageCalendarOf(const Plan& plan, std::string_view stamp, std::string_view planId) {
   std::vector<std::string> explanations;
   explanations.reserve(kMilestones.size());
-  for (const Milestone& m : kMilestones) explanations.emplace_back(OneLineExplanation(m.key));
+  for (const Milestone& m : kMilestones) explanations.emplace_back(PageExplanation(m.key));
   const PlanExport out = ExportPlan(plan, Surface::page, stamp, explanations, planId);
   PageCalendar v;
   v.fileName = out.fileName;

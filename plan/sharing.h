@@ -6,7 +6,8 @@
 //   PrintedHeading("じゅげむ…") -> 「じゅげむ…（40字）…ちゃんの行事予定」
 //   GoogleDates(MakeDate(2026, 4, 19)) -> "20260419/20260420"
 //   ShareText(plan, today, link)
-//       -> 「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n・お宮参り　…（あと12日）\n…」
+//       ->
+//       「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n・お宮参り　令和8年(2026年)12月29日(火)\n…」
 //
 // Everything here is a pure function of its arguments.
 
@@ -23,12 +24,23 @@
 
 namespace pelundra {
 
+// A row's explanation on the page, in today's practice; the window keeps
+// its own (milestones/explanations.h's DefaultExplanation). The 出生届's
+// says what to take, with no seal: 戸籍法 第29条 has asked only for the
+// filer's signature since 2021-09-01 (デジタル社会の形成を図るための関係法律の
+// 整備に関する法律, 令和3年法律第37号), and the form's seal box has been
+// optional since the same day (戸籍法施行規則 附録第11号様式, 令和3年法務省令
+// 第40号).
+//   PageExplanation(MilestoneKey::you) -> 「幼稚園に入園（３年保育の場合）。」
+std::string_view PageExplanation(MilestoneKey key);
+
 // One dated event of the page's plan, in the order of the days: each date a
-// row shows, and for the 出生届 the deadline (and the day chosen to file).
+// row shows, for the 出生届 the deadline (and the day chosen to file), and
+// for 成人 the page's two days (adulthood.h).
 struct PageEvent {
   MilestoneKey key;
-  std::string box;  // the date box it stands in: "txtomiya"
-  std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」
+  std::string box;   // the date box it stands in: "txtomiya"
+  std::string what;  // 「お宮参り」, 「出生届の期限」, 「七五三（３歳の年）」, 「二十歳のつどい」
   CalendarDate day;
 };
 std::vector<PageEvent> PageEvents(const Plan& plan);
@@ -38,7 +50,8 @@ std::vector<PageEvent> PageEvents(const Plan& plan);
 std::string PrintedHeading(std::string_view name);
 
 // A short text to send to the family: the heading, the birthday, the next
-// three events from today with the days left, and the link.
+// three events from today with their days (no count of days left, which
+// would be stale once the text is read), and the link.
 std::string ShareText(const Plan& plan, CalendarDate today, std::string_view link);
 
 // An all-day event as Google's calendar takes it: the day and the next.

@@ -88,9 +88,11 @@ export interface DateCard {
   ruleDay: boolean;
   /** Empty, or the rule's own day: a day still to choose. */
   toChoose: boolean;
-  /** Its month view can open. */
+  /** It has a day; its month view can open unless fixed. */
   hasDay: boolean;
-  /** 「出生届を出す日」, or empty. */
+  /** A day the law or the city sets (the 成人 lines): neither button shows. */
+  fixed: boolean;
+  /** 「出生届を出す日」, 「18歳（成年）」, 「二十歳のつどい」, or empty. */
   label: string;
   /** 「３歳の年」 */
   ageText: string;

@@ -163,6 +163,7 @@ export function drawPlan(view, on) {
       div.classList.toggle('to-choose', date.toChoose);
       const choose = div.querySelector('.choose');
       choose.disabled = !date.hasDay;
+      choose.hidden = date.fixed;
       // Named with its row and day for a screen reader, and described by
       // the row's explanation, read as a whole.
       if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);

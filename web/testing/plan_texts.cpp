@@ -28,6 +28,8 @@
 #include "calendar/calendar.h"
 #include "calendar/era.h"
 #include "milestones/milestones.h"
+#include "milestones/notes.h"
+#include "plan/adulthood.h"
 #include "plan/box_names.h"
 #include "plan/good_days.h"
 #include "plan/messages.h"
@@ -89,6 +91,10 @@ const std::vector<Case>& Cases() {
       {"", "abc", "2", "31", "100", {}},
       {"", "1925/12/31", "1", "30", "100", {}},
       {"", "9999/12/31", "1", "30", "100", {}},
+      // 成人 on the page: a 29 February whose 18th year has none and whose
+      // 20th has one, and one who came of age when the law changed.
+      {"", "2028/2/29", "2", "31", "100", {}},
+      {"", "2003/1/1", "1", "30", "100", {}},
       // Days chosen: beside the rule's, for this birthday and for another.
       {"はなこ",
        "2026/3/15",
@@ -198,7 +204,24 @@ std::string CaseJson(const Case& c) {
   for (const PlanRow& row : plan.rows) {
     const Milestone& m = MilestoneOf(row.key);
     std::string dates;
+    // The page's 成人: its own two days, as the core gives them.
+    if (row.key == MilestoneKey::adu) {
+      for (const AdultDate& a : PageAdultDates(plan.birthday)) {
+        const auto day = plan.showsDates() ? a.day : std::nullopt;
+        std::string notes;
+        if (day) {
+          for (const std::string& line : a.notes) AppendItem(notes, Json(line));
+        }
+        AppendItem(dates, "{\"box\":" + Json(a.box) +
+                              ",\"text\":" + Json(day ? TodayDateText(*day) : "") +
+                              ",\"label\":" + Json(a.label) + ",\"ageText\":\"\"" +
+                              ",\"rokuyoAndHoliday\":" + Json(day ? RokuyoAndHoliday(*day) : "") +
+                              ",\"notes\":[" + notes +
+                              "],\"origins\":\"\",\"countNote\":\"\",\"goodDays\":[]}");
+      }
+    }
     for (const PlannedDate& d : row.dates) {
+      if (row.key == MilestoneKey::adu) break;
       const PageDate page = PageDateOf(row, d);
       std::string notes, goodDays;
       for (const std::string& line : page.notes) AppendItem(notes, Json(line));
@@ -258,7 +281,16 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
     if (step.kind != testing_support::ScriptStep::Kind::type) {
       const Step core = ApplyEach({}, actions);
       std::string boxes;
-      for (const PlanRow& row : PlanOf(core.session).rows) {
+      const Plan plan = PlanOf(core.session);
+      for (const PlanRow& row : plan.rows) {
+        if (row.key == MilestoneKey::adu) {
+          // The page's own 成人 lines.
+          for (const AdultDate& a : PageAdultDates(plan.birthday)) {
+            const auto day = plan.showsDates() ? a.day : std::nullopt;
+            AppendItem(boxes, Json(a.box) + ":" + Json(day ? TodayDateText(*day) : ""));
+          }
+          continue;
+        }
         for (const PlannedDate& d : row.dates) {
           AppendItem(boxes, Json(d.box) + ":" + Json(PageDateOf(row, d).headline));
         }

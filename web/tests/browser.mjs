@@ -269,6 +269,7 @@ export async function shownView(page) {
           ruleDay: d.classList.contains('rule-day'),
           toChoose: d.classList.contains('to-choose'),
           hasDay: !d.querySelector('.choose').disabled,
+          fixed: d.querySelector('.choose').hidden,
           label: text(d.querySelector('.label')),
           ageText: text(d.querySelector('.age')),
           dayText: text(d.querySelector('.text')),

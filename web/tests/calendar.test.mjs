@@ -83,7 +83,7 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
   assert.deepEqual(read.events.slice(-steps.length), steps, 'after the rows\' events');
   read.events = read.events.filter((e) => !isStep(e));
   assert.deepEqual(read.events.map((e) => e.uid.replace(/^hanako1-|@pelundra$/g, '')).sort(), [
-    'adu', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
+    'adu-majority', 'adu-tsudoi', 'birthday', 'col', 'eat', 'hig', 'jun', 'omiya', 'san-3', 'san-7', 'scl', 'seku', 'seven',
     'todoke-deadline', 'tt', 'you',
   ]);
   // The deadline heads its row rather than standing in a date box.
@@ -96,6 +96,18 @@ test('the calendar file, read by ical.js and python3-icalendar', async (t) => {
   assert.equal(omiya.description.split('\n')[0], shown.txtomiya);
   assert.equal(byUid['hanako1-todoke-deadline@pelundra'].start, '2026-03-30');
   assert.equal(byUid['hanako1-san-3@pelundra'].summary, '七五三（はなこ・３歳の年）');
+  assert.equal(byUid['hanako1-san-7@pelundra'].summary, '七五三（はなこ・７歳の年）');
+  // 成人 as the page has it, worked out by hand: 18 on the 18th birthday
+  // (民法4条); reaching 20 on 2046-03-14, the school year from 2045-04-01,
+  // so the 二十歳のつどい on 成人の日 of January 2046, the second Monday.
+  const majority = byUid['hanako1-adu-majority@pelundra'];
+  assert.equal(majority.summary, '18歳（成年）（はなこ）');
+  assert.equal(majority.start, '2044-03-15');
+  const ceremony = byUid['hanako1-adu-tsudoi@pelundra'];
+  assert.equal(ceremony.summary, '二十歳のつどい（はなこ）');
+  assert.equal(ceremony.start, '2046-01-08');
+  assert.match(ceremony.description, /成人の日/);
+  assert.match(ceremony.description, /日にちはお住まいの市区町村が決めます。/);
   // Every event's day is the day its box names.
   for (const e of read.events) {
     const first = e.description.split('\n')[0];
@@ -206,12 +218,31 @@ test('「LINEで送る」: a short text through Web Share, or copied where there
     'はなこちゃんの行事予定',
     '生年月日：令和8年(2026年)3月15日(日)',
     'これからの行事：',
-    '・お七夜/命名　令和8年(2026年)3月22日(日)（あと2日）',
-    '・出生届の期限　令和8年(2026年)3月30日(月)（あと10日）',
-    '・お宮参り　令和8年(2026年)4月19日(日)（あと30日）',
+    '・お七夜/命名　令和8年(2026年)3月22日(日)',
+    '・出生届の期限　令和8年(2026年)3月30日(月)',
+    '・お宮参り　令和8年(2026年)4月19日(日)',
   ]);
+  // Days, never a count from the day it was sent, which goes stale.
+  assert.doesNotMatch(shared.text, /あと|今日|明日/);
   // The link opens the same plan.
   assert.equal(new URL(lines[6]).hash, new URL(page.url()).hash);
+
+  // 成人 as the page has it: 18 on 2044-03-15 (a Tuesday); the
+  // 二十歳のつどい on 2046-01-08, the second Monday of the January of the
+  // school year in which she reaches 20 (on 2046-03-14).
+  const grown = await openSite(t, { today: '2044-03-01T10:00:00+09:00' });
+  await grown.addInitScript(() => {
+    window.shared = [];
+    navigator.share = async (data) => { window.shared.push(data); };
+  });
+  await openPlan(grown, LINK);
+  await grown.locator('#share-line').click();
+  await grown.waitForFunction(() => window.shared.length === 1);
+  const [later] = await grown.evaluate(() => window.shared);
+  const laterLines = later.text.split('\n');
+  assert.ok(laterLines.includes('・18歳（成年）　令和26年(2044年)3月15日(火)'), later.text);
+  assert.ok(laterLines.includes('・二十歳のつどい　令和28年(2046年)1月8日(月)'), later.text);
+  assert.ok(!laterLines.some((line) => line.startsWith('・成人')), later.text);
 
   // No Web Share: the same text copied.
   const plain = await openSite(t, { today, permissions: ['clipboard-read', 'clipboard-write'] });
