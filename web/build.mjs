@@ -4,21 +4,18 @@
 //
 //   node web/build.mjs CORE_FOLDER SITE_FOLDER
 //
-// The page's modules are bundled and minified by esbuild (Debian's) from
-// two entries, app.js and the core's wrapper pelundra.js (which the tests
-// import on their own), their common code in one shared module: fewer,
-// smaller files for a phone's first visit. The core's glue stays as
-// emscripten writes it.
+// The page's code is one file: its modules and the core's glue bundled and
+// minified by esbuild (Debian's) from app.js, which also hands the tests
+// and the benchmark the core's loader. The stylesheets are minified by
+// esbuild too. A phone's first visit downloads few, small files.
 //
 // The code is named by its content, as a static site's bundler names it: the
-// stylesheets, every module the page imports (found from app.js by its
-// imports) and the core's two files get a digest in their names
-// ("pelundra-core.3f9a2c1d.wasm"), and each file names the others by those
-// names, so that a page can only ever load the code it was built with:
+// stylesheets, the page's code and the core's .wasm get a digest in their
+// names ("pelundra-core.3f9a2c1d.wasm"), and each file names the others by
+// those names, so that a page can only ever load the code it was built with:
 //
-//   index.html -> style.HASH.css, app.HASH.js (and a modulepreload for each module)
-//   app.HASH.js -> shared.HASH.js, pelundra.HASH.js
-//   pelundra.HASH.js -> pelundra-core.HASH.mjs, pelundra-core.HASH.wasm
+//   index.html -> style.HASH.css, print.HASH.css, app.HASH.js
+//   app.HASH.js -> pelundra-core.HASH.wasm
 //
 // A new version adds new names; a page of the old one asks for its own files,
 // which its service worker keeps or the host no longer has, never for the
@@ -50,26 +47,11 @@ function fail(message) {
   process.exit(1);
 }
 
-// A stylesheet without its comments and indentation; quoted text as it is.
-function minifiedStyle(source) {
-  let text = '';
-  for (let at = 0; at < source.length;) {
-    const c = source[at];
-    if (c === '"' || c === "'") {
-      let end = at + 1;
-      while (end < source.length && source[end] !== c) end += source[end] === '\\' ? 2 : 1;
-      text += source.slice(at, end + 1);
-      at = end + 1;
-    } else if (source.startsWith('/*', at)) {
-      const end = source.indexOf('*/', at + 2);
-      if (end < 0) fail('style.css: a comment does not end');
-      at = end + 2;
-    } else {
-      text += c;
-      at += 1;
-    }
-  }
-  return `${text.split('\n').map((line) => line.trim()).filter(Boolean).join('\n')}\n`;
+// esbuild's output for `args`, the input given on its standard input.
+function esbuild(args, input) {
+  const run = spawnSync('esbuild', [...args, '--log-level=warning'], { input, encoding: 'utf8' });
+  if (run.error || run.status !== 0) fail(`esbuild: ${run.error?.message ?? run.stderr}`);
+  return run.stdout;
 }
 
 const digestOf = (bytes, encoding = 'hex') => createHash('sha256').update(bytes).digest(encoding);
@@ -88,7 +70,7 @@ const names = new Map();
 // named by its content: replaced by that name.
 function renamed(text) {
   return text.replace(/(['"])\.\/([\w.-]+)\1/g, (whole, quote, name) =>
-    (names.has(bundledName(name)) ? `${quote}./${names.get(bundledName(name))}${quote}` : whole));
+    (names.has(name) ? `${quote}./${names.get(name)}${quote}` : whole));
 }
 
 function addHashed(name, bytes) {
@@ -97,59 +79,26 @@ function addHashed(name, bytes) {
   out.set(served, bytes);
 }
 
-// The core: its .wasm, then its glue, which names it.
-const coreWasm = readFileSync(join(coreFolder, 'pelundra-core.wasm'));
-addHashed('pelundra-core.wasm', coreWasm);
+// The core's .wasm, which the page's code names.
+addHashed('pelundra-core.wasm', readFileSync(join(coreFolder, 'pelundra-core.wasm')));
+
+// The page's code: its modules and the core's glue, as esbuild bundles them
+// from a copy of the page's folder with the glue beside them.
+const sources = mkdtempSync(join(tmpdir(), 'pelundra-sources-'));
+process.on('exit', () => rmSync(sources, { recursive: true, force: true }));
+for (const name of readdirSync(here).filter((f) => f.endsWith('.js'))) {
+  writeFileSync(join(sources, name), readFileSync(join(here, name)));
+}
 const glue = readFileSync(join(coreFolder, 'pelundra-core.mjs'), 'utf8');
-addHashed('pelundra-core.mjs', Buffer.from(glue.replaceAll('pelundra-core.wasm', names.get('pelundra-core.wasm'))));
-
-// The page's modules, each after the modules it imports (whose names it
-// then holds), from app.js.
-const importPattern = /(?:\bfrom|\bimport)\s*\(?\s*(['"])\.\/([\w.-]+\.m?js)\1/g;
-const statics = new Map(); // module -> the modules it imports statically
-const visiting = new Set();
-// The page's modules as esbuild bundles them: the two entries under their
-// own names, their common code in "shared.js" (one chunk, named by esbuild
-// by its content: renamed here).
-const bundled = mkdtempSync(join(tmpdir(), 'pelundra-bundle-'));
-process.on('exit', () => rmSync(bundled, { recursive: true, force: true }));
-const esbuild = spawnSync('esbuild', ['app.js', 'pelundra.js', '--bundle', '--splitting', '--format=esm', '--minify',
-  '--legal-comments=none', '--external:./pelundra-core.mjs', '--entry-names=[name]', '--chunk-names=shared-[hash]',
-  `--outdir=${bundled}`, '--log-level=warning'], { cwd: here, encoding: 'utf8' });
-if (esbuild.error || esbuild.status !== 0) fail(`esbuild: ${esbuild.error?.message ?? esbuild.stderr}`);
-const chunks = readdirSync(bundled).filter((f) => f.startsWith('shared-'));
-if (chunks.length > 1) fail(`esbuild wrote ${chunks.length} shared modules`);
-const bundledName = (name) => (chunks.includes(name) ? 'shared.js' : name);
-
-function addModule(name) {
-  if (names.has(bundledName(name))) return;
-  if (visiting.has(name)) fail(`${name} imports itself through other modules`);
-  visiting.add(name);
-  const text = readFileSync(join(bundled, name), 'utf8');
-  statics.set(bundledName(name), []);
-  for (const [whole, , imported] of text.matchAll(importPattern)) {
-    if (!imported.startsWith('pelundra-core.')) addModule(imported);
-    if (!/\bimport\s*\(/.test(whole)) statics.get(bundledName(name)).push(bundledName(imported));
-  }
-  visiting.delete(name);
-  addHashed(bundledName(name), Buffer.from(renamed(text)));
+writeFileSync(join(sources, 'pelundra-core.mjs'), glue.replaceAll('pelundra-core.wasm', names.get('pelundra-core.wasm')));
+const code = esbuild([join(sources, 'app.js'), '--bundle', '--format=esm', '--minify', '--legal-comments=none']);
+if (/\bimport\s*[{("'*]|\bfrom\s*["']/.test(code.replace(/import\.meta/g, ''))) {
+  fail('app.js: the bundle still imports a module');
 }
-addModule('app.js');
-addModule('pelundra.js');
+addHashed('app.js', Buffer.from(renamed(code)));
 for (const sheet of ['style.css', 'print.css']) {
-  addHashed(sheet, Buffer.from(minifiedStyle(readFileSync(join(here, sheet), 'utf8'))));
+  addHashed(sheet, Buffer.from(esbuild(['--loader=css', '--minify'], readFileSync(join(here, sheet), 'utf8'))));
 }
-
-// Every module the page loads with app.js: preloaded with it, in one round
-// trip, rather than found one import after another.
-const preloaded = new Set();
-(function preload(name) {
-  for (const imported of statics.get(name) ?? []) {
-    if (preloaded.has(imported)) continue;
-    preloaded.add(imported);
-    preload(imported);
-  }
-})('app.js');
 
 let page = readFileSync(join(here, 'index.html'), 'utf8');
 // The pictures the page shows, named by their content too: the browser's
@@ -168,7 +117,6 @@ const script = '<script type="module" src="app.js"></script>';
 if (!page.includes(script) || !page.includes('href="style.css"') || !page.includes('href="print.css" media="print"')) {
   fail('index.html: its script or stylesheets were not found');
 }
-const links = [...preloaded].map((name) => `<link rel="modulepreload" href="${names.get(name)}">\n`).join('');
 // The page without its comments and indentation (it has no <pre> or
 // <textarea>, whose spaces would count).
 if (/<(pre|textarea)\b/i.test(page)) fail('index.html: a <pre> or <textarea> would lose its spaces');
@@ -177,7 +125,7 @@ out.set('index.html', Buffer.from(page
   .replace(/^[ \t]+/gm, '')
   .replace('href="style.css"', `href="${names.get('style.css')}"`)
   .replace('href="print.css"', `href="${names.get('print.css')}"`)
-  .replace(script, `${links}<script type="module" src="${names.get('app.js')}"></script>`)));
+  .replace(script, `<script type="module" src="${names.get('app.js')}"></script>`)));
 
 // What keeps its name: the manifest, and the pictures the browser fetches
 // for itself (the tab's icon, the icons the manifest names).

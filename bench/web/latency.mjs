@@ -73,9 +73,8 @@ async function typed() {
 async function core() {
   const { page, close } = await freshPage();
   const result = await page.evaluate(async () => {
-    // The core's wrapper, by the name the service worker keeps it under.
-    const files = await (await fetch('sw.js')).text();
-    const loader = new URL(files.match(/pelundra\.[0-9a-f]{8}\.js/)[0], location.href).href;
+    // The core's loader, which the page's code hands out.
+    const loader = document.querySelector('script[type="module"]').src;
     const { loadCore, INPUT_BOXES } = await import(loader);
     const fresh = await loadCore();
     const other = await loadCore();

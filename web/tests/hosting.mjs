@@ -1,7 +1,7 @@
 // The site as a host has it, for the tests of what a page downloads and of
 // a new version published while a page is open:
 //
-//   builtName('pelundra.js')            // "pelundra.98a6c854.js", the name it is served by
+//   builtName('app.js')                 // "app.98a6c854.js", the name it is served by
 //   const next = anotherBuild(folder);  // another version of the site, its core changed
 //   const host = await switchingHost(t, [SITE, next]);
 //   await page.goto(host.url);          // served from SITE …

@@ -204,7 +204,7 @@ test('twins\' calendars never collide, and a corrected birthday updates its even
       mei: file(mei, 'mei22'),
       corrected: file({ ...hana, birthday: '2026/11/29' }, 'hana1'),
     };
-  }, [HANA, { ...HANA, name: 'めい' }, `./${builtName('pelundra.js')}`]);
+  }, [HANA, { ...HANA, name: 'めい' }, `./${builtName('app.js')}`]);
   const uids = (text) => new ICAL.Component(ICAL.parse(text)).getAllSubcomponents('vevent')
     .map((e) => e.getFirstPropertyValue('uid')).sort();
   const hana = uids(files.hana);

@@ -104,7 +104,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       methods,
       refused,
     };
-  }, `./${builtName('pelundra.js')}`);
+  }, `./${builtName('app.js')}`);
   check(got.start, 'Session', 'start()');
   check(got.step, 'Step', 'apply()');
   check(got.chosen, 'Step', 'apply() with a fault');

@@ -57,18 +57,18 @@ for (const when of ['once the page is kept', 'at once, while it is being kept'])
   });
 }
 
-// The .wasm and the glue the page received, by their digests.
+// The .wasm and the code the page received (its code holds the core's glue), by their digests.
 function watchCore(page) {
   const got = [];
   page.on('response', async (response) => {
-    if (!/\.(wasm|mjs)$/.test(new URL(response.url()).pathname)) return;
+    if (!/\.(wasm|js)$/.test(new URL(response.url()).pathname)) return;
     got.push({ path: new URL(response.url()).pathname, status: response.status(),
       digest: response.ok() ? digestOf(await response.body()) : null });
   });
   return got;
 }
 
-const coreFiles = (site) => ['pelundra-core.wasm', 'pelundra-core.mjs'].map((f) => {
+const coreFiles = (site) => ['pelundra-core.wasm', 'app.js'].map((f) => {
   const name = builtName(f, site);
   return { path: `/${name}`, digest: digestOf(readFileSync(join(site, name))) };
 });
