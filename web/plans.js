@@ -26,8 +26,8 @@
 // at; a fragment that holds no plan (`#top`, `#utm_source=line`) is none.
 //
 // Nothing read from storage or a link is trusted: each field is checked
-// for its kind and length, an unknown date box or a day that is not one is
-// dropped, and a stored plan that cannot be read is set aside whole (kept
+// for its kind and length, a date box's name not of a box's form or a day
+// that is not one is dropped, and a stored plan that cannot be read is set aside whole (kept
 // under its own key, never dropped) and said. A step's id is kept here only
 // for its form; which ids name a step is the core's to say, and one that
 // names none goes when the plan is shown (the core's restore). Pure
@@ -44,8 +44,11 @@ const INPUT_KEYS = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays
 // The longest text each input keeps; a longer one is cut (a name of any
 // length still makes a plan).
 const LONGEST = { name: 1000, birthday: 100, sex: 10, omiyaDays: 30, eatDays: 30 };
-const BOXES = ['txtseven', 'txttodoke', 'txtomiya', 'txteat', 'txtseku', 'txtbirthday', 'txtsan1',
-  'txtsan2', 'txttt', 'txtyou', 'txtscl', 'txtjun', 'txthig', 'txtcol', 'txtadu'];
+// A date box's name by its form only: which names a box is the core's to say
+// (its restore leaves out a day of a box it does not know).
+const BOX = /^txt[a-z0-9]{1,12}$/;
+// More than there are date boxes, far fewer than a hostile list.
+const MOST_CHOSEN = 64;
 const MOST_PLANS = 50;
 // More than there are steps, far fewer than a hostile list.
 const MOST_DONE = 64;
@@ -79,9 +82,9 @@ function text(value, longest) {
 function validChosen(list) {
   if (!Array.isArray(list)) return [];
   const out = [];
-  for (const c of list.slice(0, BOXES.length * 2)) {
+  for (const c of list.slice(0, MOST_CHOSEN)) {
     if (!c || typeof c !== 'object') continue;
-    if (!BOXES.includes(c.box) || typeof c.day !== 'string' || !DAY.test(c.day)) continue;
+    if (typeof c.box !== 'string' || !BOX.test(c.box) || typeof c.day !== 'string' || !DAY.test(c.day)) continue;
     const forBirthday = typeof c.forBirthday === 'string' && DAY.test(c.forBirthday) ? c.forBirthday : '';
     out.push({ box: c.box, day: c.day, forBirthday });
   }

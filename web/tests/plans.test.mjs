@@ -61,6 +61,9 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   const hostile = readLink(`#v=1&id=ok&b=2026/1/1&n=${'x'.repeat(5000)}&c=__proto__.2026-01-01&c=omiya.not-a-day&c=seven.2026-01-08.<b>`);
   assert.equal(hostile.plan.inputs.name.length, 1000);
   assert.deepEqual(hostile.plan.chosen, [{ box: 'txtseven', day: '2026-01-08', forBirthday: '' }]);
+  // A box's name is checked for its form here; the core says which boxes there are.
+  assert.deepEqual(readLink('#v=1&id=ok&b=2026/1/1&c=nope.2026-01-01&c=TXT.2026-01-01&c=a-b.2026-01-01').plan.chosen,
+    [{ box: 'txtnope', day: '2026-01-01', forBirthday: '' }]);
   // Only ids of a step's form, once each; which name a step is the core's (restore drops the rest).
   assert.deepEqual(readLink('#v=1&id=ok&b=2026/1/1&d=bcg.__proto__..BCG.bcg.<b>.mr-1').plan.done, ['bcg', 'mr-1']);
   assert.equal(readLink(`#v=1&id=ok&b=2026/1/1&d=${'a.'.repeat(5000)}`).plan.done.length, 1);

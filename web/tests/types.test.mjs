@@ -95,7 +95,8 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       filing: core.view(step.session, plans, 'p1', { box: 'txttodoke', year: 0, month: 0, selected: '2026-03-20' },
         '2026-03-20', '20261213T020000Z'),
       restored: core.restore({ birthday: '2026/3/15', sex: '2' }, { omiyaDays: true, eatDays: true },
-        [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' }], ['bcg', 'no-such-step']),
+        [{ box: 'txtomiya', day: '2026-04-19', forBirthday: '2026-03-15' },
+          { box: 'txtnope', day: '2026-04-20', forBirthday: '2026-03-15' }], ['bcg', 'no-such-step']),
       custom: core.customAfterEdit({ omiyaDays: true, eatDays: true }, 'txteat2'),
       worth: core.worthKeeping({ inputs: { name: '　' }, chosen: [] }),
       moved: core.moveDay('2026-01-31', 'nextMonth'),
@@ -121,6 +122,8 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   assert.ok(got.filing.month.cells.some((c) => c.deadline) && got.filing.month.cells.some((c) => c.closed));
   check(got.restored, 'Session', 'restore()');
   assert.ok(got.restored.boxes.some((b) => b.box === 'txtomiya' && b.origin === 'chosen'));
+  // A day of a box the core does not know (kept by plans.js for its form) is left out.
+  assert.ok(!got.restored.boxes.some((b) => b.box === 'txtnope'));
   assert.deepEqual(got.restored.doneSteps, ['bcg']);
   check(got.custom, 'Custom', 'customAfterEdit()');
   assert.deepEqual({ ...got.custom }, { omiyaDays: true, eatDays: false });
