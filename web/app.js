@@ -178,6 +178,9 @@ function showPlan({ tell = false, keepTouched = false } = {}) {
   const shown = current();
   if (!shown || !state.core) return;
   const session = state.core.restore(shown.inputs, shown.custom, shown.chosen, shown.done);
+  // What the page said under the ways to take a plan along (a file saved, a
+  // text copied) was the plan shown before's.
+  status('');
   dispatch({ type: 'acted', session });
   change({ ...shown, inputs: { ...session.inputs } });
   showInputs(current());

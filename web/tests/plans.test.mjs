@@ -150,10 +150,14 @@ test('two children, a cousin\'s link and a link of no plan: nothing lost', { tim
   }
   assert.match(await page.locator('#plans-status').textContent(), /新しい版のリンク/);
 
+  // The cousin's calendar file saved: said under the buttons, for the cousin's plan only.
+  await Promise.all([page.waitForEvent('download'), page.locator('#download-ics').click()]);
+  await page.locator('#take-status').filter({ hasText: 'を保存しました' }).waitFor();
   await page.locator('#plan-switch').selectOption({ label: 'はな（2026/11/28）' });
   await page.locator('[data-box="txtomiya"] .chosen-mark').waitFor();
   assert.equal(await page.locator('[data-box="txtomiya"] .text').textContent(), hanaOmiya);
   assert.equal(await page.locator('#plans-status').textContent(), '「はな（2026/11/28）」の予定にしました。');
+  assert.equal(await page.locator('#take-status').textContent(), '');
 
   // Switched by the arrow keys on the closed list, as a screen reader's user
   // does: each plan it stops on is shown and said, and the options stay the
