@@ -10,6 +10,21 @@ Counts CustomaryCounts(std::string_view sexText) {
   return {girl ? "31" : "30", "100"};
 }
 
+std::string CountsFollowedNote(const MilestoneInputs& before, const MilestoneInputs& after) {
+  const std::string_view custom = after.sexText == "1"   ? "男の子のしきたり"
+                                  : after.sexText == "2" ? "女の子のしきたり"
+                                                         : "しきたり";
+  std::string note;
+  const auto said = [&](MilestoneKey key, const std::string& was, const std::string& now) {
+    if (was == now || now.empty()) return;
+    note += std::string{MilestoneOf(key).name} + "の日数を、" + std::string{custom} + "の" + now +
+            "日目にしました。";
+  };
+  said(MilestoneKey::omiya, before.omiyaDaysText, after.omiyaDaysText);
+  said(MilestoneKey::eat, before.eatDaysText, after.eatDaysText);
+  return note;
+}
+
 MilestoneInputs PageInputs(MilestoneInputs inputs) {
   const std::string_view sex = inputs.sexText;
   const std::string_view code = (sex == "1" || sex == "１")   ? "1"

@@ -49,6 +49,12 @@ MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom);
 // The counts still the custom's after the family typed in an input box: a
 // count typed in stops following the custom, for good.
 CustomCounts CustomAfterEdit(CustomCounts custom, Input edited);
+// What the family is told when a count still the custom's followed the sex
+// chosen (`before` and `after` the follow, as PageInputs gives them); empty
+// when no count changed.
+//   CountsFollowedNote({…, "1", "30", "100"}, {…, "2", "31", "100"})
+//       -> 「お宮参りの日数を、女の子のしきたりの31日目にしました。」
+std::string CountsFollowedNote(const MilestoneInputs& before, const MilestoneInputs& after);
 
 // A day a plan kept chose: the box, the day, and the birthday it was chosen
 // under (none when none could be read then).

@@ -118,6 +118,30 @@ TEST(PageTest, CountsStillTheCustomsFollowTheSex) {
   EXPECT_EQ(PageInputs({"", "", "", ""}, CustomCounts{}).omiyaDaysText, "30");
 }
 
+// What the family is told when the counts followed the sex chosen.
+TEST(PageTest, CountsThatFollowTheSexAreSaid) {
+  struct Case {
+    MilestoneInputs before, after;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"2026/3/15", "2", "30", "100"},
+       {"2026/3/15", "2", "31", "100"},
+       "お宮参りの日数を、女の子のしきたりの31日目にしました。"},
+      {{"2026/3/15", "1", "31", "100"},
+       {"2026/3/15", "1", "30", "100"},
+       "お宮参りの日数を、男の子のしきたりの30日目にしました。"},
+      {{"2026/3/15", "", "31", "100"},
+       {"2026/3/15", "", "30", "100"},
+       "お宮参りの日数を、しきたりの30日目にしました。"},
+      {{"2026/3/15", "1", "30", "100"}, {"2026/3/15", "1", "30", "100"}, ""},  // nothing changed
+      {{"2026/3/15", "2", "45", ""}, {"2026/3/15", "2", "45", ""}, ""},        // typed: stays
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountsFollowedNote(c.before, c.after), c.said) << c.after.omiyaDaysText;
+  }
+}
+
 // Born 2026/11/1 (a girl): the 出生届 deadline Monday 11/16 (the 15th is a
 // Sunday), お宮参り on 12/2, 七五三 in 2029 and 2033.
 TEST(PageTest, RowsGoneByOnADay) {

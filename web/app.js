@@ -165,12 +165,13 @@ function draw() {
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
-function refresh({ tell = false } = {}) {
+function refresh({ tell = false, also = '' } = {}) {
   if (!state.core) return;
   if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   drawMessages(view, state.touched, tell);
-  if (tell && step.said && maySay(state, step.message.box, view.showsDates)) announce(step.message.text);
+  const said = tell && step.said && maySay(state, step.message.box, view.showsDates) ? step.message.text : '';
+  if (said || also) announce(said + also);
 }
 
 // The plan shown made afresh: a plan opened, switched to or linked.
@@ -607,21 +608,26 @@ function wireInputs() {
     if (!shown || !field) return;
     const { core } = state;
     const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
-    // The counts still the custom's follow the sex chosen.
+    // The counts still the custom's follow the sex chosen, and say so.
+    let followed = '';
     if (core) {
-      const follow = core.followCustom(readInputs(), custom);
+      const typed = readInputs();
+      const follow = core.followCustom(typed, custom);
+      followed = core.countsFollowedNote(typed, follow);
       for (const { field: count, box } of TEXT_INPUTS.filter((t) => t.field in custom)) {
         if ($(box).value !== follow[count]) $(box).value = follow[count];
       }
     }
     change({ ...shown, custom });
+    $('count-followed').textContent = followed;
     if (field === 'sex') dispatch({ type: 'touched', box: SEX_BOX });
-    refresh({ tell: field === 'sex' });
+    refresh({ tell: field === 'sex', also: followed });
   });
   form.addEventListener('change', (event) => {
     const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
     dispatch({ type: 'touched', box, settled: true });
-    refresh({ tell: true });
+    // A sex chosen was told as it was chosen (its input event), with what followed it.
+    if (box !== SEX_BOX) refresh({ tell: true });
   });
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;

@@ -24,6 +24,8 @@
 //   ["share", session, "2026-12-13", link]
 //                                  a short text to send to the family
 //   ["customaryCounts", "2"]       {"omiyaDays": "31", "eatDays": "100"}
+//   ["countsFollowedNote", before, after]
+//                                  what is said of counts that followed the sex
 //   ["followCustom", inputs, custom], ["customAfterEdit", custom, box],
 //   ["worthKeeping", plan], ["pageInputs", inputs]
 //                                  the inputs as the page holds them
@@ -430,6 +432,12 @@ Reply FollowCustom(const Args& args, JsonWriter& w) {
   return {};
 }
 
+Reply CountsFollowed(const Args& args, JsonWriter& w) {
+  w.Text("ok",
+         CountsFollowedNote(InputsOf(ValueOf(args, 1)).inputs, InputsOf(ValueOf(args, 2)).inputs));
+  return {};
+}
+
 Reply Customary(const Args& args, JsonWriter& w) {
   const Counts counts = CustomaryCounts(std::string{TextOf(args, 1)});
   w.Open("ok", '{');
@@ -479,6 +487,7 @@ constexpr std::pair<std::string_view, Reply (*)(const Args&, JsonWriter&)> kFunc
     {"moveDay", MoveDayTo},
     {"share", Share},
     {"customaryCounts", Customary},
+    {"countsFollowedNote", CountsFollowed},
     {"followCustom", FollowCustom},
     {"pageInputs", PageInputsOf},
     {"notice", Notice},

@@ -368,6 +368,7 @@ export class Core {
   moveDay(day: string, move: DayMove): string;
   share(session: Session, today: string, link: string): string;
   customaryCounts(sex: string): { omiyaDays: string; eatDays: string };
+  countsFollowedNote(before: Partial<Inputs>, after: Partial<Inputs>): string;
   pageInputs(inputs: Partial<Inputs>): Inputs;
   /** A plan's inputs with each count still the custom's as the custom gives it for the sex. */
   followCustom(inputs: Partial<Inputs>, custom: Custom): Inputs;

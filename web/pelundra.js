@@ -164,6 +164,15 @@ export class Core {
   }
 
   /**
+   * What the family is told when counts still the custom's followed the sex
+   * chosen ("" when none changed): `before` and `after` the follow.
+   * @returns {string}
+   */
+  countsFollowedNote(before, after) {
+    return this.call('countsFollowedNote', fullInputs(before), fullInputs(after));
+  }
+
+  /**
    * The counts the custom gives for a sex ("1", "2" or "").
    * @returns {{ omiyaDays: string, eatDays: string }}
    */

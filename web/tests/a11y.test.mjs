@@ -75,6 +75,17 @@ test('no message at a box not yet touched', async (t) => {
   assert.equal(await page.locator('#txteat2').inputValue(), '100');
   await page.getByRole('radio', { name: '女の子' }).check();
   assert.equal(await page.locator('#txtomiya2').inputValue(), '31');
+  // The count that followed is said, on the screen and to a screen reader, with the plan's news.
+  const followed = 'お宮参りの日数を、女の子のしきたりの31日目にしました。';
+  assert.equal(await page.locator('#count-followed').textContent(), followed);
+  await page.locator('#announce').filter({ hasText: followed }).waitFor();
+  assert.match(await page.locator('#announce').textContent(), /行の日付を出しました/);
+  // A count typed in follows no more: nothing more is said of it.
+  await page.locator('#txtomiya2').fill('35');
+  assert.equal(await page.locator('#count-followed').textContent(), '');
+  await page.getByRole('radio', { name: '男の子' }).check();
+  assert.equal(await page.locator('#txtomiya2').inputValue(), '35');
+  assert.equal(await page.locator('#count-followed').textContent(), '');
 });
 
 test('the month view is a grid of days named in full', async (t) => {
