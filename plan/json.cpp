@@ -119,7 +119,11 @@ class Reader {
     while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
     const std::size_t count = at_ - digits;
     if (count == 0 || count > 18 || (count > 1 && text_[digits] == '0')) return false;
-    return std::from_chars(text_.data() + start, text_.data() + at_, n).ec == std::errc{};
+    // At most 18 digits: no overflow.
+    long long value = 0;
+    for (std::size_t i = digits; i < at_; ++i) value = value * 10 + (text_[i] - '0');
+    n = digits > start ? -value : value;
+    return true;
   }
 
   bool Hex4(char32_t& c) {

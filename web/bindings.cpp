@@ -38,7 +38,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -88,8 +87,12 @@ std::optional<CalendarDate> FromIso(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   int year = 0, month = 0, day = 0;
   const auto number = [](std::string_view digits, int& out) {
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), out);
-    return error == std::errc{} && end == digits.end();
+    out = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    return true;
   };
   if (!number(text.substr(0, 4), year) || !number(text.substr(5, 2), month) ||
       !number(text.substr(8, 2), day) || month < 1 || day < 1) {

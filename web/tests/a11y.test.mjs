@@ -22,8 +22,9 @@ async function findings(page) {
   return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}`));
 }
 
-test('axe finds nothing, on a phone and on a desktop', { timeout: 120_000 }, async (t) => {
-  for (const [name, options] of [['phone', PHONE], ['desktop', {}]]) {
+test('axe finds nothing, on a phone and on a desktop, by day and at night', { timeout: 120_000 }, async (t) => {
+  for (const [name, options] of [['phone', PHONE], ['desktop', {}], ['phone at night', { ...PHONE, colorScheme: 'dark' }],
+    ['desktop at night', { colorScheme: 'dark' }]]) {
     await t.test(name, async (t) => {
       const page = await openSite(t, options);
       await openPlan(page);
@@ -180,9 +181,10 @@ const FILING = [
 ];
 
 test('the 出生届\'s month opens on a day to file, every state of its days legible', { timeout: 180_000 }, async (t) => {
-  for (const c of FILING) {
+  // By day, and at night for the last case (the dark scheme).
+  for (const c of [...FILING, { ...FILING.at(-1), name: `${FILING.at(-1).name}, at night`, colorScheme: 'dark' }]) {
     await t.test(c.name, async (t) => {
-      const page = await openSite(t, { ...PHONE, today: c.today });
+      const page = await openSite(t, { ...PHONE, today: c.today, colorScheme: c.colorScheme ?? 'light' });
       await openPlan(page, fragmentOf(c.inputs, c.chosen));
       await page.locator('.date[data-box="txttodoke"] .choose').click();
       await page.locator('#chooser').waitFor({ state: 'visible' });
