@@ -275,28 +275,28 @@ TEST(PageTest, RegistrationMonthMarks) {
   EXPECT_NE(
       PageDayNote(MilestoneKey::todoke, MakeDate(2027, 1, 5), birthday).find("期限を過ぎています"),
       std::string::npos);
-  EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 0, 1), "出生届を出す日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::todoke, 1), "出生届を出す日を選ぶ");
   // A 七五三 visit by the age its card shows, never by its box's place.
-  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 1, 2, "７歳の年"), "七五三（７歳の年）の日を選ぶ");
-  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 0, 2, "５歳の年"), "七五三（５歳の年）の日を選ぶ");
-  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 0, 2), "七五三の日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 2, "７歳の年"), "七五三（７歳の年）の日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 2, "５歳の年"), "七五三（５歳の年）の日を選ぶ");
+  EXPECT_EQ(PageChooserTitle(MilestoneKey::san, 2), "七五三の日を選ぶ");
   // A date's buttons name their row and day for a screen reader.
   PageDate day;
   day.headline = "令和9年(2027年)1月31日(日)";
   day.rokuyoAndHoliday = "大安";
-  EXPECT_EQ(PageChooseName(MilestoneKey::omiya, 0, 1, day),
+  EXPECT_EQ(PageChooseName(MilestoneKey::omiya, 1, day),
             "お宮参り 令和9年(2027年)1月31日(日)・大安 の日を選ぶ");
-  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, day),
+  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 1, day),
             "出生届を出す日 令和9年(2027年)1月31日(日)・大安 を選ぶ");
-  EXPECT_EQ(PageChooseName(MilestoneKey::san, 1, 2, PageDate{}, {}, "７歳の年"),
+  EXPECT_EQ(PageChooseName(MilestoneKey::san, 2, PageDate{}, {}, "７歳の年"),
             "七五三（７歳の年）の日を選ぶ");
-  EXPECT_EQ(PageChooseName(MilestoneKey::san, 0, 2, day, {}, "３歳の年"),
+  EXPECT_EQ(PageChooseName(MilestoneKey::san, 2, day, {}, "３歳の年"),
             "七五三（３歳の年） 令和9年(2027年)1月31日(日)・大安 の日を選ぶ");
-  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 0, 1, PageDate{}, "令和8年(2026年)12月11日(金)"),
+  EXPECT_EQ(PageChooseName(MilestoneKey::todoke, 1, PageDate{}, "令和8年(2026年)12月11日(金)"),
             "出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）");
-  EXPECT_EQ(PageResetName(MilestoneKey::san, 1, 2, "７歳の年"),
+  EXPECT_EQ(PageResetName(MilestoneKey::san, 2, "７歳の年"),
             "七五三（７歳の年）を決まりの日に戻す");
-  EXPECT_EQ(PageResetName(MilestoneKey::todoke, 0, 1), "出生届を出す日を決まりの日に戻す");
+  EXPECT_EQ(PageResetName(MilestoneKey::todoke, 1), "出生届を出す日を決まりの日に戻す");
 }
 
 // Twins on one phone: each plan's events are named by its own id, and a

@@ -21,8 +21,7 @@ constexpr std::string_view kNoDay = "―";
 
 // What a date's buttons act on: 「お宮参り」, 「七五三（３歳の年）」, 「出生届を出す日」.
 // A row of several boxes names each by the age its card shows.
-std::string ChosenWhat(MilestoneKey key, std::size_t /*index*/, std::size_t count,
-                       std::string_view age) {
+std::string ChosenWhat(MilestoneKey key, std::size_t count, std::string_view age) {
   if (key == MilestoneKey::todoke) return std::string{kFilingWhat};
   std::string what = PlainCaption(key);
   if (count > 1 && !age.empty()) what += "（" + std::string{age} + "）";
@@ -66,9 +65,9 @@ DateCard CardOf(const Plan& plan, const PlanRow& row, std::size_t index,
   c.countNote = date.countNote;
   c.canGoBackToRule = date.canGoBackToRule;
   const std::size_t count = row.dates.size();
-  c.chooseName = PageChooseName(row.key, index, count, page, deadlineText, date.ageText);
-  c.resetName = PageResetName(row.key, index, count, date.ageText);
-  c.chooserTitle = PageChooserTitle(row.key, index, count, date.ageText);
+  c.chooseName = PageChooseName(row.key, count, page, deadlineText, date.ageText);
+  c.resetName = PageResetName(row.key, count, date.ageText);
+  c.chooserTitle = PageChooserTitle(row.key, count, date.ageText);
   c.filingNote = row.key == MilestoneKey::todoke;
   c.day = PageMonthOpensOn(plan, row.key, date);
   const std::vector<GoodDay> good = PageGoodDays(plan, row.key, date, today);
@@ -240,16 +239,14 @@ bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today) {
   return any;
 }
 
-std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count,
-                             std::string_view age) {
-  return ChosenWhat(key, index, count, age) +
-         (key == MilestoneKey::todoke ? "を選ぶ" : "の日を選ぶ");
+std::string PageChooserTitle(MilestoneKey key, std::size_t count, std::string_view age) {
+  return ChosenWhat(key, count, age) + (key == MilestoneKey::todoke ? "を選ぶ" : "の日を選ぶ");
 }
 
-std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date, std::string_view deadline, std::string_view age) {
+std::string PageChooseName(MilestoneKey key, std::size_t count, const PageDate& date,
+                           std::string_view deadline, std::string_view age) {
   if (date.headline.empty()) {
-    std::string title = PageChooserTitle(key, index, count, age);
+    std::string title = PageChooserTitle(key, count, age);
     if (key == MilestoneKey::todoke && !deadline.empty()) {
       title += "（届出の期限 " + std::string{deadline} + "）";
     }
@@ -257,13 +254,12 @@ std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t coun
   }
   std::string day = date.headline;
   if (!date.rokuyoAndHoliday.empty()) day += "・" + date.rokuyoAndHoliday;
-  return ChosenWhat(key, index, count, age) + " " + day +
+  return ChosenWhat(key, count, age) + " " + day +
          (key == MilestoneKey::todoke ? " を選ぶ" : " の日を選ぶ");
 }
 
-std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count,
-                          std::string_view age) {
-  return ChosenWhat(key, index, count, age) + "を決まりの日に戻す";
+std::string PageResetName(MilestoneKey key, std::size_t count, std::string_view age) {
+  return ChosenWhat(key, count, age) + "を決まりの日に戻す";
 }
 
 std::string PlanLabel(std::string_view name, std::string_view birthday) {

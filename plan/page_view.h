@@ -80,8 +80,7 @@ std::optional<CalendarDate> PageMonthOpensOn(const Plan& plan, MilestoneKey key,
 // The month view's title: 「出生届を出す日を選ぶ」, 「お宮参りの日を選ぶ」,
 // 「七五三（７歳の年）の日を選ぶ」. A 七五三 visit is named by its age as its
 // card says it (`age`, PlannedDate's ageText), or plainly while it has none.
-std::string PageChooserTitle(MilestoneKey key, std::size_t index, std::size_t count,
-                             std::string_view age = {});
+std::string PageChooserTitle(MilestoneKey key, std::size_t count, std::string_view age = {});
 // Whether a row's days have all gone by on `today`: for the 出生届 row,
 // its legal deadline and any day chosen to file; for 成人, the page's two
 // days (adulthood.h); for the others, every date it shows. A row without a
@@ -94,11 +93,9 @@ bool RowGoneBy(const Plan& plan, const PlanRow& row, CalendarDate today);
 //   there is no day), 「お宮参りを決まりの日に戻す」; the 出生届's, until a day
 //   is chosen, with the deadline (RegistrationDeadline's text):
 //   「出生届を出す日を選ぶ（届出の期限 令和8年(2026年)12月11日(金)）」.
-std::string PageChooseName(MilestoneKey key, std::size_t index, std::size_t count,
-                           const PageDate& date, std::string_view deadline = {},
-                           std::string_view age = {});
-std::string PageResetName(MilestoneKey key, std::size_t index, std::size_t count,
-                          std::string_view age = {});
+std::string PageChooseName(MilestoneKey key, std::size_t count, const PageDate& date,
+                           std::string_view deadline = {}, std::string_view age = {});
+std::string PageResetName(MilestoneKey key, std::size_t count, std::string_view age = {});
 
 // A plan in the page's switcher: its name (or 「名前なし」) cut after 20
 // characters with 「…」, and the birthday as typed, cut the same way.

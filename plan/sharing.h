@@ -6,8 +6,8 @@
 //   PrintedHeading("じゅげむ…") -> 「じゅげむ…（40字）…ちゃんの行事予定」
 //   GoogleDates(MakeDate(2026, 4, 19)) -> "20260419/20260420"
 //   ShareText(plan, today, link)
-//       ->
-//       「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n・お宮参り　令和8年(2026年)12月29日(火)\n…」
+//       -> 「はなちゃんの行事予定\n生年月日：…\nこれからの行事：\n
+//            ・お宮参り　令和8年(2026年)12月29日(火)\n…」
 //
 // Everything here is a pure function of its arguments.
 

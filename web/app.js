@@ -21,14 +21,14 @@
 import { writeAddress as writeLink, linkInAddress } from './links.js';
 import { keepOffline, offerReload } from './offline.js';
 import { loadCore, calendarStamp, localDay } from './pelundra.js';
-
-// The core's loader, for the page's tests and benchmark, which load a core of
-// their own from the page's one file of code.
-export { INPUT_BOXES, loadCore } from './pelundra.js';
 import { emptyPlan, newId } from './plans.js';
 import { current as shownIn, initial, maySay, update, worthKeeping as keeps } from './state.js';
 import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
 import { drawMessages, drawMonth, drawPlan, drawSteps, drawSwitcher, drawTake, element } from './view.js';
+
+// The core's loader, for the page's tests and benchmark, which load a core of
+// their own from the page's one file of code.
+export { INPUT_BOXES, loadCore } from './pelundra.js';
 
 // The text inputs by the names the core gives them; the sex is two radio
 // buttons (the core's box txtseku2).

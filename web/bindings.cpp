@@ -78,10 +78,6 @@ const JsonValue& ValueOf(const Args& args, std::size_t i) {
   return i < args.size() ? args[i] : kNull;
 }
 
-std::string IsoText(std::optional<CalendarDate> day) {
-  return day ? FormatDate(*day, "yyyy-mm-dd") : std::string{};
-}
-
 // "2026-04-19" only; anything else is no day.
 std::optional<CalendarDate> FromIso(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -250,7 +246,7 @@ void Write(JsonWriter& w, std::string_view key, const Session& session) {
     w.Text("box", name);
     w.Text("text", b.text);
     w.Text("origin", OriginName(b.origin));
-    w.Text("forBirthday", IsoText(b.forBirthday));
+    w.Day("forBirthday", b.forBirthday);
     w.Close('}');
   }
   w.Close(']');
@@ -403,13 +399,14 @@ Reply MoveDayTo(const Args& args, JsonWriter& w) {
       {"previousMonth", DayMove::previousMonth}, {"nextMonth", DayMove::nextMonth},
       {"previousYear", DayMove::previousYear},   {"nextYear", DayMove::nextYear},
   };
-  std::string to{day};
-  if (const auto from = FromIso(day)) {
-    for (const auto& [name, how] : kMoves) {
-      if (name == move) to = IsoText(MoveDay(*from, how));
+  const auto from = FromIso(day);
+  for (const auto& [name, how] : kMoves) {
+    if (from && name == move) {
+      w.Day("ok", MoveDay(*from, how));
+      return {};
     }
   }
-  w.Text("ok", to);
+  w.Text("ok", day);
   return {};
 }
 

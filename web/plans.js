@@ -27,11 +27,11 @@
 //
 // Nothing read from storage or a link is trusted: each field is checked
 // for its kind and length, a date box's name not of a box's form or a day
-// that is not one is dropped, and a stored plan that cannot be read is set aside whole (kept
-// under its own key, never dropped) and said. A step's id is kept here only
-// for its form; which ids name a step is the core's to say, and one that
-// names none goes when the plan is shown (the core's restore). Pure
-// functions only: the page does the reading and writing.
+// that is not one is dropped, and a stored plan that cannot be read is set
+// aside whole (kept under its own key, never dropped) and said. A step's id
+// is kept here only for its form; which ids name a step is the core's to
+// say, and one that names none goes when the plan is shown (the core's
+// restore). Pure functions only: the page does the reading and writing.
 
 export const STORE_KEY = 'pelundra.plans';
 // The last plan as the page kept it before there was a list.

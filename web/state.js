@@ -50,8 +50,6 @@ export function current(state) {
   return state.store.plans.find((p) => p.id === state.store.current);
 }
 
-// Whether a plan holds anything of the family's, as the core judges it; a
-// plan linked or stored before the core is there is kept as it came.
 // Whether a message that speaks of `box` may be said: one at an input the
 // family has not changed (nor pressed Enter) only within news of a plan with
 // dates (「12行の日付を出しました。男の子か女の子を…」), never alone (a name typed
@@ -60,6 +58,8 @@ export function maySay(state, box, planHasDates) {
   return !MESSAGE_BOXES.includes(box) || state.touched.has(box) || planHasDates;
 }
 
+// Whether a plan holds anything of the family's, as the core judges it; a
+// plan linked or stored before the core is there is kept as it came.
 export function worthKeeping(state, plan) {
   return state.core ? state.core.worthKeeping(plan) : true;
 }

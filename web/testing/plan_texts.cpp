@@ -219,22 +219,22 @@ std::string CaseJson(const Case& c) {
                               ",\"notes\":[" + notes +
                               "],\"origins\":\"\",\"countNote\":\"\",\"goodDays\":[]}");
       }
-    }
-    for (const PlannedDate& d : row.dates) {
-      if (row.key == MilestoneKey::adu) break;
-      const PageDate page = PageDateOf(row, d);
-      std::string notes, goodDays;
-      for (const std::string& line : page.notes) AppendItem(notes, Json(line));
-      const std::vector<GoodDay> good = PageGoodDays(plan, row.key, d);
-      for (std::size_t i = 0; i < good.size() && i < kRowGoodDays; ++i) {
-        AppendItem(goodDays, Json(good[i].text));
+    } else {
+      for (const PlannedDate& d : row.dates) {
+        const PageDate page = PageDateOf(row, d);
+        std::string notes, goodDays;
+        for (const std::string& line : page.notes) AppendItem(notes, Json(line));
+        const std::vector<GoodDay> good = PageGoodDays(plan, row.key, d);
+        for (std::size_t i = 0; i < good.size() && i < kRowGoodDays; ++i) {
+          AppendItem(goodDays, Json(good[i].text));
+        }
+        AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(page.headline) +
+                              ",\"label\":" + Json(page.label) + ",\"ageText\":" + Json(d.ageText) +
+                              ",\"rokuyoAndHoliday\":" + Json(page.rokuyoAndHoliday) +
+                              ",\"notes\":[" + notes + "],\"origins\":" + Json(page.origins) +
+                              ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" + goodDays +
+                              "]}");
       }
-      AppendItem(dates, "{\"box\":" + Json(d.box) + ",\"text\":" + Json(page.headline) +
-                            ",\"label\":" + Json(page.label) + ",\"ageText\":" + Json(d.ageText) +
-                            ",\"rokuyoAndHoliday\":" + Json(page.rokuyoAndHoliday) +
-                            ",\"notes\":[" + notes + "],\"origins\":" + Json(page.origins) +
-                            ",\"countNote\":" + Json(d.countNote) + ",\"goodDays\":[" + goodDays +
-                            "]}");
     }
     if (!rowsJson.empty()) rowsJson += ",\n   ";
     rowsJson += "{\"key\":" + Json(m.stem) + ",\"caption\":" + Json(PlainCaption(m.key)) +

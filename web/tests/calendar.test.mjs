@@ -157,6 +157,8 @@ test('shared where the browser can share files, as the same file', async (t) => 
   });
   await openPlan(page, fragmentOf(PLAN.inputs, PLAN.chosen));
   const share = page.locator('#share-ics');
+  // The ways to take the plan along are drawn once the page is idle after the plan.
+  await share.waitFor({ state: 'visible' });
   assert.equal(await share.isVisible(), true);
   await share.click();
   await page.waitForFunction(() => window.shared.length === 1);
