@@ -69,12 +69,15 @@ long DaysBetween(CalendarDate from, CalendarDate to) {
 // お宮参り and お食初め: the birthday moved by the days typed into the row's
 // count box. When the date cannot be shown, the count is at fault, unless no
 // count could help because the birthday itself cannot be shown.
-MilestoneResult CountedDays(CalendarDate b, MilestoneKey key, const std::string& countText) {
-  const double count = LeadingNumber(countText);
-  MilestoneResult result = WriteOne(b, key, AddDays(b, count), kDayPattern);
+MilestoneResult CountedDays(CalendarDate b, MilestoneKey key, const std::string& countText,
+                            DayCount counting) {
+  const double days = DaysAfterBirth(countText, counting);
+  MilestoneResult result = WriteOne(b, key, AddDays(b, days), kDayPattern);
   if (!std::holds_alternative<DateOutOfRange>(result) || b < kFirstEraDate) return result;
-  return DateOutOfRange{std::string{MilestoneOf(key).countBox}, count < 0,
-                        DaysBetween(b, kFirstEraDate), DaysBetween(b, kLastSupportedDate)};
+  const long first = counting == DayCount::fromOne ? 1 : 0;
+  return DateOutOfRange{std::string{MilestoneOf(key).countBox}, days < 0,
+                        DaysBetween(b, kFirstEraDate) + first,
+                        DaysBetween(b, kLastSupportedDate) + first};
 }
 
 // School entry on 1 April; a child born January to March takes the earlier year.
@@ -161,6 +164,17 @@ std::optional<MilestoneKey> MilestoneKeyOfBox(std::string_view box) {
   return std::nullopt;
 }
 
+double DaysAfterBirth(std::string_view countText, DayCount counting) {
+  const double count = LeadingNumber(countText);
+  if (counting == DayCount::fromZero) return count;
+  return BlankCount(countText) ? 0 : count - 1;
+}
+
+bool BlankCount(std::string_view countText) {
+  // ASCII blanks or ideographic ones (U+3000, E3 80 80).
+  return countText.find_first_not_of(" \t\r\n\v\f\xE3\x80\x80") == std::string_view::npos;
+}
+
 std::string PlainCaption(MilestoneKey key) {
   std::string text{MilestoneOf(key).caption};
   std::erase(text, ' ');
@@ -176,13 +190,16 @@ MilestoneResult EvaluateMilestone(MilestoneKey key, const MilestoneInputs& input
 
   switch (key) {
     case MilestoneKey::seven:
-      return WriteOne(b, key, AddDays(b, 7), kDayPattern);
+      // The seventh night: the birthday + 7 counted from day 0, 7日目 counted
+      // from 1日目.
+      return WriteOne(b, key, AddDays(b, inputs.counting == DayCount::fromOne ? 6 : 7),
+                      kDayPattern);
     case MilestoneKey::todoke:
       return WriteOne(b, key, AddDays(b, 14), kDayPattern);
     case MilestoneKey::omiya:
-      return CountedDays(b, key, inputs.omiyaDaysText);
+      return CountedDays(b, key, inputs.omiyaDaysText, inputs.counting);
     case MilestoneKey::eat:
-      return CountedDays(b, key, inputs.eatDaysText);
+      return CountedDays(b, key, inputs.eatDaysText, inputs.counting);
     case MilestoneKey::birthday:
       return WriteOne(b, key, AddYears(b, 1), kDayPattern);
     case MilestoneKey::adu:

@@ -49,8 +49,22 @@ namespace pelundra {
 enum class MilestoneKey { seven, todoke, omiya, eat, seku, birthday, san, tt, you, scl, jun, hig, col, adu };
 // clang-format on
 
+// How days are counted from the birth. The window counts the birth day as
+// day 0: お七夜 is the birthday + 7, and a count of 30 is the 30th day after
+// the birth. The phone page counts as families do, the birth day as 1日目:
+// お七夜 on 7日目 (the birthday + 6), and a count of 31 is the birthday + 30.
+// A blank count counts no days either way: the birthday itself.
+//   DaysAfterBirth("31", DayCount::fromOne)  -> 30
+//   DaysAfterBirth("31", DayCount::fromZero) -> 31
+//   DaysAfterBirth(" ", DayCount::fromOne)   -> 0
+enum class DayCount { fromZero, fromOne };
+double DaysAfterBirth(std::string_view countText, DayCount counting);
+// Whether a count is empty or only blanks (ASCII or ideographic).
+bool BlankCount(std::string_view countText);
+
 struct MilestoneInputs {
   std::string birthdayText, sexText, omiyaDaysText, eatDaysText;
+  DayCount counting = DayCount::fromZero;
   friend bool operator==(const MilestoneInputs&, const MilestoneInputs&) = default;
 };
 
@@ -78,7 +92,7 @@ struct DateOutOfRange {
   std::string box;           // txthappy, or the day count's box (txtomiya2, txteat2)
   bool beforeFirst = false;  // the date falls before 1926-01-01 rather than after 9999-12-31
   // For a day count: the counts from which this birthday gives a date that
-  // can be shown, both ends included.
+  // can be shown, both ends included, as the inputs count (DayCount).
   long fewestDays = 0, mostDays = 0;
   friend bool operator==(const DateOutOfRange&, const DateOutOfRange&) = default;
 };

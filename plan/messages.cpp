@@ -82,31 +82,30 @@ std::optional<UnusualCount> UnusualCountOf(MilestoneKey key, const MilestoneInpu
     return std::nullopt;
   }
   const std::string& count = m.countBox == "txtomiya2" ? inputs.omiyaDaysText : inputs.eatDaysText;
-  // Blank, ASCII or ideographic (U+3000, E3 80 80).
-  if (count.find_first_not_of(" \t\r\n\v\f\xE3\x80\x80") == std::string::npos) {
-    return UnusualCount::empty;
-  }
-  const double days = LeadingNumber(count);
+  if (BlankCount(count)) return UnusualCount::empty;
+  const double days = DaysAfterBirth(count, inputs.counting);
   if (days < 0) return UnusualCount::negative;
   if (days > kMostCountDays) return UnusualCount::overThreeYears;
   return std::nullopt;
 }
 
-std::string_view CountNote(UnusualCount count) {
+std::string_view CountNote(UnusualCount count, DayCount counting) {
+  const bool fromOne = counting == DayCount::fromOne;
   switch (count) {
     case UnusualCount::empty:
       return "生後日数が空なので生年月日の日です";
     case UnusualCount::negative:
-      return "生後日数が負の数なので生まれる前の日です";
+      return fromOne ? "生後日数が1日目より前なので生まれる前の日です"
+                     : "生後日数が負の数なので生まれる前の日です";
     case UnusualCount::overThreeYears:
       break;
   }
-  return "生後日数が3年（1096日）を超えています";
+  return fromOne ? "生後日数が3年（1097日目）を超えています" : "生後日数が3年（1096日）を超えています";
 }
 
 std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {
   const auto count = UnusualCountOf(key, inputs);
-  return count ? std::string{CountNote(*count)} : std::string{};
+  return count ? std::string{CountNote(*count, inputs.counting)} : std::string{};
 }
 
 std::string BirthdayFaultLine(const DateTextFault& fault) {

@@ -32,8 +32,9 @@ std::string BoxAtFault(const MilestoneResult& result);
 enum class UnusualCount { empty, negative, overThreeYears };
 std::optional<UnusualCount> UnusualCountOf(MilestoneKey key, const MilestoneInputs& inputs);
 // 「生後日数が空なので生年月日の日です」, 「生後日数が負の数なので生まれる前の日です」,
-// 「生後日数が3年（1096日）を超えています」.
-std::string_view CountNote(UnusualCount count);
+// 「生後日数が3年（1096日）を超えています」; counted from 1日目, 「…1日目より前なので…」
+// and 「…3年（1097日目）を超えています」.
+std::string_view CountNote(UnusualCount count, DayCount counting = DayCount::fromZero);
 // The row's count's note, empty when it has none.
 std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs);
 // The most days a family means by a day count: three years.

@@ -5,9 +5,11 @@
 
 namespace pelundra {
 
+// Counted from 1日目: お宮参り on a boy's 31st day and a girl's 32nd (the
+// birthday + 30 and + 31), お食初め on the 100th (the birthday + 99).
 Counts CustomaryCounts(std::string_view sexText) {
   const bool girl = sexText == "2" || sexText == "２";
-  return {girl ? "31" : "30", "100"};
+  return {girl ? "32" : "31", "100"};
 }
 
 std::string CountsFollowedNote(const MilestoneInputs& before, const MilestoneInputs& after) {
@@ -31,6 +33,7 @@ MilestoneInputs PageInputs(MilestoneInputs inputs) {
                                 : (sex == "2" || sex == "２") ? "2"
                                                               : "";
   inputs.sexText = std::string{code};
+  inputs.counting = DayCount::fromOne;
   const Counts custom = CustomaryCounts(inputs.sexText);
   if (inputs.omiyaDaysText.empty()) inputs.omiyaDaysText = custom.omiyaDays;
   if (inputs.eatDaysText.empty()) inputs.eatDaysText = custom.eatDays;
@@ -46,6 +49,19 @@ MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom) {
   return inputs;
 }
 
+std::string CountFromOne(std::string_view countFromZero) {
+  // Blank: no days, the birthday, read the same either way.
+  if (BlankCount(countFromZero)) return std::string{countFromZero};
+  const double day = DaysAfterBirth(countFromZero, DayCount::fromZero) + 1;
+  // Whole numbers a double holds exactly, far beyond any day (NaN fails too).
+  constexpr double kWhole = 1e15;
+  if (!(day <= kWhole && day >= -kWhole) ||
+      day != static_cast<double>(static_cast<long long>(day))) {
+    return std::string{countFromZero};
+  }
+  return std::to_string(static_cast<long long>(day));
+}
+
 CustomCounts CustomAfterEdit(CustomCounts custom, Input edited) {
   if (edited == Input::omiyaDays) custom.omiyaDays = false;
   if (edited == Input::eatDays) custom.eatDays = false;
@@ -55,6 +71,7 @@ CustomCounts CustomAfterEdit(CustomCounts custom, Input edited) {
 Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen,
                         std::span<const std::string> doneSteps) {
   Session session;
+  session.inputs.inputs.counting = DayCount::fromOne;
   for (const KeptChoice& c : chosen) {
     const auto key = MilestoneKeyOfBox(c.box);
     const auto text = key ? ChosenDayText(*key, c.day) : std::nullopt;

@@ -12,9 +12,12 @@
 namespace pelundra {
 namespace {
 
+// A plan as the page makes it, counting from 1日目, with the custom's counts.
 Session Born(const char* birthday, const char* sex = "2", const char* name = "はな") {
   const Counts counts = CustomaryCounts(sex);
-  return ApplyEach({}, std::vector<Action>{EditInput{Input::name, name},
+  Session page;
+  page.inputs.inputs.counting = DayCount::fromOne;
+  return ApplyEach(page, std::vector<Action>{EditInput{Input::name, name},
                                            EditInput{Input::birthday, birthday},
                                            EditInput{Input::sex, sex},
                                            EditInput{Input::omiyaDays, counts.omiyaDays},
@@ -78,20 +81,66 @@ TEST(PageTest, DaysLeftAndCountdown) {
 }
 
 TEST(PageTest, CustomaryCountsFollowTheSex) {
-  EXPECT_EQ(CustomaryCounts("1").omiyaDays, "30");
-  EXPECT_EQ(CustomaryCounts("2").omiyaDays, "31");
-  EXPECT_EQ(CustomaryCounts("").omiyaDays, "30");
+  EXPECT_EQ(CustomaryCounts("1").omiyaDays, "31");
+  EXPECT_EQ(CustomaryCounts("2").omiyaDays, "32");
+  EXPECT_EQ(CustomaryCounts("").omiyaDays, "31");
   EXPECT_EQ(CustomaryCounts("2").eatDays, "100");
+}
+
+// The page counts as families do, the birth day as 1日目: お七夜 on 7日目,
+// お宮参り on a boy's 31日目 and a girl's 32日目, お食初め on 100日目, worked by
+// hand across the ends of months and years (and a leap day).
+TEST(PageTest, CelebrationsCountedFromTheBirthDay) {
+  struct Case {
+    const char* birthday;
+    const char* sex;
+    CalendarDate seven, omiya, eat;
+  };
+  const Case cases[] = {
+      {"2026/12/17", "2", MakeDate(2026, 12, 23), MakeDate(2027, 1, 17), MakeDate(2027, 3, 26)},
+      {"2026/12/17", "1", MakeDate(2026, 12, 23), MakeDate(2027, 1, 16), MakeDate(2027, 3, 26)},
+      {"2026/1/31", "1", MakeDate(2026, 2, 6), MakeDate(2026, 3, 2), MakeDate(2026, 5, 10)},
+      {"2027/12/26", "2", MakeDate(2028, 1, 1), MakeDate(2028, 1, 26), MakeDate(2028, 4, 3)},
+      {"2028/2/25", "2", MakeDate(2028, 3, 2), MakeDate(2028, 3, 27), MakeDate(2028, 6, 3)},
+      {"2028/2/29", "1", MakeDate(2028, 3, 6), MakeDate(2028, 3, 30), MakeDate(2028, 6, 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string{c.birthday} + " " + c.sex);
+    const Plan plan = PlanOf(Born(c.birthday, c.sex));
+    EXPECT_EQ(RowOf(plan, MilestoneKey::seven).dates[0].day, c.seven);
+    EXPECT_EQ(RowOf(plan, MilestoneKey::omiya).dates[0].day, c.omiya);
+    EXPECT_EQ(RowOf(plan, MilestoneKey::eat).dates[0].day, c.eat);
+  }
+  // The window counts the birth day as day 0, as it always has.
+  const Plan window = PlanOf(ApplyEach({}, std::vector<Action>{
+                                               EditInput{Input::birthday, "2026/12/17"},
+                                               EditInput{Input::omiyaDays, "31"}, PressAll{}})
+                                 .session);
+  EXPECT_EQ(RowOf(window, MilestoneKey::seven).dates[0].day, MakeDate(2026, 12, 24));
+  EXPECT_EQ(RowOf(window, MilestoneKey::omiya).dates[0].day, MakeDate(2027, 1, 17));
+}
+
+// A count kept or linked before the page counted from 1日目 names the same
+// day when read: 30 from day 0 is 31日目.
+TEST(PageTest, CountsOfBeforeKeepTheirDay) {
+  const struct {
+    const char* before;
+    const char* now;
+  } cases[] = {
+      {"30", "31"}, {"100", "101"}, {"0", "1"}, {"-5", "-4"}, {"３１", "32"},
+      {"30日", "31"}, {"", ""}, {"　", "　"}, {"abc", "1"}, {"30.5", "30.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CountFromOne(c.before), c.now) << c.before;
 }
 
 TEST(PageTest, InputsAsThePageHoldsThem) {
   const struct {
     MilestoneInputs in, out;
   } cases[] = {
-      {{"2026/3/15", "２", "", ""}, {"2026/3/15", "2", "31", "100"}},
-      {{"2026/3/15", "1", "", "110"}, {"2026/3/15", "1", "30", "110"}},
+      {{"2026/3/15", "２", "", ""}, {"2026/3/15", "2", "32", "100"}},
+      {{"2026/3/15", "1", "", "110"}, {"2026/3/15", "1", "31", "110"}},
       {{"2026/3/15", "3", "0", "-5"}, {"2026/3/15", "", "0", "-5"}},
-      {{"", "", "", ""}, {"", "", "30", "100"}},
+      {{"", "", "", ""}, {"", "", "31", "100"}},
   };
   for (const auto& c : cases) {
     const MilestoneInputs got = PageInputs(c.in);
@@ -99,6 +148,7 @@ TEST(PageTest, InputsAsThePageHoldsThem) {
     EXPECT_EQ(got.sexText, c.out.sexText);
     EXPECT_EQ(got.omiyaDaysText, c.out.omiyaDaysText);
     EXPECT_EQ(got.eatDaysText, c.out.eatDaysText);
+    EXPECT_EQ(got.counting, DayCount::fromOne);
   }
 }
 
@@ -106,16 +156,16 @@ TEST(PageTest, InputsAsThePageHoldsThem) {
 // 「出生届を出す日」, and the deadline is an event of its own.
 // A plan's counts still the custom's follow the sex; typed ones stay.
 TEST(PageTest, CountsStillTheCustomsFollowTheSex) {
-  const MilestoneInputs girl{"2026/3/15", "２", "30", ""};
+  const MilestoneInputs girl{"2026/3/15", "２", "31", ""};
   const MilestoneInputs followed = PageInputs(girl, CustomCounts{true, false});
   EXPECT_EQ(followed.sexText, "2");
-  EXPECT_EQ(followed.omiyaDaysText, "31");
+  EXPECT_EQ(followed.omiyaDaysText, "32");
   EXPECT_EQ(followed.eatDaysText, "");
   const MilestoneInputs typed =
       PageInputs({"2026/3/15", "1", "33", "110"}, CustomCounts{false, false});
   EXPECT_EQ(typed.omiyaDaysText, "33");
   EXPECT_EQ(typed.eatDaysText, "110");
-  EXPECT_EQ(PageInputs({"", "", "", ""}, CustomCounts{}).omiyaDaysText, "30");
+  EXPECT_EQ(PageInputs({"", "", "", ""}, CustomCounts{}).omiyaDaysText, "31");
 }
 
 // What the family is told when the counts followed the sex chosen.
@@ -125,16 +175,16 @@ TEST(PageTest, CountsThatFollowTheSexAreSaid) {
     std::string said;
   };
   const Case cases[] = {
-      {{"2026/3/15", "2", "30", "100"},
-       {"2026/3/15", "2", "31", "100"},
-       "お宮参りの日数を、女の子のしきたりの31日目にしました。"},
-      {{"2026/3/15", "1", "31", "100"},
-       {"2026/3/15", "1", "30", "100"},
-       "お宮参りの日数を、男の子のしきたりの30日目にしました。"},
-      {{"2026/3/15", "", "31", "100"},
-       {"2026/3/15", "", "30", "100"},
-       "お宮参りの日数を、しきたりの30日目にしました。"},
-      {{"2026/3/15", "1", "30", "100"}, {"2026/3/15", "1", "30", "100"}, ""},  // nothing changed
+      {{"2026/3/15", "2", "31", "100"},
+       {"2026/3/15", "2", "32", "100"},
+       "お宮参りの日数を、女の子のしきたりの32日目にしました。"},
+      {{"2026/3/15", "1", "32", "100"},
+       {"2026/3/15", "1", "31", "100"},
+       "お宮参りの日数を、男の子のしきたりの31日目にしました。"},
+      {{"2026/3/15", "", "32", "100"},
+       {"2026/3/15", "", "31", "100"},
+       "お宮参りの日数を、しきたりの31日目にしました。"},
+      {{"2026/3/15", "1", "31", "100"}, {"2026/3/15", "1", "31", "100"}, ""},  // nothing changed
       {{"2026/3/15", "2", "45", ""}, {"2026/3/15", "2", "45", ""}, ""},        // typed: stays
   };
   for (const Case& c : cases) {
@@ -351,7 +401,7 @@ TEST(PageTest, ShareTextNamesTheNextThreeEvents) {
             "これからの行事：\n"
             "・お宮参り　令和8年(2026年)12月29日(火)\n"
             "・初節句　令和9年(2027年)3月3日(水)\n"
-            "・お食初め　令和9年(2027年)3月8日(月)\n"
+            "・お食初め　令和9年(2027年)3月7日(日)\n"  // the 100th day, counting from 1
             "https://example.invalid/#v=1\n");
   // On the day itself the day still, not 「今日」, which is stale once sent.
   const std::string onTheDay = ShareText(plan, MakeDate(2026, 12, 29), "");

@@ -52,14 +52,14 @@ TEST(PageViewTest, RegistrationDeadlineAndNextEvent) {
     const char* next;
   } cases[] = {
       // Across the year's end: 12/29 is closed, so is every day to 1/3. お七夜 is
-      // the 7th day after the birth.
+      // the 7th day counting the birth day as the first: 12/22.
       {"2026/12/16", MakeDate(2026, 12, 20), "令和9年(2027年)1月4日(月)",
        "（14日目の12月29日は年末年始のため）", "期限まであと15日",
-       "次の行事：お七夜/命名（あと3日）"},
+       "次の行事：お七夜/命名（あと2日）"},
       // 5/6 is the 振替休日 of 憲法記念日 on a Sunday.
       {"2026/4/23", MakeDate(2026, 4, 24), "令和8年(2026年)5月7日(木)",
        "（14日目の5月6日は振替休日のため）", "期限まであと13日",
-       "次の行事：お七夜/命名（あと6日）"},
+       "次の行事：お七夜/命名（あと5日）"},
       // On the day itself, and an open Friday.
       {"2026/11/28", MakeDate(2026, 12, 11), "令和8年(2026年)12月11日(金)", "", "期限は今日です",
        "次の行事：出生届の期限（今日）"},
@@ -269,7 +269,8 @@ TEST(PageViewTest, DaysGoneBy) {
   EXPECT_EQ(omiya.daysLeft, -11);
   EXPECT_EQ(omiya.whenText, "");
   EXPECT_EQ(Row(v, MilestoneKey::todoke).deadline.countdown, "");
-  EXPECT_EQ(v.nextLine, "次の行事：お食初め（あと58日）");
+  // お食初め on the 100th day, 2027-02-08.
+  EXPECT_EQ(v.nextLine, "次の行事：お食初め（あと57日）");
 }
 
 // Twins on one phone: each plan has its label, and the calendar's events

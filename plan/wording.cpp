@@ -44,17 +44,18 @@ std::string FaultWords(const Fault& fault, Surface surface) {
     for (const Milestone& m : kMilestones) {
       if (m.countBox.empty() || m.countBox != range->box) continue;
       // The counts the rule can write for this birthday: the calendar's
-      // ends, 1926 and 9999, not a bound of the custom's.
+      // ends, 1926 and 9999, not a bound of the custom's; counted as the
+      // page counts, the birth day as 1日目.
       std::string text{m.name};
       text += "の日数では";
       if (range->beforeFirst) {
-        text += "1926年より前の日になります。この生年月日では、生まれる前は";
-        text += std::to_string(-range->fewestDays);
+        text += "1926年より前の日になります。この生年月日では";
+        text += std::to_string(range->fewestDays) + "日目から";
       } else {
         text += "9999年より後の日になります。この生年月日では";
-        text += std::to_string(range->mostDays);
+        text += std::to_string(range->mostDays) + "日目まで";
       }
-      text += "日までにして下さい（生まれた日を0日目として数えます）。";
+      text += "にして下さい（生まれた日を1日目として数えます）。";
       return text;
     }
   }
@@ -71,12 +72,13 @@ std::string DayWords(const std::string& text, Surface surface) {
 }
 
 std::string Message(const Session& session, const Said& said, Surface surface) {
+  const DayCount counting = session.inputs.inputs.counting;
   return std::visit(
       [&](const auto& s) -> std::string {
         using S = std::decay_t<decltype(s)>;
         if constexpr (std::is_same_v<S, RowWritten>) {
           std::string text = RowSaid(PlanOf(session), s.key);
-          if (s.count) text += "（" + std::string{CountNote(*s.count)} + "）";
+          if (s.count) text += "（" + std::string{CountNote(*s.count, counting)} + "）";
           return text;
         } else if constexpr (std::is_same_v<S, RowNotWritten>) {
           return FaultWords(s.fault, surface);
@@ -90,7 +92,7 @@ std::string Message(const Session& session, const Said& said, Surface surface) {
             text += "入力した日はそのままです：" + Listed(s.keptTyped) + "。";
           for (const CountSaid& c : s.counts) {
             text += Sentence(std::string{MilestoneOf(c.key).name} + "の" +
-                             std::string{CountNote(c.count)});
+                             std::string{CountNote(c.count, counting)});
           }
           if (s.fault) text += Sentence(FaultWords(s.fault->fault, surface));
           return text;

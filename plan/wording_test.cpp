@@ -19,12 +19,20 @@ std::vector<Action> Born(std::string birthday = "2026/3/15", std::string sex = "
           PressAll{}};
 }
 
+// The page's session counts from 1日目 (a count of 31 is the birthday + 30).
+Session PageSession() {
+  Session s;
+  s.inputs.inputs.counting = DayCount::fromOne;
+  return s;
+}
+
 std::vector<Action> Then(std::vector<Action> first, const std::vector<Action>& more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }
 
-// What the last action did, in the window's words and the page's.
+// What the last action did, in the window's words and the page's; each
+// surface counts days its own way.
 TEST(WordingTest, EachSurfaceSaysWhatHappenedInItsOwnWords) {
   const CalendarDate april19 = MakeDate(2026, 4, 19);
   struct Case {
@@ -42,11 +50,14 @@ TEST(WordingTest, EachSurfaceSaysWhatHappenedInItsOwnWords) {
        "14行の日付を出しました。選んだ日はそのままです：お宮参り。"
        "お食初めの生後日数が空なので生年月日の日です。"},
       {"press all, a day typed and a count over three years",
-       Then(Born("2026/3/15", "2", "1097"), {EditDateBox{{K::eat, 0}, "6/30"}, PressAll{}}),
+       Then(Born("2026/3/15", "2", "1098"), {EditDateBox{{K::eat, 0}, "6/30"}, PressAll{}}),
        "14行の日付を出しました。入力した日はそのままです：お食初め。"
        "お宮参りの生後日数が3年（1096日）を超えています。",
        "14行の日付を出しました。入力した日はそのままです：お食初め。"
-       "お宮参りの生後日数が3年（1096日）を超えています。"},
+       "お宮参りの生後日数が3年（1097日目）を超えています。"},
+      {"press all, a count of the birth day's eve",
+       Then(Born("2026/3/15", "2", "0"), {PressAll{}}), "14行の日付を出しました。",
+       "14行の日付を出しました。お宮参りの生後日数が1日目より前なので生まれる前の日です。"},
       {"press all with no sex code", Born("2026/3/15", ""),
        "12行の日付を出しました。性別の欄に、男の子は１、女の子は２を入力して下さい。",
        "12行の日付を出しました。男の子か女の子を選ぶと、初節句と七五三の日も出ます。"},
@@ -54,13 +65,12 @@ TEST(WordingTest, EachSurfaceSaysWhatHappenedInItsOwnWords) {
        "13行の日付を出しました。お宮参りの生後日数は、この生年月日では -23011～2925956 "
        "日の間で入力して下さい。",
        "13行の日付を出しました。お宮参りの日数では9999年より後の日になります。"
-       "この生年月日では2925956日までにして下さい（生まれた日を0日目として数えます）。"},
+       "この生年月日では2925957日目までにして下さい（生まれた日を1日目として数えます）。"},
       {"a count before 1926",
        Then(Born("1989/1/1"), {EditInput{Input::eatDays, "-99999"}, PressRow{K::eat}}),
        "お食初めの生後日数は、この生年月日では -23011～2925956 日の間で入力して下さい。",
        "お食初めの日数では1926年より前の日になります。"
-       "この生年月日では、生まれる前は23011日までにして下さい（生まれた日を0日目として数えます）"
-       "。"},
+       "この生年月日では-23010日目からにして下さい（生まれた日を1日目として数えます）。"},
       {"a birthday that names no day", Born("2026/2/30"), "2026年2月30日はありません。",
        "2026年2月30日はありません。"},
       {"a birthday that cannot be read", Born("3月ごろ"),
@@ -76,17 +86,17 @@ TEST(WordingTest, EachSurfaceSaysWhatHappenedInItsOwnWords) {
        "平成38年(2026年）04月19日(日曜日)にしました", "令和8年(2026年)4月19日(日)にしました"},
       {"back to the rule's day",
        Then(Born(), {ChooseDay{{K::omiya, 0}, april19}, BackToRule{{K::omiya, 0}}}),
-       "平成38年(2026年）04月15日(水曜日)に戻しました", "令和8年(2026年)4月15日(水)に戻しました"},
+       "平成38年(2026年）04月15日(水曜日)に戻しました", "令和8年(2026年)4月14日(火)に戻しました"},
       {"back to the rule that empties the box",
        Then(Born(), {EditInput{Input::sex, "1"}, BackToRule{{K::san, 1}}}), "日付を消しました",
        "日付を消しました"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Step step = ApplyEach({}, c.actions);
-    ASSERT_TRUE(step.said);
-    EXPECT_EQ(WindowMessage(step.session, *step.said), c.window);
-    EXPECT_EQ(PageMessage(step.session, *step.said), c.page);
+    const Step window = ApplyEach({}, c.actions), page = ApplyEach(PageSession(), c.actions);
+    ASSERT_TRUE(window.said && page.said);
+    EXPECT_EQ(WindowMessage(window.session, *window.said), c.window);
+    EXPECT_EQ(PageMessage(page.session, *page.said), c.page);
   }
 }
 
@@ -96,9 +106,10 @@ TEST(WordingTest, FaultsStandAtTheirInputs) {
   const Step step = ApplyEach({}, Born("1989/1/1", "3", "99999999"));
   EXPECT_EQ(WindowFaultAt(step.session, Input::omiyaDays),
             "お宮参りの生後日数は、この生年月日では -23011～2925956 日の間で入力して下さい。");
-  EXPECT_EQ(PageFaultAt(step.session, Input::omiyaDays),
+  EXPECT_EQ(PageFaultAt(ApplyEach(PageSession(), Born("1989/1/1", "3", "99999999")).session,
+                        Input::omiyaDays),
             "お宮参りの日数では9999年より後の日になります。"
-            "この生年月日では2925956日までにして下さい（生まれた日を0日目として数えます）。");
+            "この生年月日では2925957日目までにして下さい（生まれた日を1日目として数えます）。");
   EXPECT_EQ(WindowFaultAt(step.session, Input::sex),
             "性別の欄に、男の子は１、女の子は２を入力して下さい。");
   EXPECT_EQ(PageFaultAt(step.session, Input::sex),
