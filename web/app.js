@@ -176,8 +176,8 @@ function refresh({ tell = false, also = '' } = {}) {
 
 // The plan shown made afresh: a plan opened, switched to or linked.
 function showPlan({ tell = false, keepTouched = false } = {}) {
-  const shown = current();
-  if (!shown || !state.core) return;
+  if (!current() || !state.core) return;
+  const shown = countedAnew(current());
   const session = state.core.restore(shown.inputs, shown.custom, shown.chosen, shown.done);
   // What the page said under the ways to take a plan along (a file saved, a
   // text copied) was the plan shown before's.
@@ -191,6 +191,19 @@ function showPlan({ tell = false, keepTouched = false } = {}) {
   afterPaint();
   drawMessages(view, state.touched, tell);
   renderSwitcher();
+}
+
+// A plan kept or linked when the page counted the birth day as day 0, with
+// the counts the family typed counted as the page counts now (the same days);
+// a count still the custom's follows the custom of today.
+function countedAnew(plan) {
+  if (!plan.oldCounts) return plan;
+  const anew = { ...plan, inputs: { ...plan.inputs } };
+  delete anew.oldCounts;
+  for (const field of ['omiyaDays', 'eatDays']) {
+    if (!plan.custom[field]) anew.inputs[field] = state.core.countFromOne(plan.inputs[field]);
+  }
+  return anew;
 }
 
 function resetBox(box, focusAfter) {
@@ -550,15 +563,22 @@ const startCore = once(() => loadCore().then((core) => {
     dispatch({ type: 'coreLoaded', core });
     if (!current()) change(emptyPlan(newId(), core.customaryCounts('')));
     const typed = readInputs();
-    const shown = current();
+    const kept = current();
+    const shown = countedAnew(kept);
     // What was typed while the core loaded is the family's; a count typed
-    // in stops following the custom.
+    // in stops following the custom. A box left as it was shown keeps the
+    // plan's text, counted anew.
     let custom = shown.custom;
+    const inputs = {};
     for (const [box, field] of Object.entries(FIELD_OF_BOX)) {
-      if (typed[field] !== '' && typed[field] !== shown.inputs[field]) custom = core.customAfterEdit(custom, box);
+      const edited = typed[field] !== kept.inputs[field];
+      inputs[field] = edited ? typed[field] : shown.inputs[field];
+      if (edited && typed[field] !== '') custom = core.customAfterEdit(custom, box);
     }
-    if (Object.entries(typed).some(([field, value]) => value !== '' && value !== shown.inputs[field])) {
-      change({ ...shown, inputs: typed, custom });
+    if (Object.entries(typed).some(([field, value]) => value !== '' && value !== kept.inputs[field])) {
+      change({ ...shown, inputs, custom });
+    } else if (shown !== kept) {
+      change(shown);
     }
     // Come while the family was typing: a message only at a box they
     // changed (a name typed and left says nothing of the birthday not yet

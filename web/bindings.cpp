@@ -23,7 +23,8 @@
 //                                  where a key moves the month view's day
 //   ["share", session, "2026-12-13", link]
 //                                  a short text to send to the family
-//   ["customaryCounts", "2"]       {"omiyaDays": "31", "eatDays": "100"}
+//   ["customaryCounts", "2"]       {"omiyaDays": "32", "eatDays": "100"}
+//   ["countFromOne", "30"]         "31": a count kept before the page counted from 1日目
 //   ["countsFollowedNote", before, after]
 //                                  what is said of counts that followed the sex
 //   ["followCustom", inputs, custom], ["customAfterEdit", custom, box],
@@ -450,6 +451,11 @@ Reply Customary(const Args& args, JsonWriter& w) {
   return {};
 }
 
+Reply CountFromOneOf(const Args& args, JsonWriter& w) {
+  w.Text("ok", CountFromOne(TextOf(args, 1)));
+  return {};
+}
+
 // A notice by its name ("planDeleted"); "" for a name that is none.
 Reply Notice(const Args& args, JsonWriter& w) {
   constexpr std::pair<std::string_view, PageNotice> kNotices[] = {
@@ -490,6 +496,7 @@ constexpr std::pair<std::string_view, Reply (*)(const Args&, JsonWriter&)> kFunc
     {"moveDay", MoveDayTo},
     {"share", Share},
     {"customaryCounts", Customary},
+    {"countFromOne", CountFromOneOf},
     {"countsFollowedNote", CountsFollowed},
     {"followCustom", FollowCustom},
     {"pageInputs", PageInputsOf},

@@ -368,6 +368,8 @@ export class Core {
   moveDay(day: string, move: DayMove): string;
   share(session: Session, today: string, link: string): string;
   customaryCounts(sex: string): { omiyaDays: string; eatDays: string };
+  /** A count kept before the page counted the birth day as 1日目, as it counts now ("30" -> "31"). */
+  countFromOne(text: string): string;
   countsFollowedNote(before: Partial<Inputs>, after: Partial<Inputs>): string;
   pageInputs(inputs: Partial<Inputs>): Inputs;
   /** A plan's inputs with each count still the custom's as the custom gives it for the sex. */

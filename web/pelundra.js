@@ -173,6 +173,15 @@ export class Core {
   }
 
   /**
+   * A count kept or linked before the page counted the birth day as 1日目,
+   * as the page counts now: the same day ("30" -> "31").
+   * @returns {string}
+   */
+  countFromOne(text) {
+    return this.call('countFromOne', String(text ?? ''));
+  }
+
+  /**
    * The counts the custom gives for a sex ("1", "2" or "").
    * @returns {{ omiyaDays: string, eatDays: string }}
    */

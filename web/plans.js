@@ -7,16 +7,23 @@
 //     inputs: { name, birthday, sex, omiyaDays, eatDays },   as typed
 //     custom: { omiyaDays: true, eatDays: true },   a count still the custom's
 //     chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }],
-//     done: ['allowance', 'national-insurance'] }   the first years' steps ticked as done
+//     done: ['allowance', 'national-insurance'],   the first years' steps ticked as done
+//     oldCounts: true }   only on a plan of before, until the core counts it anew
 //
-// Storage holds every plan under one key, with a version:
+// The counts are 「生後N日目」, the birth day the first (1日目). A plan kept or
+// linked before counted it as day 0: read, it is marked `oldCounts`, and the
+// page has the core turn its counts into today's (30 then is 31 now, the same
+// day) before the plan is shown.
 //
-//   localStorage['pelundra.plans'] = {"v":1,"current":"k3f9a2x7qd","plans":[…]}
+// Storage holds every plan under one key, with a version (1: counts from
+// day 0; 2: from 1日目):
+//
+//   localStorage['pelundra.plans'] = {"v":2,"current":"k3f9a2x7qd","plans":[…]}
 //
 // A link holds one plan in the address's fragment, which a browser never
 // sends anywhere:
 //
-//   #v=1&id=k3f9a2x7qd&n=はな&b=2026-11-28&s=2&o=31&e=100&c=omiya.2027-01-03.2026-11-28
+//   #v=2&id=k3f9a2x7qd&n=はな&b=2026-11-28&s=2&o=32&e=100&c=omiya.2027-01-03.2026-11-28
 //     &d=allowance.national-insurance
 //
 // with the milestone's key for a date box (`omiya` for txtomiya, `san1`
@@ -38,7 +45,9 @@ export const STORE_KEY = 'pelundra.plans';
 export const OLD_KEY = 'pelundra.plan';
 // Plans that could not be read, kept as they were.
 export const SET_ASIDE_KEY = 'pelundra.plans.set-aside';
-export const VERSION = 1;
+export const VERSION = 2;
+// A link's: 1 counted from day 0, 2 from 1日目.
+export const LINK_VERSION = 2;
 
 const INPUT_KEYS = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
 // The longest text each input keeps; a longer one is cut (a name of any
@@ -107,7 +116,9 @@ export function validPlan(raw) {
     omiyaDays: raw.custom?.omiyaDays === true,
     eatDays: raw.custom?.eatDays === true,
   };
-  return { id: raw.id, inputs, custom, chosen: validChosen(raw.chosen), done: validDone(raw.done) };
+  const plan = { id: raw.id, inputs, custom, chosen: validChosen(raw.chosen), done: validDone(raw.done) };
+  if (raw.oldCounts === true) plan.oldCounts = true;
+  return plan;
 }
 
 /**
@@ -128,14 +139,16 @@ export function readStore(stored, old = null) {
     }
     if (!parsed || typeof parsed !== 'object' || !Array.isArray(parsed.plans)) {
       store.setAside.push(stored);
-    } else if (parsed.v !== VERSION) {
+    } else if (parsed.v !== VERSION && parsed.v !== 1) {
       // A newer page wrote it: leave it to that page.
       store.newer = true;
       store.said = { word: 'newer-store', count: 0 };
       return store;
     } else {
       for (const raw of parsed.plans) {
-        const plan = validPlan(raw);
+        const read = validPlan(raw);
+        // Version 1 counted from day 0.
+        const plan = read && parsed.v === 1 ? { ...read, oldCounts: true } : read;
         if (plan && !store.plans.some((p) => p.id === plan.id)) store.plans.push(plan);
         else store.setAside.push(JSON.stringify(raw));
       }
@@ -143,7 +156,7 @@ export function readStore(stored, old = null) {
     }
   } else if (old) {
     const link = readLink(`#${old}`);
-    if (link.kind === 'plan') store.plans.push({ ...link.plan, id: link.plan.id || 'kept' });
+    if (link.kind === 'plan') store.plans.push({ ...link.plan, id: link.plan.id || 'kept', oldCounts: true });
   }
   if (!store.plans.some((p) => p.id === store.current)) store.current = store.plans[0]?.id ?? '';
   if (store.setAside.length) {
@@ -173,8 +186,8 @@ export function readLink(hash) {
     return { kind: 'none' };
   }
   const version = params.get('v');
-  if (version !== null && version !== String(VERSION)) {
-    return /^\d+$/.test(version) && Number(version) > VERSION
+  if (version !== null && version !== '1' && version !== String(LINK_VERSION)) {
+    return /^\d+$/.test(version) && Number(version) > LINK_VERSION
       ? { kind: 'newer', version: Number(version) } : { kind: 'none' };
   }
   const id = params.get('id') ?? '';
@@ -191,13 +204,16 @@ export function readLink(hash) {
   }
   const custom = { omiyaDays: !params.has('o'), eatDays: !params.has('e') };
   const done = validDone(params.getAll('d').flatMap((value) => value.split('.')));
-  return { kind: 'plan', plan: { id, inputs, custom, chosen: validChosen(chosen), done } };
+  const plan = { id, inputs, custom, chosen: validChosen(chosen), done };
+  // Links of before counted from day 0.
+  if (version !== String(LINK_VERSION)) plan.oldCounts = true;
+  return { kind: 'plan', plan };
 }
 
 /** The fragment of a plan's link (without "#"). */
 export function linkOf(plan) {
   const params = new URLSearchParams();
-  params.set('v', String(VERSION));
+  params.set('v', String(LINK_VERSION));
   params.set('id', plan.id);
   for (const [field, key] of Object.entries(INPUT_KEYS)) {
     const value = plan.inputs[field];

@@ -71,13 +71,13 @@ test('no message at a box not yet touched', async (t) => {
   for (const box of ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2']) {
     assert.equal(await page.locator(`#${box}-message`).textContent(), '', box);
   }
-  // The counts the custom gives are there, to be changed.
-  assert.equal(await page.locator('#txtomiya2').inputValue(), '30');
+  // The counts the custom gives are there, counted from the birth day as 1日目, to be changed.
+  assert.equal(await page.locator('#txtomiya2').inputValue(), '31');
   assert.equal(await page.locator('#txteat2').inputValue(), '100');
   await page.getByRole('radio', { name: '女の子' }).check();
-  assert.equal(await page.locator('#txtomiya2').inputValue(), '31');
+  assert.equal(await page.locator('#txtomiya2').inputValue(), '32');
   // The count that followed is said, on the screen and to a screen reader, with the plan's news.
-  const followed = 'お宮参りの日数を、女の子のしきたりの31日目にしました。';
+  const followed = 'お宮参りの日数を、女の子のしきたりの32日目にしました。';
   assert.equal(await page.locator('#count-followed').textContent(), followed);
   await page.locator('#announce').filter({ hasText: followed }).waitFor();
   assert.match(await page.locator('#announce').textContent(), /行の日付を出しました/);

@@ -144,11 +144,12 @@ export async function settledFragment(page, fragment, timeout = 5_000) {
   return decodeURIComponent(new URL(page.url()).hash);
 }
 
+/** A link of today's version (counts from 1日目, boxes by their milestone keys). */
 export function fragmentOf(inputs, chosen = [], done = []) {
-  const params = new URLSearchParams();
+  const params = new URLSearchParams({ v: '2' });
   const keys = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
   for (const [field, key] of Object.entries(keys)) if (inputs[field]) params.set(key, inputs[field]);
-  for (const c of chosen) params.append('c', [c.box, c.day, c.forBirthday ?? ''].join('.'));
+  for (const c of chosen) params.append('c', [c.box.replace(/^txt/, ''), c.day, c.forBirthday ?? ''].join('.'));
   if (done.length) params.set('d', done.join('.'));
   return params.toString();
 }

@@ -43,14 +43,15 @@ async function makePlan(page) {
   return settledPlanLink(page, PLAN_LINK);
 }
 
-const PLAN_LINK = 'v=1&n=さくら&b=令和7年11月3日&s=2&o=32&e=110&c=eat.2026-02-28.2025-11-03';
+// お食初め on 110日目, 2026-02-20, and the day a week later chosen.
+const PLAN_LINK = 'v=2&n=さくら&b=令和7年11月3日&s=2&o=32&e=110&c=eat.2026-02-27.2025-11-03';
 
 test('the link reopens the same plan on another phone', async (t) => {
   const parent = await openSite(t);
   assert.equal(await makePlan(parent), PLAN_LINK);
   const link = parent.url();
   const plan = await shownPlan(parent);
-  assert.equal(plan.find((r) => r.key === 'eat').dates[0].text, '令和8年(2026年)2月28日(土)');
+  assert.equal(plan.find((r) => r.key === 'eat').dates[0].text, '令和8年(2026年)2月27日(金)');
 
   // A grandparent's phone: another profile, the same address.
   const grandparent = await openSite(t);
@@ -71,4 +72,26 @@ test('the page opened again without a link shows the last plan', async (t) => {
   await coreReady(page);
   assert.deepEqual(await shownPlan(page), plan);
   assert.equal(await settledPlanLink(page, PLAN_LINK), PLAN_LINK);
+});
+
+// A link sent, or a plan kept, while the page counted the birth day as day 0
+// shows the same days, its counts as the page counts now.
+test('a link and a plan of before keep their days', async (t) => {
+  const page = await openSite(t);
+  await openPlan(page, 'v=1&n=さくら&b=令和7年11月3日&s=2&o=32&e=110');
+  assert.deepEqual(await inputsOf(page), ['さくら', '令和7年11月3日', '2', '33', '111']);
+  let plan = await shownPlan(page);
+  assert.equal(plan.find((r) => r.key === 'omiya').dates[0].text, '令和7年(2025年)12月5日(金)');
+  assert.equal(plan.find((r) => r.key === 'eat').dates[0].text, '令和8年(2026年)2月21日(土)');
+
+  const kept = { id: 'sota1', inputs: { name: 'そうた', birthday: '2026/12/30', sex: '1', omiyaDays: '30', eatDays: '120' },
+    custom: { omiyaDays: false, eatDays: false }, chosen: [] };
+  await page.evaluate((text) => localStorage.setItem('pelundra.plans', text),
+    JSON.stringify({ v: 1, current: 'sota1', plans: [kept] }));
+  await page.goto(siteUrl(page));
+  await coreReady(page);
+  assert.deepEqual(await inputsOf(page), ['そうた', '2026/12/30', '1', '31', '121']);
+  plan = await shownPlan(page);
+  assert.equal(plan.find((r) => r.key === 'omiya').dates[0].text, '令和9年(2027年)1月29日(金)');
+  assert.equal(plan.find((r) => r.key === 'eat').dates[0].text, '令和9年(2027年)4月29日(木)');
 });

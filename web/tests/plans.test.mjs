@@ -13,8 +13,8 @@ import { builtName } from './hosting.mjs';
 import { linkOf, mergeInto, openLinked, putPlan, readLink, readStore, removePlan, restorePlan, writeStore } from '../plans.js';
 
 const TODAY = '2026-12-13T10:00:00+09:00';
-const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '31', eatDays: '100' };
-const SOTA = { name: 'そうた', birthday: '2026/12/30', sex: '1', omiyaDays: '30', eatDays: '100' };
+const HANA = { name: 'はな', birthday: '2026/11/28', sex: '2', omiyaDays: '32', eatDays: '100' };
+const SOTA = { name: 'そうた', birthday: '2026/12/30', sex: '1', omiyaDays: '31', eatDays: '100' };
 const COUSIN = { name: 'いとこ', birthday: '2026/10/1', sex: '1' };
 
 const HANA_LABEL = 'はな（2026/11/28）';
@@ -40,7 +40,7 @@ test('what storage and links hold is checked, versioned, and never replaces anot
     chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }], done: ['allowance', 'bcg'] };
   // A link of today's version carries the plan whole, by milestone keys.
   const link = linkOf(hana);
-  assert.match(link, /^v=1&id=hana1&/);
+  assert.match(link, /^v=2&id=hana1&/);
   assert.match(link, /&c=omiya\.2027-01-03\.2026-11-28/);
   assert.deepEqual(readLink(`#${link}`).plan.chosen, hana.chosen);
   // The steps done ride along as one field, only when there are some.
@@ -56,7 +56,7 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   for (const hash of ['', '#', '#top', '#utm_source=line', '#v=1', '#%E3%81', '#v=0&b=2026/1/1']) {
     assert.equal(readLink(hash).kind, 'none', hash);
   }
-  assert.deepEqual(readLink('#v=2&id=x&b=2026/1/1'), { kind: 'newer', version: 2 });
+  assert.deepEqual(readLink('#v=3&id=x&b=2026/1/1'), { kind: 'newer', version: 3 });
   // Hostile values are dropped or cut, never taken as they are.
   const hostile = readLink(`#v=1&id=ok&b=2026/1/1&n=${'x'.repeat(5000)}&c=__proto__.2026-01-01&c=omiya.not-a-day&c=seven.2026-01-08.<b>`);
   assert.equal(hostile.plan.inputs.name.length, 1000);
@@ -97,7 +97,21 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   assert.equal(mixed.setAside.length, 3);
   assert.deepEqual(mixed.said, { word: 'set-aside', count: 3 });
   assert.equal(readStore('{not json').setAside[0], '{not json');
-  assert.equal(readStore(JSON.stringify({ v: 2, plans: [] })).newer, true);
+  assert.equal(readStore(JSON.stringify({ v: 3, plans: [] })).newer, true);
+
+  // Kept or linked before the page counted the birth day as 1日目: marked, so
+  // that the core counts them anew, and kept so until it has.
+  for (const hash of ['#v=1&id=ok&b=2026/1/1&o=30', '#b=2026/1/1&o=30']) {
+    assert.equal(readLink(hash).plan.oldCounts, true, hash);
+  }
+  assert.equal(readLink(`#${linkOf(hana)}`).plan.oldCounts, undefined);
+  const before = readStore(JSON.stringify({ v: 1, current: 'hana1', plans: [hana] }));
+  assert.equal(before.newer, false);
+  assert.equal(before.plans[0].oldCounts, true);
+  assert.equal(JSON.parse(writeStore(before)).v, 2);
+  assert.equal(readStore(writeStore(before)).plans[0].oldCounts, true);
+  assert.equal(readStore(writeStore({ current: 'hana1', plans: [hana] })).plans[0].oldCounts, undefined);
+  assert.equal(readStore(null, 'b=2026/1/1&o=30').plans[0].oldCounts, true);
   // A tab writes its own changes over what another tab wrote since.
   const other = { ...hana, id: 'other1', inputs: { ...SOTA } };
   const base = { plans: [hana, other], current: 'other1' };
@@ -227,7 +241,7 @@ test('twins\' calendars never collide, and a corrected birthday updates its even
 
 test('today: the next event marked, days gone by folded, the deadline counted down', async (t) => {
   // Born 2026/11/28, a girl: お七夜 12/5 and the deadline 12/11 have gone
-  // by on 12/13; お宮参り (the 31st day, 12/29) is next, in 16 days.
+  // by on 12/13; お宮参り (32日目, 12/29) is next, in 16 days.
   const page = await openSite(t, { today: TODAY });
   await openPlan(page, fragmentOf(HANA));
   assert.equal(await page.locator('#next-line').textContent(), '次の行事：お宮参り（あと16日）');
