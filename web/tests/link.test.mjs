@@ -127,10 +127,16 @@ test('a link over days chosen here asks, and each answer does what it says', { t
   ];
   for (const a of answers) {
     const kept = await storedDays();
+    // What the live region says from here on (each text is there for a moment only).
+    await page.evaluate(() => {
+      const region = document.getElementById('announce');
+      window.said = [];
+      new MutationObserver(() => window.said.push(region.textContent)).observe(region, { childList: true });
+    });
     await openLink(page, link);
     await question.waitFor();
     // Said, the first answer at hand, the plan as this phone has it.
-    await page.locator('#announce').filter({ hasText: 'この端末で選んだ日が違います' }).waitFor();
+    await page.waitForFunction((q) => window.said.includes(q), 'リンクの予定と、この端末で選んだ日が違います。');
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'リンクの日にする');
     assert.deepEqual(await shownPlan(page), ours, a.button);
     assert.equal(await page.locator('#plan-switch option').count(), 1);
