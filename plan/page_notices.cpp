@@ -1,6 +1,22 @@
 #include "plan/page_notices.h"
 
+#include "plan/plan.h"
+#include "plan/sharing.h"
+
 namespace pelundra {
+
+namespace {
+
+// A plan named in a notice: 「さくらちゃん」, or 「名前なし」; a long name is cut
+// as the heading cuts it.
+std::string PlanNamed(std::string_view name) {
+  const std::string heading = PrintedHeading(name);
+  return Trimmed(name).empty()
+             ? "名前なし"
+             : heading.substr(0, heading.size() - std::string_view{"の行事予定"}.size());
+}
+
+}  // namespace
 
 std::string PageNoticeText(PageNotice notice, std::string_view subject) {
   const std::string named{subject};
@@ -13,6 +29,12 @@ std::string PageNoticeText(PageNotice notice, std::string_view subject) {
       return "元に戻しました。";
     case PageNotice::planSwitched:
       return "「" + named + "」の予定にしました。";
+    case PageNotice::planLinked:
+      return PlanNamed(subject) + "の予定を追加しました。";
+    case PageNotice::planRelinked:
+      return PlanNamed(subject) + "の予定を、リンクの内容にしました。";
+    case PageNotice::daysKept:
+      return "この端末で選んだ日のままにしました。";
     case PageNotice::calendarSaved:
       return "「" + named + "」を保存しました。開くとカレンダーに入ります。";
     case PageNotice::calendarNotShared:

@@ -5,6 +5,8 @@
 //       -> 「「はな（2026/11/28）」の予定を消しました。」
 //   PageNoticeText(PageNotice::planSwitched, "はな（2026/11/28）")
 //       -> 「「はな（2026/11/28）」の予定にしました。」
+//   PageNoticeText(PageNotice::planLinked, "さくら")
+//       -> 「さくらちゃんの予定を追加しました。」
 //   PageNoticeText(PageNotice::calendarSaved, "はなちゃんの行事予定.ics")
 //       -> 「「はなちゃんの行事予定.ics」を保存しました。開くとカレンダーに入ります。」
 //
@@ -24,6 +26,9 @@ enum class PageNotice {
   planDeleted,  // subject: the plan's label
   planBack,
   planSwitched,   // subject: the plan's label
+  planLinked,     // a link's plan added; subject: its name (「名前なし」 when none)
+  planRelinked,   // a kept plan made the link's; subject: its name
+  daysKept,       // a link's days left for those chosen on this device
   calendarSaved,  // subject: the file's name
   calendarNotShared,
   sendThis,  // subject: the text or link, when nothing could copy it

@@ -388,6 +388,13 @@ TEST(PageTest, PrintedHeadingCutsALongName) {
   const std::string heading = PrintedHeading(name);
   EXPECT_EQ(heading, name.substr(0, 120) + "…ちゃんの行事予定");
   EXPECT_EQ(PrintedHeading(name.substr(0, 120)), name.substr(0, 120) + "ちゃんの行事予定");
+  // Forty characters whatever their bytes: letters, and a four-byte one.
+  const std::string letters(500, 'a');
+  EXPECT_EQ(PrintedHeading(letters), letters.substr(0, 40) + "…ちゃんの行事予定");
+  EXPECT_EQ(PrintedHeading(letters.substr(0, 40)), letters.substr(0, 40) + "ちゃんの行事予定");
+  const std::string emoji = "\U0001F476";
+  EXPECT_EQ(PrintedHeading(letters.substr(0, 39) + emoji + "b"),
+            letters.substr(0, 39) + emoji + "…ちゃんの行事予定");
 }
 
 // The text read as a family member would: the birthday, then the next three

@@ -275,8 +275,7 @@ PageView ViewOfPage(const PageViewInputs& in) {
   const Plan plan = PlanOf(in.session);
   const std::optional<CalendarDate> today = in.today;
   PageView v;
-  v.heading = PlanHeading(plan.name);
-  v.printedHeading = PrintedHeading(plan.name);
+  v.heading = PrintedHeading(plan.name);
   v.title = v.heading + "｜Pelundra";
   v.planEmpty = !plan.anyDate();
   v.showsDates = plan.showsDates();

@@ -230,14 +230,13 @@ struct CardWords {
 
 struct PageView {
   CardWords words;
-  std::string heading;         // 「はなちゃんの行事予定」
-  std::string printedHeading;  // the same with a long name cut, for paper
-  std::string title;           // the document's
-  std::string birthdayLine;    // 「生年月日：令和8年(2026年)11月28日(土)」
-  std::string birthdayFault;   // the printed line when the birthday names no day
-  bool planEmpty = true;       // no day at all: the empty plan's words show
-  bool showsDates = false;     // a birthday that names no day shows none
-  std::string nextLine;        // 「次の行事：お宮参り（あと12日）」
+  std::string heading;        // 「はなちゃんの行事予定」, a long name cut
+  std::string title;          // the document's
+  std::string birthdayLine;   // 「生年月日：令和8年(2026年)11月28日(土)」
+  std::string birthdayFault;  // the printed line when the birthday names no day
+  bool planEmpty = true;      // no day at all: the empty plan's words show
+  bool showsDates = false;    // a birthday that names no day shows none
+  std::string nextLine;       // 「次の行事：お宮参り（あと12日）」
   std::string nextBox;
   std::vector<RowCard> rows;
   std::size_t pastRows = 0;

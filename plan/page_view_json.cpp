@@ -179,7 +179,6 @@ std::string PageViewJson(const PageView& v) {
   w.Text("doneMark", v.words.doneMark);
   w.Close('}');
   w.Text("heading", v.heading);
-  w.Text("printedHeading", v.printedHeading);
   w.Text("title", v.title);
   w.Text("birthdayLine", v.birthdayLine);
   w.Text("birthdayFault", v.birthdayFault);

@@ -46,7 +46,7 @@ TEST(PageViewJsonTest, EmptyView) {
       PageViewJson({}),
       R"({"words":{"nextMark":"次の行事","chooseButton":"日を選ぶ",)"
       R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日","doneMark":"済"},)"
-      R"("heading":"","printedHeading":"","title":"","birthdayLine":"","birthdayFault":"",)"
+      R"("heading":"","title":"","birthdayLine":"","birthdayFault":"",)"
       R"("planEmpty":true,"showsDates":false,"nextLine":"","nextBox":"","rows":[],"pastRows":0,)"
       R"("messages":[],"plans":[],"showsPlans":false,)"
       R"("month":{"open":false,"box":"","year":0,"month":0,"title":"","hasPrevious":false,)"
@@ -106,7 +106,7 @@ TEST(PageViewJsonTest, EveryPart) {
       PageViewJson(v),
       R"({"words":{"nextMark":"次の行事","chooseButton":"日を選ぶ",)"
       R"("resetButton":"決まりの日に戻す","chosenMark":"（選んだ日）","goodDays":"おすすめの日","doneMark":"済"},)"
-      R"("heading":"「はな」\u000a","printedHeading":"","title":"","birthdayLine":"",)"
+      R"("heading":"「はな」\u000a","title":"","birthdayLine":"",)"
       R"("birthdayFault":"","planEmpty":true,"showsDates":false,"nextLine":"","nextBox":"",)"
       R"("rows":[{"key":"todoke","caption":"出生届","explanation":"","goneBy":true,"next":false,)"
       R"("deadline":{"shown":true,"label":"届出の期限","text":"T","reason":"","countdown":"C"},)"

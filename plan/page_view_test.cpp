@@ -470,5 +470,34 @@ TEST(PageViewTest, NoticesNameWhatTheySpeakOf) {
   EXPECT_EQ(PageNoticeText(PageNotice::planMade, "ignored"), "新しい予定を作りました。");
 }
 
+// A name of any length heads the screen as it heads paper: cut after 40 characters.
+TEST(PageViewTest, ALongNameIsCutInTheHeading) {
+  const std::string name(500, 'x');
+  const PageView v = ViewOfPage(
+      Family(RestoredSession(Inputs("2026/11/28", "2", name.c_str()), {}), MakeDate(2026, 12, 1)));
+  EXPECT_EQ(v.heading, std::string(40, 'x') + "…ちゃんの行事予定");
+  EXPECT_EQ(v.title, v.heading + "｜Pelundra");
+}
+
+// A plan a link added or changed is named as its heading names it: a long
+// name cut after 40 characters, no name said as such.
+TEST(PageViewTest, LinkNoticesNameThePlan) {
+  const std::string forty = std::string(38, 'a') + "はな";
+  const struct {
+    PageNotice notice;
+    std::string name, text;
+  } cases[] = {
+      {PageNotice::planLinked, "さくら", "さくらちゃんの予定を追加しました。"},
+      {PageNotice::planLinked, " さくら　", "さくらちゃんの予定を追加しました。"},
+      {PageNotice::planLinked, "", "名前なしの予定を追加しました。"},
+      {PageNotice::planLinked, "　 ", "名前なしの予定を追加しました。"},
+      {PageNotice::planLinked, forty + "x", forty + "…ちゃんの予定を追加しました。"},
+      {PageNotice::planRelinked, "はな", "はなちゃんの予定を、リンクの内容にしました。"},
+      {PageNotice::planRelinked, "", "名前なしの予定を、リンクの内容にしました。"},
+      {PageNotice::daysKept, "はな", "この端末で選んだ日のままにしました。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PageNoticeText(c.notice, c.name), c.text) << c.name;
+}
+
 }  // namespace
 }  // namespace pelundra

@@ -74,14 +74,17 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
 }
 
 std::string PrintedHeading(std::string_view name) {
-  constexpr std::size_t kLongestName = 120;
-  std::string heading = PlanHeading(name);
-  const std::string whole = PlanHeading("");
+  constexpr std::size_t kLongestName = 40;
+  const std::string heading = PlanHeading(name);
   // The name as the heading holds it (trimmed, on one line).
   const std::string_view shown = std::string_view{heading}.substr(
       0, heading.size() - std::string_view{"ちゃんの行事予定"}.size());
-  if (heading == whole || shown.size() <= kLongestName) return heading;
-  return std::string{Utf8Prefix(shown, kLongestName)} + "…ちゃんの行事予定";
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < kLongestName && at < shown.size(); ++n) {
+    at += FirstUtf8Sequence(shown.substr(at)).size;
+  }
+  if (heading == PlanHeading("") || at >= shown.size()) return heading;
+  return std::string{shown.substr(0, at)} + "…ちゃんの行事予定";
 }
 
 std::string ShareText(const Plan& plan, CalendarDate today, std::string_view link) {

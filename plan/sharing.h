@@ -45,8 +45,8 @@ struct PageEvent {
 };
 std::vector<PageEvent> PageEvents(const Plan& plan);
 
-// The heading as paper prints it: a name of more than 120 bytes (40
-// Japanese characters) cut between characters, with 「…」.
+// The heading as the screen and paper show it: a name of more than 40
+// characters (the page's name box takes no more) cut after the 40th, with 「…」.
 std::string PrintedHeading(std::string_view name);
 
 // A short text to send to the family: the heading, the birthday, the next

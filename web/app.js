@@ -80,6 +80,8 @@ function perform(effect) {
     // The plans' labels are the view's.
     if (state.core && state.session) draw();
   } else if (effect === 'renderSwitcher') renderSwitcher();
+  else if (effect === 'ask') ask();
+  else if (effect.kind === 'linkNews') startCore().then(() => state.core && plansStatus(state.core.notice(effect.notice, effect.name)));
   else if (effect.kind === 'plansStatus') plansStatus(effect.text, effect.canUndo);
   else if (effect.kind === 'focus') $(effect.id).focus();
   else throw new Error(`no such effect: ${effect.kind ?? effect}`);
@@ -279,6 +281,22 @@ function undoDelete() {
   dispatch({ type: 'undone' });
 }
 
+// A link's days differ from those chosen here: asked beside the plans, the
+// first answer at hand; the page goes on meanwhile.
+function ask() {
+  $('plans').hidden = false;
+  $('link-question').hidden = false;
+  announce($('link-question-text').textContent);
+  $('link-days').focus();
+}
+
+async function answer(linkDays) {
+  await startCore();
+  if (!state.core) return;
+  $('link-question').hidden = true;
+  dispatch({ type: 'answered', linkDays });
+}
+
 function plansStatus(text, canUndo = false) {
   $('plans').hidden = false;
   $('plans-status').textContent = text;
@@ -378,7 +396,8 @@ function shareLine() {
 
 function status(text) {
   $('take-status').textContent = text;
-  announce(text);
+  // Emptied, it leaves alone what the page is saying.
+  if (text) announce(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -608,8 +627,8 @@ function once(work) {
 function takeLink() {
   // The page's own address (back from the month view) is none.
   const link = linkInAddress(current());
-  if (link.kind === 'newer') {
-    plansStatus(word('newer-link'));
+  if (link.kind === 'newer' || link.kind === 'cut') {
+    plansStatus(word(`${link.kind}-link`));
     return false;
   }
   if (link.kind !== 'plan') return false;
@@ -667,6 +686,8 @@ function wirePlans() {
     deletePlan();
   });
   $('undo-delete').addEventListener('click', undoDelete);
+  $('link-days').addEventListener('click', () => answer(true));
+  $('phone-days').addEventListener('click', () => answer(false));
 }
 
 async function start() {

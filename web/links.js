@@ -12,8 +12,9 @@ export function writeAddress(plan) {
 
 /**
  * What the address holds, beside the plan `shown`: { kind: 'plan', plan }
- * to open, { kind: 'newer' } for a newer page's link, { kind: 'none' } for
- * no plan or the plan shown itself (back from the month view).
+ * to open, { kind: 'newer' } for a newer page's link, { kind: 'cut' } for a
+ * link cut short or altered, { kind: 'none' } for no plan or the plan shown
+ * itself (back from the month view).
  */
 export function linkInAddress(shown) {
   const link = readLink(location.hash);

@@ -283,7 +283,6 @@ export interface CardWords {
 export interface PageView {
   words: CardWords;
   heading: string;
-  printedHeading: string;
   /** The document's title. */
   title: string;
   /** 「生年月日：令和8年(2026年)11月28日(土)」, or empty. */
@@ -376,8 +375,8 @@ export class Core {
   followCustom(inputs: Partial<Inputs>, custom: Custom): Inputs;
   prepare(): void;
   /** What the page tells the family after doing something for them. */
-  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'planSwitched' | 'calendarSaved' | 'calendarNotShared' | 'sendThis' |
-    'linkCopied' | 'textCopied', subject?: string): string;
+  notice(kind: 'planMade' | 'planDeleted' | 'planBack' | 'planSwitched' | 'planLinked' | 'planRelinked' | 'daysKept' |
+    'calendarSaved' | 'calendarNotShared' | 'sendThis' | 'linkCopied' | 'textCopied', subject?: string): string;
   fileName(name: string, extension: string): string;
 }
 

@@ -21,16 +21,24 @@
 //   localStorage['pelundra.plans'] = {"v":2,"current":"k3f9a2x7qd","plans":[…]}
 //
 // A link holds one plan in the address's fragment, which a browser never
-// sends anywhere:
+// sends anywhere (shown decoded):
 //
 //   #v=2&id=k3f9a2x7qd&n=はな&b=2026-11-28&s=2&o=32&e=100&c=omiya.2027-01-03.2026-11-28
-//     &d=allowance.national-insurance
+//     &d=allowance.national-insurance&k=…
 //
 // with the milestone's key for a date box (`omiya` for txtomiya, `san1`
 // for txtsan1), and the steps done by their ids, when there are some. A
-// link without `d` ticks none. Links written before there was a version (`#b=…&s=…&c=
-// txtomiya.…`) still open. A link of a newer version is said, not guessed
+// link without `d` ticks none. `k`, last, is the link's check: FNV-1a
+// (32 bits, in base 36) of the fields before it as URLSearchParams writes
+// them (percent-encoded UTF-8, a space as `+`), so that a link cut short
+// (as a chat app or a copy may cut it, even inside a `%XX`) or altered opens
+// nothing and is said; a link re-encoded on its way still opens. Links of
+// v=1 (the same fields, no check) and of before there was a version
+// (`#b=…&s=…&c=txtomiya.…`) still open; one of theirs cut inside a
+// character is said as cut. A link of a newer version is said, not guessed
 // at; a fragment that holds no plan (`#top`, `#utm_source=line`) is none.
+// A link of a plan kept here that would change the days chosen in it is
+// asked about before it is taken (changesDays; state.js).
 //
 // Nothing read from storage or a link is trusted: each field is checked
 // for its kind and length, a date box's name not of a box's form or a day
@@ -46,7 +54,8 @@ export const OLD_KEY = 'pelundra.plan';
 // Plans that could not be read, kept as they were.
 export const SET_ASIDE_KEY = 'pelundra.plans.set-aside';
 export const VERSION = 2;
-// A link's: 1 counted from day 0, 2 from 1日目.
+// The link's form (readLink): 1 counted from day 0; 2 counts from 1日目 and
+// has the check `k`.
 export const LINK_VERSION = 2;
 
 const INPUT_KEYS = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
@@ -174,7 +183,9 @@ export function writeStore(store) {
  * What an address's fragment holds:
  *   { kind: 'none' }                 no plan (nothing, `#top`, `#utm_source=line`)
  *   { kind: 'newer', version }       a link of a newer page
- *   { kind: 'plan', plan }           a plan; its id is '' for a link of before
+ *   { kind: 'cut' }                  a link cut short or altered: nothing to open
+ *   { kind: 'plan', plan, version }  a plan, of the link's version (0: before
+ *                                    there was one); its id is '' for a link of before
  */
 export function readLink(hash) {
   const fragment = typeof hash === 'string' ? hash.replace(/^#/, '') : '';
@@ -185,29 +196,47 @@ export function readLink(hash) {
   } catch {
     return { kind: 'none' };
   }
-  const version = params.get('v');
-  if (version !== null && version !== '1' && version !== String(LINK_VERSION)) {
-    return /^\d+$/.test(version) && Number(version) > LINK_VERSION
-      ? { kind: 'newer', version: Number(version) } : { kind: 'none' };
+  const v = params.get('v');
+  const version = v === null ? 0 : Number(v);
+  // A link of this version, or one cut in its first field.
+  if (v === '2' || /^v=(&|$)/.test(fragment)) {
+    const check = params.get('k');
+    params.delete('k');
+    if (check !== checkOf(params)) return { kind: 'cut' };
+  } else if (v !== null && v !== '1') {
+    return /^\d+$/.test(v) && version > LINK_VERSION ? { kind: 'newer', version } : { kind: 'none' };
   }
   const id = params.get('id') ?? '';
   if (!params.has('b') && !params.has('n')) return { kind: 'none' };
   if (id && !ID.test(id)) return { kind: 'none' };
+  // Cut inside a character: a `%` or a character's bytes left unfinished.
+  try {
+    decodeURIComponent(fragment);
+  } catch {
+    return { kind: 'cut' };
+  }
   const inputs = {};
   for (const [field, key] of Object.entries(INPUT_KEYS)) inputs[field] = text(params.get(key) ?? '', LONGEST[field]);
   const chosen = [];
   for (const value of params.getAll('c')) {
     const [key, day, forBirthday = ''] = value.split('.');
-    // v=1 names the box by its milestone key; before, by the box itself.
-    const box = version === null ? key : `txt${key}`;
+    // Since v=1 the box is named by its milestone key; before, by the box itself.
+    const box = version ? `txt${key}` : key;
     chosen.push({ box, day, forBirthday });
   }
   const custom = { omiyaDays: !params.has('o'), eatDays: !params.has('e') };
   const done = validDone(params.getAll('d').flatMap((value) => value.split('.')));
   const plan = { id, inputs, custom, chosen: validChosen(chosen), done };
   // Links of before counted from day 0.
-  if (version !== String(LINK_VERSION)) plan.oldCounts = true;
-  return { kind: 'plan', plan };
+  if (version < LINK_VERSION) plan.oldCounts = true;
+  return { kind: 'plan', plan, version };
+}
+
+// A link's check: FNV-1a of its fields as written, in base 36.
+function checkOf(params) {
+  let hash = 0x811c9dc5;
+  for (const c of params.toString()) hash = Math.imul(hash ^ c.charCodeAt(0), 0x01000193);
+  return (hash >>> 0).toString(36);
 }
 
 /** The fragment of a plan's link (without "#"). */
@@ -223,7 +252,14 @@ export function linkOf(plan) {
   }
   for (const c of plan.chosen) params.append('c', [c.box.replace(/^txt/, ''), c.day, c.forBirthday].join('.'));
   if (plan.done?.length) params.set('d', plan.done.join('.'));
+  params.set('k', checkOf(params));
   return params.toString();
+}
+
+/** Whether a linked plan would change the days chosen in a kept one. */
+export function changesDays(kept, linked) {
+  const days = (plan) => JSON.stringify(plan.chosen.map((c) => [c.box, c.day, c.forBirthday]).sort());
+  return kept.chosen.length > 0 && days(kept) !== days(linked);
 }
 
 /**

@@ -17,7 +17,7 @@
 // the focus) it returns as effects, data the page's runner performs in
 // order. No rule and no text is decided here; they are the core's.
 
-import { openLinked, mergeInto, putPlan, removePlan, restorePlan } from './plans.js';
+import { changesDays, linkOf, openLinked, mergeInto, putPlan, removePlan, restorePlan } from './plans.js';
 
 // The boxes a message can stand at, as the core names them.
 export const MESSAGE_BOXES = ['txthappy', 'txtseku2', 'txtomiya2', 'txteat2'];
@@ -29,6 +29,9 @@ export function initial(store, today) {
     changed: new Set(),
     gone: new Set(),
     removed: null,
+    // A link's plan whose days differ from those chosen here, until the
+    // family says which to keep.
+    asking: null,
     touched: new Set(),
     settled: false,
     core: null,
@@ -103,7 +106,9 @@ function plansStatus(text, canUndo = false) {
  *   paintDue, painted              work asked for after the next paint, and done
  *   switcherDue, switcherDrawn     the switcher to be brought up to date, and done
  *   put { plan }                   a plan (new, or the shown one changed) kept
- *   linked { plan, id }            a link's plan opened; `id` for a link of before
+ *   linked { plan, id }            a link's plan opened; `id` for a link of before. Over a
+ *                                  kept plan's chosen days it asks first, the days kept meanwhile
+ *   answered { linkDays }          the link's days taken, or this device's kept
  *   switched { id, label }         the family switched to another plan (its label)
  *   planMade { plan }              a new, empty plan
  *   planDeleted { label, standIn } the plan shown deleted; `standIn` if none is left
@@ -143,10 +148,31 @@ export function update(state, event) {
     case 'put':
       return { state: put(state, event.plan), effects: [] };
     case 'linked': {
+      const kept = event.plan.id ? state.store.plans.find((p) => p.id === event.plan.id) : undefined;
+      if (kept && changesDays(kept, event.plan)) {
+        return {
+          state: { ...state, store: { ...state.store, current: kept.id }, asking: event.plan, settled: true },
+          effects: ['ask'],
+        };
+      }
       const store = openLinked(state.store, event.plan, () => event.id);
+      const before = state.store.plans.find((p) => p.id === store.current);
+      const after = store.plans.find((p) => p.id === store.current);
+      const news = !before ? 'planLinked' : linkOf(before) !== linkOf(after) ? 'planRelinked' : '';
       return {
         state: { ...state, store, changed: with_(state.changed, store.current), settled: true },
-        effects: [],
+        effects: news ? [{ kind: 'linkNews', notice: news, name: after.inputs.name }] : [],
+      };
+    }
+    case 'answered': {
+      const { asking } = state;
+      if (!asking) return { state, effects: [] };
+      const kept = state.store.plans.find((p) => p.id === asking.id);
+      const plan = event.linkDays || !kept ? asking : { ...asking, chosen: kept.chosen };
+      return {
+        state: { ...put(state, plan), asking: null },
+        effects: [...SHOW, plansStatus(state.core.notice(event.linkDays ? 'planRelinked' : 'daysKept', plan.inputs.name)),
+          { kind: 'focus', id: 'plan-switch' }],
       };
     }
     case 'switched':

@@ -108,7 +108,6 @@ function setText(parent, selector, text) {
 
 export function drawPlan(view, on) {
   $('heading').textContent = view.heading;
-  $('printed-heading').textContent = view.printedHeading;
   document.title = view.title;
   const birthdayLine = $('birthday-line');
   birthdayLine.textContent = view.birthdayLine;

@@ -251,7 +251,7 @@ std::string CaseJson(const Case& c) {
          ",\"eatDays\":" + Json(c.eatDays) + "},\n  \"page\":{\"sex\":" + Json(inputs.sexText) +
          ",\"omiyaDays\":" + Json(inputs.omiyaDaysText) +
          ",\"eatDays\":" + Json(inputs.eatDaysText) + "},\"deadline\":" + deadline +
-         ",\n  \"heading\":" + Json(PlanHeading(c.name)) +
+         ",\n  \"heading\":" + Json(PrintedHeading(c.name)) +
          ",\"showsDates\":" + (plan.showsDates() ? "true" : "false") + ",\"chosen\":[" +
          chosenJson + "],\"done\":" + List(c.done) + ",\n  \"messages\":" + FaultsJson(session) +
          ",\n  \"rows\":[" + rowsJson + "],\n  \"view\":" + view + "}";

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 
-import { PHONE, fragmentOf, openPlan, openSite } from './browser.mjs';
+import { PHONE, fragmentOf, openLink, openPlan, openSite } from './browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -37,6 +37,12 @@ test('axe finds nothing, on a phone and on a desktop, by day and at night', { ti
       // The steps' section with a tick set.
       await page.getByRole('checkbox', { name: '児童手当の認定請求を済にする', exact: true }).check();
       assert.deepEqual(await findings(page), [], 'a plan with messages');
+
+      // A link over a day chosen here asks beside the plans which days to keep.
+      await openPlan(page, 'v=1&id=axe1&n=はなこ&b=2026/3/15&c=omiya.2026-04-19.2026-03-15');
+      await openLink(page, 'v=1&id=axe1&n=はなこ&b=2026/3/15&c=omiya.2026-04-20.2026-03-15');
+      await page.locator('#link-question').waitFor();
+      assert.deepEqual(await findings(page), [], 'a link\'s question');
 
       await page.locator('.date[data-box="txtomiya"] .choose').click();
       await page.locator('#chooser').waitFor({ state: 'visible' });

@@ -144,13 +144,20 @@ export async function settledFragment(page, fragment, timeout = 5_000) {
   return decodeURIComponent(new URL(page.url()).hash);
 }
 
-/** A link of today's version (counts from 1日目, boxes by their milestone keys). */
+/**
+ * A link of today's version: counts from 1日目, boxes by their milestone
+ * keys, and last the check `k`, FNV-1a (32 bits, base 36) of the fields
+ * before it as written.
+ */
 export function fragmentOf(inputs, chosen = [], done = []) {
   const params = new URLSearchParams({ v: '2' });
   const keys = { name: 'n', birthday: 'b', sex: 's', omiyaDays: 'o', eatDays: 'e' };
   for (const [field, key] of Object.entries(keys)) if (inputs[field]) params.set(key, inputs[field]);
   for (const c of chosen) params.append('c', [c.box.replace(/^txt/, ''), c.day, c.forBirthday ?? ''].join('.'));
   if (done.length) params.set('d', done.join('.'));
+  let hash = 0x811c9dc5;
+  for (const byte of Buffer.from(params.toString())) hash = Math.imul(hash ^ byte, 0x01000193);
+  params.set('k', (hash >>> 0).toString(36));
   return params.toString();
 }
 

@@ -44,7 +44,7 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   assert.match(link, /&c=omiya\.2027-01-03\.2026-11-28/);
   assert.deepEqual(readLink(`#${link}`).plan.chosen, hana.chosen);
   // The steps done ride along as one field, only when there are some.
-  assert.match(link, /&d=allowance\.bcg$/);
+  assert.match(link, /&d=allowance\.bcg&k=[0-9a-z]+$/);
   assert.deepEqual(readLink(`#${link}`).plan.done, hana.done);
   assert.doesNotMatch(linkOf({ ...hana, done: [] }), /&d=/);
   // Links of before still open; fragments without a plan are none.
@@ -123,6 +123,60 @@ test('what storage and links hold is checked, versioned, and never replaces anot
   assert.deepEqual(mergeInto(base, ours, new Set(), new Set(['other1']), keep).plans.map((p) => p.id), ['hana1']);
   // The plan kept before there was a list comes over.
   assert.deepEqual(readStore(null, 'b=2026/3/15&s=2').plans[0].inputs.birthday, '2026/3/15');
+});
+
+// FNV-1a, 32 bits, as its authors define it: each byte xored in, then
+// multiplied by the prime, modulo 2^32.
+function fnv1a(text) {
+  let hash = 2166136261n;
+  for (const byte of new TextEncoder().encode(text)) hash = ((hash ^ BigInt(byte)) * 16777619n) % (1n << 32n);
+  return hash.toString(36);
+}
+
+test('a link carries a check of its fields: cut short or altered, it opens nothing', () => {
+  assert.equal(fnv1a('a'), (0xe40c292c).toString(36), 'the published value for "a"');
+  const hana = { id: 'hana1', inputs: { ...HANA, name: 'はな ちゃん' }, custom: { omiyaDays: false, eatDays: false },
+    chosen: [{ box: 'txtomiya', day: '2027-01-03', forBirthday: '2026-11-28' }], done: ['bcg'] };
+  const link = linkOf(hana);
+  // The check, last, is FNV-1a of the fields before it as written.
+  const [fields, check] = link.split('&k=');
+  assert.equal(check, fnv1a(fields));
+  assert.deepEqual(readLink(`#${link}`), { kind: 'plan', plan: hana, version: 2 });
+  // Re-encoded on its way (its characters decoded, a space as %20), it is the same link.
+  const decoded = decodeURIComponent(link.replaceAll('+', '%20'));
+  assert.deepEqual(readLink(`#${decoded.replace(' ', '%20')}`).plan, hana);
+  // Cut at any length: nothing; once it is seen to be a link (`v=` on), said as cut.
+  for (let length = 0; length < link.length; ++length) {
+    assert.equal(readLink(`#${link.slice(0, length)}`).kind, length >= 2 ? 'cut' : 'none', link.slice(0, length));
+  }
+  // One character of a field changed.
+  const params = new URLSearchParams(link);
+  for (const key of ['id', 'n', 'b', 's', 'o', 'e', 'c', 'd']) {
+    const altered = new URLSearchParams(params);
+    const value = params.get(key);
+    altered.set(key, value.slice(0, -1) + (value.at(-1) === '1' ? '2' : '1'));
+    assert.equal(readLink(`#${altered}`).kind, 'cut', key);
+  }
+  {
+    const dropped = new URLSearchParams(params);
+    dropped.delete('c');
+    assert.equal(readLink(`#${dropped}`).kind, 'cut', 'a field dropped');
+  }
+  // Links before the check open as they did, with their version; cut inside
+  // a character (「さく」 and half of 「ら」, 「さ」 and a lone %), they are cut.
+  const cases = [
+    ['#v=1&id=a1&n=%E3%81%95&b=2026-12-05', 'plan', 1],
+    ['#n=%E3%81%95&b=2026-12-05', 'plan', 0],
+    ['#v=1&id=a1&n=%E3%81%95%E3%81%8F%E3%82', 'cut'],
+    ['#v=1&id=a1&n=%E3%81%95%E3%81%8', 'cut'],
+    ['#b=2026-12-05&n=%E3%81%95%', 'cut'],
+    ['#b=2026-12-05&n=%E3%81', 'cut'],
+  ];
+  for (const [hash, kind, version] of cases) {
+    const read = readLink(hash);
+    assert.equal(read.kind, kind, hash);
+    assert.equal(read.version, version, hash);
+  }
 });
 
 test('two children, a cousin\'s link and a link of no plan: nothing lost', { timeout: 120_000 }, async (t) => {

@@ -57,7 +57,7 @@ const CASES = [
     from: start([HANA], 'hana1'),
     events: [{ type: 'linked', plan: SOTA, id: 'unused' }],
     state: { plans: ['hana1', 'sota1'], current: 'sota1', changed: ['sota1'], gone: [], removed: null, touched: [], settled: true },
-    effects: [],
+    effects: [{ kind: 'linkNews', notice: 'planLinked', name: 'そうた' }],
   },
   {
     name: 'a link of before gets the id handed with it; the same link again is the same plan',
@@ -65,7 +65,9 @@ const CASES = [
     events: [{ type: 'linked', plan: COUSIN, id: 'cousin1' }, { type: 'switched', id: 'hana1', label: 'はな' },
       { type: 'linked', plan: COUSIN, id: 'other' }],
     state: { plans: ['hana1', 'cousin1'], current: 'cousin1', changed: ['cousin1'], gone: [], removed: null, touched: [], settled: true },
-    effects: [...SHOW, { kind: 'plansStatus', text: 'planSwitched:はな', canUndo: false }],
+    // Added, said; the second time it changes nothing and says no news.
+    effects: [{ kind: 'linkNews', notice: 'planLinked', name: 'いとこ' },
+      ...SHOW, { kind: 'plansStatus', text: 'planSwitched:はな', canUndo: false }],
   },
   {
     name: 'switching changes only the plan shown, to be written, shown and said',
@@ -168,6 +170,46 @@ test('each event leaves the state and asks the effects its table says', () => {
     const { state, effects } = run(c.from, c.events);
     assert.deepEqual(seen(state), c.state, c.name);
     assert.deepEqual(effects, c.effects, c.name);
+  }
+});
+
+// A link of a kept plan whose days differ from those chosen on this device
+// (2/6 chosen here, 1/17 in the link) changes nothing until the family says
+// which days to keep; each answer does what its button says.
+test('a link over the days chosen here asks first, and each answer does what it says', () => {
+  const days = (...list) => list.map((day) => ({ box: 'txtomiya', day, forBirthday: '2026-11-28' }));
+  const kept = { ...HANA, chosen: days('2027-02-06') };
+  const linked = { ...HANA, inputs: { ...HANA.inputs, name: 'はなこ' }, chosen: days('2027-01-17') };
+  const asked = update(start([kept, SOTA], 'sota1'), { type: 'linked', plan: linked, id: 'unused' });
+  assert.deepEqual(asked.effects, ['ask']);
+  assert.equal(asked.state.store.current, 'hana1');
+  assert.deepEqual(asked.state.store.plans, [kept, SOTA]);
+  assert.deepEqual([...asked.state.changed], []);
+  const answers = [
+    { linkDays: true, days: ['2027-01-17'], said: 'planRelinked:はなこ' },
+    { linkDays: false, days: ['2027-02-06'], said: 'daysKept:はなこ' },
+  ];
+  for (const a of answers) {
+    const { state, effects } = update(asked.state, { type: 'answered', linkDays: a.linkDays });
+    const hana = state.store.plans.find((p) => p.id === 'hana1');
+    assert.deepEqual(hana.chosen.map((c) => c.day), a.days, a.said);
+    assert.equal(hana.inputs.name, 'はなこ', a.said);
+    assert.deepEqual([...state.changed], ['hana1'], a.said);
+    assert.equal(state.asking, null, a.said);
+    assert.deepEqual(effects, [...SHOW, { kind: 'plansStatus', text: a.said, canUndo: false }, { kind: 'focus', id: 'plan-switch' }]);
+    // Answered once: a second press does nothing.
+    assert.deepEqual(update(state, { type: 'answered', linkDays: !a.linkDays }), { state, effects: [] });
+  }
+  // No question where no day chosen here would change: the same days in
+  // another order, or a plan with none chosen; the link's plan is taken and said.
+  const untouched = [
+    { kept: { ...kept, chosen: days('2027-02-06', '2027-03-01') }, link: days('2027-03-01', '2027-02-06') },
+    { kept: HANA, link: days('2027-01-17') },
+  ];
+  for (const c of untouched) {
+    const { state, effects } = update(start([c.kept], 'hana1'), { type: 'linked', plan: { ...linked, chosen: c.link }, id: 'x' });
+    assert.deepEqual(effects, [{ kind: 'linkNews', notice: 'planRelinked', name: 'はなこ' }]);
+    assert.deepEqual(state.store.plans[0].chosen, c.link);
   }
 });
 
