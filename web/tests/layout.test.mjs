@@ -21,6 +21,12 @@ const frames = (page, n = 2) => page.evaluate((count) => new Promise((done) => {
   next(count);
 }), n);
 
+// Once the page has done what waits for the browser to be idle after a
+// plan is drawn (app.js's afterPaint), and drawn what that changed: as a
+// family's eyes take in the plan before the thumb scrolls.
+const settled = (page) => page.evaluate(() => new Promise((done) => requestIdleCallback(() =>
+  requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(done))))));
+
 // The layout shifts since the page loaded that no input of the family's
 // caused (the browser's own count, CLS's): their sum, and what moved.
 async function shifts(page) {
@@ -71,6 +77,7 @@ test('nothing moves under the finger', { timeout: 120_000 }, async (t) => {
       await page.locator('#plans').waitFor({ state: 'visible' });
       await page.locator('#take').waitFor({ state: 'visible' });
       assert.deepEqual(await where(), before, 'the switcher moves nothing');
+      await settled(page);
       await readThrough(page);
       const { sum, moved } = await shifts(page);
       assert.ok(sum <= 0.01, `layout shifts ${sum.toFixed(4)}:\n${moved.join('\n')}`);
@@ -80,7 +87,7 @@ test('nothing moves under the finger', { timeout: 120_000 }, async (t) => {
       // came into sight was drawn, it is the button tapped.
       await openPlan(page, PLAN);
       await page.locator('#take').waitFor({ state: 'visible' });
-      await frames(page, 3);
+      await settled(page);
       await page.evaluate(() => addEventListener('click', (e) => {
         // The first: the button's own click makes another, on the file's link.
         window.tapped ??= e.target.closest('button')?.id ?? e.target.nodeName;
