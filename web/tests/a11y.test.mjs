@@ -47,6 +47,21 @@ test('axe finds nothing, on a phone and on a desktop, by day and at night, with 
   }
 });
 
+test('the plan and the steps are one list each, no card a list of its own', async (t) => {
+  const page = await openSite(t, { today: '2026-03-20T10:00:00+09:00' });
+  await openPlan(page, 'b=2026/3/15&s=2&o=31&e=100');
+  await page.locator('#take').waitFor({ state: 'visible' });
+  // A screen reader says a list entered and left at each list in a card.
+  for (const [section, items] of [['#plan', 14], ['#steps', await page.locator('#step-list > li').count()]]) {
+    const lists = page.locator(section).getByRole('list');
+    assert.equal(await lists.count(), 1, section);
+    assert.equal(await lists.getByRole('listitem').count(), items, section);
+  }
+  // Notes and good days are in the cards still, as lines.
+  assert.ok(await page.locator('#rows .notes p').count() > 0);
+  assert.ok(await page.locator('#rows .good-days p').count() > 0);
+});
+
 test('messages belong to their boxes and are read out', async (t) => {
   const page = await openSite(t);
   // A sex code the page's two buttons do not hold.

@@ -142,16 +142,19 @@ async function brokenWords(page, selector) {
 const TEXTS = 'h1, h2, h3, .lead, .hint, .explanation, .notes p, .origins, .step-standard, .step-law, .step-who, ' +
   '.step-note, .steps-caveat, button, .footer p';
 
-// Each day's number, 六曜, ◎ and 「休」 or 「期限」: those that overlap another,
-// or stand out of their cell.
+// Each day's number, 六曜, ◎ and 「休」 or 「期限」: those whose text overlaps
+// another's, or stands out of its cell.
 async function crowdedCells(page) {
   return page.evaluate(() => {
     const found = [];
     for (const td of document.querySelectorAll('#month-days td[data-day]')) {
       const cell = td.getBoundingClientRect();
-      const parts = [...td.querySelectorAll('.number, .rokuyo, .mark, .tag')]
-        .map((e) => ({ name: e.className, r: e.getBoundingClientRect() }))
-        .filter(({ r }) => r.width > 0);
+      // Each text's own box, not its element's (a block as wide as the cell).
+      const parts = [...td.querySelectorAll('.number, .rokuyo, .mark, .tag')].map((e) => {
+        const text = document.createRange();
+        text.selectNodeContents(e);
+        return { name: e.className, r: text.getBoundingClientRect() };
+      }).filter(({ r }) => r.width > 0);
       for (const [i, a] of parts.entries()) {
         if (a.r.left < cell.left - 0.5 || a.r.right > cell.right + 0.5) found.push(`${td.dataset.day} ${a.name} out of its cell`);
         for (const b of parts.slice(i + 1)) {
