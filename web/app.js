@@ -1,7 +1,7 @@
-// The page: the family's plans at the top, the inputs, the plan below them
-// in today's words, a month view to choose a day, the first years' steps
-// with a 「済」 tick each, and the ways to take the plan along (the phone's
-// calendar, LINE, a link, paper).
+// The page: the inputs, the plan below them in today's words, a month view
+// to choose a day, the first years' steps with a 「済」 tick each, the ways
+// to take the plan along (the phone's calendar, LINE, a link, paper), and
+// the family's plans on this device at the end.
 //
 // The page keeps a list of plans on this device (plans.js: one per child,
 // each with its own id), and for the plan shown the family's session (the
@@ -24,7 +24,7 @@ import { loadCore, calendarStamp, localDay } from './pelundra.js';
 import { emptyPlan, newId } from './plans.js';
 import { current as shownIn, initial, maySay, update, worthKeeping as keeps } from './state.js';
 import { onOthersWrite, readPlans, setAsideUntold, writePlans } from './storage.js';
-import { drawMessages, drawMonth, drawPlan, drawSteps, drawSwitcher, drawTake, element } from './view.js';
+import { drawMessages, drawMonth, drawPlan, drawSteps, drawSwitcher, drawTake, element, layOutCards } from './view.js';
 
 // The core's loader, for the page's tests and benchmark, which load a core of
 // their own from the page's one file of code.
@@ -320,6 +320,7 @@ function afterPaint() {
     writeAddress();
     drawTake(view);
     if (state.switcherDue) renderSwitcher();
+    layOutCards();
   }, { timeout: 500 }));
 }
 

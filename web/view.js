@@ -72,11 +72,13 @@ function dateElement(view, li, date, on) {
   const meta = element('div', 'date-meta');
   const said = element('p', 'date-said');
   said.append(element('span', 'rokuyo'), element('span', 'chosen-mark', view.words.chosenMark));
-  const notes = element('ul', 'notes');
+  // The notes and the good days are lines of the card, not lists: a list
+  // in each card, often of one item, is heard as a list entered and left.
+  const notes = element('div', 'notes');
   const origins = element('p', 'origins');
   const countNote = element('p', 'count-note');
   const good = element('div', 'good');
-  good.append(element('p', 'good-label', view.words.goodDays), element('ol', 'good-days'));
+  good.append(element('p', 'good-label', view.words.goodDays), element('div', 'good-days'));
   const actions = element('div', 'date-actions');
   const choose = element('button', 'choose', view.words.chooseButton);
   choose.type = 'button';
@@ -92,10 +94,10 @@ function dateElement(view, li, date, on) {
   return div;
 }
 
-function fillList(list, texts) {
-  while (list.children.length > texts.length) list.lastChild.remove();
+function fillLines(lines, texts) {
+  while (lines.children.length > texts.length) lines.lastChild.remove();
   texts.forEach((text, i) => {
-    const item = list.children[i] ?? list.appendChild(element('li'));
+    const item = lines.children[i] ?? lines.appendChild(element('p'));
     if (item.textContent !== text) item.textContent = text;
   });
 }
@@ -154,10 +156,10 @@ export function drawPlan(view, on) {
       setText(div, '.when', date.whenText);
       setText(div, '.rokuyo', date.rokuyoAndHoliday);
       div.querySelector('.chosen-mark').hidden = !date.chosen;
-      fillList(div.querySelector('.notes'), date.notes);
+      fillLines(div.querySelector('.notes'), date.notes);
       setText(div, '.origins', date.origins);
       setText(div, '.count-note', date.countNote);
-      fillList(div.querySelector('.good-days'), date.rowGoodDays);
+      fillLines(div.querySelector('.good-days'), date.rowGoodDays);
       div.querySelector('.good').hidden = date.rowGoodDays.length === 0;
       div.classList.toggle('to-choose', date.toChoose);
       const choose = div.querySelector('.choose');
@@ -232,6 +234,17 @@ export function drawSteps(view, on) {
   });
 }
 
+// The rows and the steps off the screen are skipped (content-visibility)
+// and stand at the size they last had. Laid out once each, when the browser
+// is idle after a plan is drawn, they stand at their own size before they
+// are scrolled to, and nothing moves as they come into sight: the class
+// stays for one frame, in which the browser takes their sizes.
+export function layOutCards() {
+  const root = document.documentElement;
+  root.classList.add('laying-out');
+  requestAnimationFrame(() => requestAnimationFrame(() => root.classList.remove('laying-out')));
+}
+
 export function drawTake(view) {
   const { calendar } = view;
   $('take').hidden = !view.showsDates;
@@ -302,9 +315,12 @@ export function drawMonth(month) {
     td.classList.toggle('today', cell.today);
     // Read out as the whole day, 「令和8年4月19日(日)・大安（一日中よい）・おすすめの日」;
     // the number, 六曜 and marks are for the eye.
-    const seen = [element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
-    if (cell.mark) seen.unshift(element('span', 'mark', cell.mark));
-    if (cell.tag) seen.push(element('span', 'tag', cell.tag));
+    // The marks in a line of their own above the number, which no size of
+    // text puts them over.
+    const top = element('span', 'top');
+    if (cell.mark) top.append(element('span', 'mark', cell.mark));
+    if (cell.tag) top.append(element('span', 'tag', cell.tag));
+    const seen = [top, element('span', 'number', String(cell.number)), element('span', 'rokuyo', cell.rokuyo)];
     for (const e of seen) e.setAttribute('aria-hidden', 'true');
     td.replaceChildren(element('span', 'visually-hidden', cell.label), ...seen);
     if (cell.title) td.title = cell.title;

@@ -1,5 +1,6 @@
 // Accessibility: axe-core finds nothing on the page as a family meets it
-// (empty, with a plan, with messages) and on the month view; the messages
+// (empty, with a plan, with messages, in both schemes and with large text)
+// and on the month view; the messages
 // are tied to their boxes and read out, the month view is a grid whose days
 // are named in full; the 出生届's month opens on a day the family can file,
 // and every state of a day's cell (chosen, today, suggested, closed, the
@@ -10,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 
-import { PHONE, fragmentOf, openLink, openPlan, openSite } from './browser.mjs';
+import { LARGE_TEXT, PHONE, fragmentOf, openLink, openPlan, openSite } from './browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -22,9 +23,10 @@ async function findings(page) {
   return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}`));
 }
 
-test('axe finds nothing, on a phone and on a desktop, by day and at night', { timeout: 120_000 }, async (t) => {
+test('axe finds nothing, on a phone and on a desktop, by day and at night, with text at 200 %', { timeout: 180_000 }, async (t) => {
   for (const [name, options] of [['phone', PHONE], ['desktop', {}], ['phone at night', { ...PHONE, colorScheme: 'dark' }],
-    ['desktop at night', { colorScheme: 'dark' }]]) {
+    ['desktop at night', { colorScheme: 'dark' }], ['phone, large text', { ...PHONE, textSize: LARGE_TEXT }],
+    ['phone at night, large text', { ...PHONE, colorScheme: 'dark', textSize: LARGE_TEXT }]]) {
     await t.test(name, async (t) => {
       const page = await openSite(t, options);
       await openPlan(page);
@@ -49,6 +51,21 @@ test('axe finds nothing, on a phone and on a desktop, by day and at night', { ti
       assert.deepEqual(await findings(page), [], 'the month view');
     });
   }
+});
+
+test('the plan and the steps are one list each, no card a list of its own', async (t) => {
+  const page = await openSite(t, { today: '2026-03-20T10:00:00+09:00' });
+  await openPlan(page, 'b=2026/3/15&s=2&o=31&e=100');
+  await page.locator('#take').waitFor({ state: 'visible' });
+  // A screen reader says a list entered and left at each list in a card.
+  for (const [section, items] of [['#plan', 14], ['#steps', await page.locator('#step-list > li').count()]]) {
+    const lists = page.locator(section).getByRole('list');
+    assert.equal(await lists.count(), 1, section);
+    assert.equal(await lists.getByRole('listitem').count(), items, section);
+  }
+  // Notes and good days are in the cards still, as lines.
+  assert.ok(await page.locator('#rows .notes p').count() > 0);
+  assert.ok(await page.locator('#rows .good-days p').count() > 0);
 });
 
 test('messages belong to their boxes and are read out', async (t) => {

@@ -25,6 +25,8 @@ export const ROOT = join(here, '..', '..');
 export const SITE = process.env.PELUNDRA_SITE ?? join(ROOT, 'build-web', 'site');
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+/** Text at 200 % (openSite's `textSize`). */
+export const LARGE_TEXT = 32;
 
 const pages = new WeakMap();
 
@@ -38,7 +40,10 @@ const pages = new WeakMap();
 // before every birthday of the tables, so that no row has gone by.
 export const BEFORE_EVERY_BIRTHDAY = '1925-12-31T12:00:00+09:00';
 
-export async function openSite(t, { today = BEFORE_EVERY_BIRTHDAY, ...options } = {}) {
+// `textSize`: the browser's default text size in px (16 as it comes), as a
+// phone's large-text setting sets it: the text the page sizes in rem and em
+// grows, the screen's width in CSS pixels stays. 32 is text at 200 %.
+export async function openSite(t, { today = BEFORE_EVERY_BIRTHDAY, textSize, ...options } = {}) {
   const site = await serve(SITE, { port: 0 });
   const profile = mkdtempSync(join(tmpdir(), 'pelundra-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -60,6 +65,11 @@ export async function openSite(t, { today = BEFORE_EVERY_BIRTHDAY, ...options } 
     rmSync(profile, { recursive: true, force: true });
   });
   const page = context.pages()[0] ?? (await context.newPage());
+  if (textSize) {
+    // The fixed-width face keeps Chromium's own ratio to the standard one (13 to 16).
+    const fontSizes = { standard: textSize, fixed: Math.round((textSize * 13) / 16) };
+    await (await context.newCDPSession(page)).send('Page.setFontSizes', { fontSizes });
+  }
   // Only the date is fixed; timers run as they do.
   if (today) await context.clock.setFixedTime(new Date(today));
   const problems = watch(page);
@@ -216,11 +226,11 @@ export async function shownPlan(page) {
         label: text(d.querySelector('.label')),
         ageText: text(d.querySelector('.age')),
         rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
-        notes: [...d.querySelectorAll('.notes li')].map((li) => li.textContent),
+        notes: [...d.querySelectorAll('.notes p')].map((p) => p.textContent),
         origins: text(d.querySelector('.origins')),
         countNote: text(d.querySelector('.count-note')),
         goodDays: visible(d.querySelector('.good'))
-          ? [...d.querySelectorAll('.good-days li')].map((li) => li.textContent) : [],
+          ? [...d.querySelectorAll('.good-days p')].map((p) => p.textContent) : [],
       })),
     }));
   });
@@ -284,10 +294,10 @@ export async function shownView(page) {
           whenText: text(d.querySelector('.when')),
           rokuyoAndHoliday: text(d.querySelector('.rokuyo')),
           chosen: !d.querySelector('.chosen-mark').hidden,
-          notes: [...d.querySelectorAll('.notes li')].map(text),
+          notes: [...d.querySelectorAll('.notes p')].map(text),
           origins: text(d.querySelector('.origins')),
           countNote: text(d.querySelector('.count-note')),
-          rowGoodDays: [...d.querySelectorAll('.good-days li')].map(text),
+          rowGoodDays: [...d.querySelectorAll('.good-days p')].map(text),
           canGoBackToRule: !d.querySelector('.reset').hidden,
           chooseName: d.querySelector('.choose').getAttribute('aria-label') ?? '',
           resetName: d.querySelector('.reset').getAttribute('aria-label') ?? '',

@@ -59,7 +59,7 @@ for (const [name, plan] of Object.entries(PLANS)) {
         .filter((e) => e.offsetParent !== null && e.textContent.trim())
         .map((e) => parseFloat(getComputedStyle(e).fontSize));
       return {
-        notes: px('.notes li, .origins, .count-note, .good-days li, .deadline-reason, .deadline-countdown'),
+        notes: px('.notes p, .origins, .count-note, .good-days p, .deadline-reason, .deadline-countdown'),
         explanations: px('.explanation'),
         deadline: px('.deadline-text'),
         dates: px('.date-line .text'),

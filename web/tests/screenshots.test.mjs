@@ -1,24 +1,37 @@
 // The page at phone sizes, 390×844 (most iPhones) and 360×800 (many
-// Android phones): nothing wider than the screen, every button big enough
-// for a finger, and screenshots to look at in build-web/screenshots.
+// Android phones), by day and at night, with text as it comes and at
+// 200 %: nothing wider than the screen, every button big enough for a
+// finger, and screenshots to look at in build-web/screenshots.
 
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 
-import { ROOT, openPlan, openSite } from './browser.mjs';
+import { LARGE_TEXT, ROOT, openPlan, openSite } from './browser.mjs';
 
 const OUT = join(ROOT, 'build-web', 'screenshots');
 const PLAN = 'n=はなこ&b=2026/3/15&s=2&o=31&e=100&c=txtomiya.2026-04-19.2026-03-15';
 
-for (const [width, height] of [[390, 844], [360, 800]]) {
-  test(`at ${width}×${height}`, async (t) => {
+// Each size by day, and 390×844 at night and with text at 200 % (a
+// phone's large-text setting, openSite's `textSize`): files named
+// 390x844-dark-plan.png, 390x844-large-dark-rows.png, ….
+const CASES = [
+  { width: 390, height: 844 }, { width: 360, height: 800 },
+  { width: 390, height: 844, colorScheme: 'dark' },
+  { width: 390, height: 844, textSize: LARGE_TEXT },
+  { width: 390, height: 844, textSize: LARGE_TEXT, colorScheme: 'dark' },
+];
+
+for (const { width, height, colorScheme = 'light', textSize } of CASES) {
+  const kind = [textSize ? 'large' : '', colorScheme === 'dark' ? 'dark' : ''].filter(Boolean).join('-');
+  const prefix = `${width}x${height}${kind ? `-${kind}` : ''}`;
+  test(`at ${prefix}`, async (t) => {
     // Five days after the birth: the 出生届's countdown and the next event show.
     const page = await openSite(t, { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-      today: '2026-03-20T10:00:00+09:00' });
+      today: '2026-03-20T10:00:00+09:00', colorScheme, textSize });
     mkdirSync(OUT, { recursive: true });
-    const shot = (name, options = {}) => page.screenshot({ path: join(OUT, `${width}x${height}-${name}.png`), ...options });
+    const shot = (name, options = {}) => page.screenshot({ path: join(OUT, `${prefix}-${name}.png`), ...options });
 
     await openPlan(page);
     await page.evaluate(() => document.fonts.ready);
@@ -39,23 +52,28 @@ for (const [width, height] of [[390, 844], [360, 800]]) {
     await page.locator('#rows').scrollIntoViewIfNeeded();
     await page.evaluate(() => window.scrollTo(0, document.getElementById('plan').offsetTop));
     await shot('rows');
-    await shot('full', { fullPage: true });
 
     await page.locator('.date[data-box="txtomiya"] .choose').tap();
     await page.locator('#chooser').waitFor({ state: 'visible' });
     const dialog = await page.locator('#chooser').boundingBox();
     assert.ok(dialog.x >= 0 && dialog.x + dialog.width <= width, 'the month view fits the screen');
     await shot('chooser');
+    // The whole page last: Playwright's full-page shot resets the browser's
+    // text size.
+    await page.keyboard.press('Escape');
+    await page.locator('#chooser').waitFor({ state: 'hidden' });
+    await shot('full', { fullPage: true });
 
     // The plan and the month view side by side, as README shows them (docs/web.png).
-    const picture = (name) => `data:image/png;base64,${readFileSync(join(OUT, `${width}x${height}-${name}.png`)).toString('base64')}`;
+    if (kind) return;
+    const picture = (name) => `data:image/png;base64,${readFileSync(join(OUT, `${prefix}-${name}.png`)).toString('base64')}`;
     const sheet = await page.context().newPage();
     await sheet.setViewportSize({ width: 2 * width + 36, height: height + 24 });
     await sheet.setContent(`<meta name="viewport" content="width=device-width">
       <body style="margin:0;padding:12px;display:flex;gap:12px;background:#ddd">
       <img src="${picture('rows')}" width="${width}" height="${height}" style="box-shadow:0 1px 4px #888">
       <img src="${picture('chooser')}" width="${width}" height="${height}" style="box-shadow:0 1px 4px #888"></body>`);
-    await sheet.screenshot({ path: join(OUT, `${width}x${height}-web.png`), scale: 'css' });
+    await sheet.screenshot({ path: join(OUT, `${prefix}-web.png`), scale: 'css' });
     await sheet.close();
   });
 }
