@@ -375,9 +375,12 @@ bool MayEndDate(std::u32string_view text, std::size_t end) {
 constexpr std::size_t kLongestSentence = 120;
 constexpr std::size_t kLongestDate = 48;
 
+// Where a date stood in the words around it.
+constexpr char32_t kDateMark = U'\uFFFC';
+
 struct DatesFound {
   std::vector<std::variant<CalendarDate, DateTextFault>> readings;  // different ones
-  std::u32string around;  // the text less every date in it
+  std::u32string around;  // the text with each date in it as kDateMark
 };
 
 // The dates a sentence holds, each the longest text from where it begins
@@ -401,6 +404,7 @@ DatesFound DatesInSentence(std::u32string_view text) {
       }
     }
     if (end > i) {
+      found.around += kDateMark;
       i = end - 1;
     } else {
       found.around += text[i];
@@ -411,21 +415,44 @@ DatesFound DatesInSentence(std::u32string_view text) {
 
 constexpr bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FA; }
 
-// Whether the words around a date make a sentence about a birth: they hold
-// kana or name the birth (生年月日：, 誕生日, 出生), and no letters or digits,
-// which would make them a form gone wrong ("2026/12/24x", "2026/12/24(木曜)").
-bool WordsAroundABirthday(std::u32string_view around) {
-  bool words = false;
-  for (std::size_t i = 0; i < around.size(); ++i) {
-    const char32_t c = around[i];
-    if (IsDigit(c) || IsAsciiLetter(c)) return false;
-    const std::u32string_view rest = around.substr(i);
-    if (IsKana(c) || rest.starts_with(U"誕生") || rest.starts_with(U"生年") ||
-        rest.starts_with(U"出生")) {
-      words = true;
+// What may stand between a date and a number that still makes them one
+// form gone wrong: blanks, a date's separators and its brackets.
+constexpr bool JoinsToADate(char32_t c) {
+  return std::u32string_view{U" /-.:,()年月日"}.find(c) != std::u32string_view::npos;
+}
+
+// Whether a digit or letter is joined to a date by nothing but JoinsToADate
+// characters, reading on from a date (or back from it, `backwards`).
+bool NumberAgainstADate(std::u32string_view around, bool backwards) {
+  bool joined = false;
+  for (std::size_t k = 0; k < around.size(); ++k) {
+    const char32_t c = around[backwards ? around.size() - 1 - k : k];
+    if (c == kDateMark) {
+      joined = true;
+    } else if (IsDigit(c) || IsAsciiLetter(c)) {
+      if (joined) return true;
+    } else if (!JoinsToADate(c)) {
+      joined = false;
     }
   }
-  return words;
+  return false;
+}
+
+// Whether the words around a date make a sentence about a birth: they hold
+// kana or name the birth (生年月日：, 誕生日, 出生), and no letters or digits
+// against a date, which would make it a form gone wrong ("2026/12/24x",
+// "2026/12/1 7日", "3 2026/12/17"); a number apart from it is another
+// matter (「3人目、2026/12/17生まれ」).
+bool WordsAroundABirthday(std::u32string_view around) {
+  if (NumberAgainstADate(around, false) || NumberAgainstADate(around, true)) return false;
+  for (std::size_t i = 0; i < around.size(); ++i) {
+    const std::u32string_view rest = around.substr(i);
+    if (IsKana(around[i]) || rest.starts_with(U"誕生") || rest.starts_with(U"生年") ||
+        rest.starts_with(U"出生")) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -455,22 +456,44 @@ TEST(ReadDateText, SaysWhyATextNamesNoDay) {
 TEST(ReadDateText, ADateInsideASentence) {
   using Kind = DateTextFault::Kind;
   using Result = std::variant<CalendarDate, DateTextFault>;
-  DateTextFault two{Kind::twoDates, 2026, 12, 20, "", false};
-  two.otherYear = 2026, two.otherMonth = 12, two.otherDay = 17;
+  const auto two = [](std::array<int, 3> first, std::array<int, 3> second) {
+    DateTextFault f{Kind::twoDates, first[0], first[1], first[2], "", false};
+    f.otherYear = second[0], f.otherMonth = second[1], f.otherDay = second[2];
+    return f;
+  };
   const struct {
     std::string text;
     Result expected;
   } cases[] = {
       {"2026年12月17日生まれです", MakeDate(2026, 12, 17)},
+      {"誕生日は2026/12/17です", MakeDate(2026, 12, 17)},
+      {"令和8年12月17日に生まれました", MakeDate(2026, 12, 17)},
       {"娘は令和8年12月17日(木)に生まれました。", MakeDate(2026, 12, 17)},
       {"生年月日：２０２６／１２／１７", MakeDate(2026, 12, 17)},
       {"誕生日は 2026-12-17 です", MakeDate(2026, 12, 17)},
+      {"出生20261217です", MakeDate(2026, 12, 17)},
       {"2026/12/17（2026年12月17日）に生まれました", MakeDate(2026, 12, 17)},  // one day twice
-      {"予定日は2026/12/20でしたが2026/12/17に生まれました", two},
+      // Numbers apart from the date are no second date.
+      {"3人目、2026/12/17生まれ", MakeDate(2026, 12, 17)},
+      {"2026年12月17日生まれ、体重3000g", MakeDate(2026, 12, 17)},
+      {"LINEで失礼します。2026/12/17に生まれました", MakeDate(2026, 12, 17)},
+      {"予定日は12/24でしたが2026/12/17に生まれました", MakeDate(2026, 12, 17)},  // no year
+      // Two different days, in the order written, in any form the reader takes.
+      {"予定日は2026/12/20でしたが2026/12/17に生まれました", two({2026, 12, 20}, {2026, 12, 17})},
+      {"2026年12月17日生まれ、予定日は2026年12月24日でした", two({2026, 12, 17}, {2026, 12, 24})},
+      {"3人目、R8.12.17生まれ、予定日は20261224", two({2026, 12, 17}, {2026, 12, 24})},
+      {"2026/2/30と2026/3/1、どちらかです", two({2026, 2, 30}, {2026, 3, 1})},
       {"2026年2月30日生まれです", DateTextFault{Kind::noSuchDay, 2026, 2, 30, "", false}},
-      // Not a sentence about a birth: other numbers or letters, no words,
-      // another line.
-      {"2026年12月17日生まれ、体重3000g", DateTextFault{}},
+      {"令和元年4月30日に生まれました", DateTextFault{Kind::eraNotThen, 2019, 4, 30, "令和", true}},
+      // No date at all.
+      {"生まれです", DateTextFault{}},
+      {"3人目です", DateTextFault{}},
+      // Not a sentence about a birth: letters or digits against the date, no
+      // words, another line.
+      {"2026/12/1 7日に生まれました", DateTextFault{}},
+      {"2026/12/1/7生まれ", DateTextFault{}},
+      {"3 2026/12/17生まれ", DateTextFault{}},
+      {"2026年12月17日(3人目)です", DateTextFault{}},
       {"2026/12/17x", DateTextFault{}},
       {"2026/12/17(木曜)", DateTextFault{}},
       {"2026/12/17 です\nよろしく", DateTextFault{}},

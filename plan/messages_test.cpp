@@ -52,6 +52,37 @@ TEST(Messages, EachFailureSaysWhatToFixAtItsBox) {
   EXPECT_EQ(BoxAtFault(written), "");
 }
 
+// A birthday pasted inside a sentence: one date in it is that date's press,
+// two are named as written, none is a birthday not read.
+TEST(Messages, ABirthdayInsideASentence) {
+  const struct {
+    const char* text;
+    const char* sameAs;   // the plain date it presses as, or
+    const char* message;  // what it says at the birthday box
+  } cases[] = {
+      {"2026年12月17日生まれです", "2026/12/17", nullptr},
+      {"誕生日は2026/12/17です", "2026/12/17", nullptr},
+      {"令和8年12月17日に生まれました", "2026/12/17", nullptr},
+      {"3人目、2026/12/17生まれ", "2026/12/17", nullptr},
+      {"2026年2月30日生まれです", "2026/2/30", nullptr},
+      {"2026年12月17日生まれ、予定日は2026年12月24日でした", nullptr,
+       "日付が2つあります（2026年12月17日と2026年12月24日）。生年月日だけを入力して下さい。"},
+      {"令和8年12月17日生まれ（予定日は2026/12/24）", nullptr,
+       "日付が2つあります（2026年12月17日と2026年12月24日）。生年月日だけを入力して下さい。"},
+      {"3人目が生まれました", nullptr,
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。"},
+  };
+  for (const auto& c : cases) {
+    const MilestoneResult result = EvaluateMilestone(MilestoneKey::seven, In(c.text));
+    if (c.sameAs) {
+      EXPECT_EQ(result, EvaluateMilestone(MilestoneKey::seven, In(c.sameAs))) << c.text;
+    } else {
+      EXPECT_EQ(MessageOf(result), c.message) << c.text;
+      EXPECT_EQ(BoxAtFault(result), "txthappy") << c.text;
+    }
+  }
+}
+
 // The rows an export left out are named in the catalogue's words, joined as
 // a Japanese list; none left out says nothing.
 TEST(Messages, LeftOutRowsAreNamedOrNothingIsSaid) {

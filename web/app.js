@@ -641,39 +641,56 @@ function wireInputs() {
   const form = $('inputs');
   for (const type of ['focusin', 'pointerdown']) form.addEventListener(type, startCore, { once: true });
   form.addEventListener('submit', (event) => event.preventDefault());
+  // A text being composed with an input method (「にせん」 before it becomes
+  // 2000) is no input yet: the plan and the messages stay as they are, and
+  // follow the text once it is committed.
+  form.addEventListener('compositionstart', () => dispatch({ type: 'composing', on: true }));
+  form.addEventListener('compositionend', (event) => {
+    dispatch({ type: 'composing', on: false });
+    edited(event.target);
+  });
   form.addEventListener('input', (event) => {
-    const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
-    const field = FIELD_OF_BOX[box];
-    const shown = current();
-    if (!shown || !field) return;
-    const { core } = state;
-    const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
-    // The counts still the custom's follow the sex chosen, and say so.
-    let followed = '';
-    if (core) {
-      const typed = readInputs();
-      const follow = core.followCustom(typed, custom);
-      followed = core.countsFollowedNote(typed, follow);
-      for (const { field: count, box } of TEXT_INPUTS.filter((t) => t.field in custom)) {
-        if ($(box).value !== follow[count]) $(box).value = follow[count];
-      }
-    }
-    change({ ...shown, custom });
-    $('count-followed').textContent = followed;
-    if (field === 'sex') dispatch({ type: 'touched', box: SEX_BOX });
-    refresh({ tell: field === 'sex', also: followed });
+    if (event.isComposing || state.composing) return;
+    edited(event.target);
   });
   form.addEventListener('change', (event) => {
+    // Settled only once committed: the box's change comes again as it is left.
+    if (state.composing) return;
     const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
     dispatch({ type: 'touched', box, settled: true });
     // A sex chosen was told as it was chosen (its input event), with what followed it.
     if (box !== SEX_BOX) refresh({ tell: true });
   });
   form.addEventListener('keydown', (event) => {
-    if (event.key !== 'Enter') return;
+    // The Enter that commits a composed text is the input method's.
+    if (event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
     dispatch({ type: 'entered' });
     refresh({ tell: true });
   });
+}
+
+// An input changed by the family: the plan follows it.
+function edited(target) {
+  const box = target.name === 'sex' ? SEX_BOX : target.id;
+  const field = FIELD_OF_BOX[box];
+  const shown = current();
+  if (!shown || !field) return;
+  const { core } = state;
+  const custom = core ? core.customAfterEdit(shown.custom, box) : shown.custom;
+  // The counts still the custom's follow the sex chosen, and say so.
+  let followed = '';
+  if (core) {
+    const typed = readInputs();
+    const follow = core.followCustom(typed, custom);
+    followed = core.countsFollowedNote(typed, follow);
+    for (const { field: count, box } of TEXT_INPUTS.filter((t) => t.field in custom)) {
+      if ($(box).value !== follow[count]) $(box).value = follow[count];
+    }
+  }
+  change({ ...shown, custom });
+  $('count-followed').textContent = followed;
+  if (field === 'sex') dispatch({ type: 'touched', box: SEX_BOX });
+  refresh({ tell: field === 'sex', also: followed });
 }
 
 function wirePlans() {

@@ -183,6 +183,9 @@ void Write(JsonWriter& w, MilestoneKey key, const Fault& fault) {
   w.Number("day", date.day);
   w.Text("era", era);
   w.Flag("beforeEra", date.beforeEra);
+  w.Number("otherYear", date.otherYear);
+  w.Number("otherMonth", date.otherMonth);
+  w.Number("otherDay", date.otherDay);
   w.Flag("beforeFirst", range.beforeFirst);
   w.Number("fewestDays", static_cast<long long>(range.fewestDays));
   w.Number("mostDays", static_cast<long long>(range.mostDays));
@@ -211,6 +214,9 @@ std::optional<Fault> FaultOf(const JsonValue& v) {
     if (era == v.TextAt("era")) date.era = era;
   }
   date.beforeEra = v.FlagAt("beforeEra");
+  date.otherYear = IntOf(v.NumberAt("otherYear"));
+  date.otherMonth = IntOf(v.NumberAt("otherMonth"));
+  date.otherDay = IntOf(v.NumberAt("otherDay"));
   return BirthdayUnreadable{date, box};
 }
 

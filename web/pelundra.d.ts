@@ -40,6 +40,10 @@ export interface Fault {
   day: number;
   era: string;
   beforeEra: boolean;
+  /** birthday, "twoDates": the second day written. */
+  otherYear: number;
+  otherMonth: number;
+  otherDay: number;
   /** range: before 1926 rather than after 9999, and the day counts that work. */
   beforeFirst: boolean;
   fewestDays: number;

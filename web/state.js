@@ -11,7 +11,8 @@
 // the family has touched (whose message may show) and whether an input was
 // settled, the core once loaded (whose functions are pure: update asks it
 // whether a plan holds anything of the family's, and for the page's words),
-// the family's session for the plan shown (as the core left it), today, the
+// the family's session for the plan shown (as the core left it), whether a
+// text is being composed with an input method, today, the
 // month view's box, month and day, and what waits for the next paint. update does nothing but compute: what the page must then do
 // (write storage, show the plan, write the address, say something, move
 // the focus) it returns as effects, data the page's runner performs in
@@ -34,6 +35,8 @@ export function initial(store, today) {
     asking: null,
     touched: new Set(),
     settled: false,
+    // A text is being composed with an input method in one of the inputs.
+    composing: false,
     core: null,
     session: null,
     today,
@@ -117,6 +120,7 @@ function plansStatus(text, canUndo = false) {
  *   saved                          storage holds this tab's changes
  *   touched { box, settled }       a box changed (and left, when settled)
  *   entered                        Enter: every box's message may show
+ *   composing { on }               an input method's text begun in an input, or committed
  *   shown { tell, keepTouched }    a plan shown afresh; its messages show if told, or
  *                                  only at the boxes touched (keepTouched)
  */
@@ -234,6 +238,8 @@ export function update(state, event) {
         state: { ...state, touched: with_(state.touched, event.box), settled: state.settled || Boolean(event.settled) },
         effects: [],
       };
+    case 'composing':
+      return { state: { ...state, composing: event.on }, effects: [] };
     case 'entered':
       return { state: { ...state, touched: new Set(MESSAGE_BOXES), settled: true }, effects: [] };
     case 'shown':

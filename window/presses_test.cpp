@@ -285,6 +285,10 @@ TEST_F(WindowTest, MessagesSayWhatToFixAtTheBoxAtFault) {
        "2026年3月22日は日曜日です。"},
       {"平成37年(2026年）03月22日(日曜日)", "", "", "cmdseven", "txthappy",
        "2026年3月22日は平成38年です。"},
+      {"2026年12月17日生まれ、予定日は2026年12月24日でした", "", "", "cmdseven", "txthappy",
+       "日付が2つあります（2026年12月17日と2026年12月24日）。生年月日だけを入力して下さい。"},
+      {"生まれたのは3人目です", "", "", "cmdseven", "txthappy",
+       "生年月日を読み取れません。2024/4/1 のように入力して下さい。"},
       // The birthday itself is before 1926: no count could help.
       {"1925/12/31", "", "", "cmdomiya", "txthappy",
        "計算した日付が1926年より前になります。生年月日を確かめて下さい。"},
@@ -322,6 +326,24 @@ TEST_F(WindowTest, PastedDatesAreRead) {
     Box("txthappy")->setText(pasted);
     Press("cmdseven");
     EXPECT_EQ(Box("txtseven")->text(), "平成38年(2026年）03月22日(日曜日)") << pasted.toStdString();
+    EXPECT_FALSE(Message()->isVisible());
+  }
+  // A sentence from a message, pasted over what the box held: its one date.
+  const struct {
+    QString pasted;
+    const char* seven;
+  } sentences[] = {
+      {QStringLiteral("2026年12月17日生まれです"), "平成38年(2026年）12月24日(木曜日)"},
+      {QStringLiteral("3人目、令和8年12月1日に生まれました"), "平成38年(2026年）12月08日(火曜日)"},
+  };
+  for (const auto& s : sentences) {
+    Box("txthappy")->setFocus();
+    Box("txthappy")->selectAll();
+    QApplication::clipboard()->setText(s.pasted);
+    QTest::keyClick(Box("txthappy"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Box("txthappy")->text(), s.pasted);
+    Press("cmdseven");
+    EXPECT_EQ(Box("txtseven")->text(), s.seven) << s.pasted.toStdString();
     EXPECT_FALSE(Message()->isVisible());
   }
 }

@@ -229,6 +229,9 @@ const PAGE_CASES = [
     fields: { chooser: { box: 'txtomiya', year: 2027, month: 2, selected: '2027-02-01' } } },
   { events: [{ type: 'leavingChooser', leaving: true }], fields: { leavingChooser: true } },
   { events: [{ type: 'leavingChooser', leaving: true }, { type: 'leavingChooser', leaving: false }], fields: { leavingChooser: false } },
+  // A text composed with an input method touches nothing while it is composed.
+  { events: [{ type: 'composing', on: true }], fields: { composing: true } },
+  { events: [{ type: 'composing', on: true }, { type: 'composing', on: false }], fields: { composing: false } },
   { events: [{ type: 'paintDue' }, { type: 'switcherDue' }], fields: { paintDue: true, switcherDue: true } },
   { events: [{ type: 'paintDue' }, { type: 'switcherDue' }, { type: 'painted' }, { type: 'switcherDrawn' }],
     fields: { paintDue: false, switcherDue: false } },
