@@ -122,15 +122,12 @@ std::string_view PageExplanation(MilestoneKey key) {
              "届け出る人の本人確認書類を忘れずに！";
     // The celebrations count the birth day as the first, as families do
     // (page_inputs.h): お七夜 on the 7th day, お宮参り on a boy's 31st and a
-    // girl's 32nd, お食初め on the 100th.
+    // girl's 32nd.
     case MilestoneKey::seven:
       return "生まれた日を１日目として７日目の夜に、赤ちゃんの命名式とお披露目を行う。";
     case MilestoneKey::omiya:
-      return "しきたりでは、生まれた日を１日目として男の子は３１日目、"
-             "女の子は３２日目に神社にお参り（地域により異なる）。";
-    case MilestoneKey::eat:
-      return "一生食べ物に困らないようにと行う行事。"
-             "生まれた日を１日目として１００日目（地域により１２０日目ごろまで）。";
+      return "しきたりでは、男の子は生後３１日目、女の子は３２日目に神社にお参り（地域により異なる"
+             "）。";
     case MilestoneKey::seku:
       return "生後はじめて迎える節句（生後１か月以内なら翌年に繰り越し）。";
     case MilestoneKey::you:

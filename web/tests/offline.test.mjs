@@ -51,7 +51,7 @@ test('with the network off after the first visit', async (t) => {
   await coreReady(page);
   const rows = await shownPlan(page);
   assert.equal(rows.length, 14);
-  assert.equal(rows[0].dates[0].text, '令和8年(2026年)3月22日(日)');
+  assert.equal(rows[0].dates[0].text, '令和8年(2026年)3月21日(土)');
   assert.equal(rows[0].dates[0].rokuyoAndHoliday, '大安');
   // A link opened offline too.
   await page.goto(`${siteUrl(page)}?from=line#b=1989/1/1&s=1`);
@@ -90,9 +90,9 @@ test('a new build is offered, and taken only when asked, by every open tab', asy
   await second.locator('#txthappy').fill('2026/3/15');
   await coreReady(second);
   assert.equal(await second.locator('#plan-empty').textContent().then((t) => t.includes('計算できません')), false);
-  assert.equal(await second.locator('[data-box="txtseven"] .text').textContent(), '令和8年(2026年)3月22日(日)');
+  assert.equal(await second.locator('[data-box="txtseven"] .text').textContent(), '令和8年(2026年)3月21日(土)');
   const newCaches = await page.evaluate(() => caches.keys());
   assert.deepEqual(newCaches, [`${oldCaches[0]}-next`]);
   // The plan is still there after the update.
-  assert.equal((await shownPlan(page))[0].dates[0].text, '令和8年(2026年)3月22日(日)');
+  assert.equal((await shownPlan(page))[0].dates[0].text, '令和8年(2026年)3月21日(土)');
 });

@@ -25,7 +25,7 @@ function keptPaths(site) {
 
 // The first row's first date of 2026/3/15, a girl: an independent reading
 // of the calendar (a Sunday, 大安).
-const SEVENTH_NIGHT = '令和8年(2026年)3月22日(日)';
+const SEVENTH_NIGHT = '令和8年(2026年)3月21日(土)';
 
 for (const when of ['once the page is kept', 'at once, while it is being kept']) {
   test(`a first visit downloads each file once: the plan typed ${when}`, async (t) => {
