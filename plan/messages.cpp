@@ -100,7 +100,8 @@ std::string_view CountNote(UnusualCount count, DayCount counting) {
     case UnusualCount::overThreeYears:
       break;
   }
-  return fromOne ? "生後日数が3年（1097日目）を超えています" : "生後日数が3年（1096日）を超えています";
+  return fromOne ? "生後日数が3年（1097日目）を超えています"
+                 : "生後日数が3年（1096日）を超えています";
 }
 
 std::string CountNote(MilestoneKey key, const MilestoneInputs& inputs) {

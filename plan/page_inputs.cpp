@@ -49,6 +49,12 @@ MilestoneInputs PageInputs(MilestoneInputs inputs, CustomCounts custom) {
   return inputs;
 }
 
+Session PageSession() {
+  Session session;
+  session.inputs.inputs.counting = DayCount::fromOne;
+  return session;
+}
+
 std::string CountFromOne(std::string_view countFromZero) {
   // Blank: no days, the birthday, read the same either way.
   if (BlankCount(countFromZero)) return std::string{countFromZero};
@@ -70,8 +76,7 @@ CustomCounts CustomAfterEdit(CustomCounts custom, Input edited) {
 
 Session RestoredSession(const PlanInputs& inputs, std::span<const KeptChoice> chosen,
                         std::span<const std::string> doneSteps) {
-  Session session;
-  session.inputs.inputs.counting = DayCount::fromOne;
+  Session session = PageSession();
   for (const KeptChoice& c : chosen) {
     const auto key = MilestoneKeyOfBox(c.box);
     const auto text = key ? ChosenDayText(*key, c.day) : std::nullopt;

@@ -59,6 +59,9 @@ CustomCounts CustomAfterEdit(CustomCounts custom, Input edited);
 //       -> 「お宮参りの日数を、女の子のしきたりの32日目にしました。」
 std::string CountsFollowedNote(const MilestoneInputs& before, const MilestoneInputs& after);
 
+// A new plan's session on the page: nothing typed yet, counted from 1日目.
+Session PageSession();
+
 // A count as a plan kept or linked before the page counted from 1日目 wrote
 // it (milestones.h's DayCount::fromZero), counted from 1日目: the same day.
 // A blank count is the birthday either way; a count that is not a whole

@@ -15,13 +15,11 @@ namespace {
 // A plan as the page makes it, counting from 1日目, with the custom's counts.
 Session Born(const char* birthday, const char* sex = "2", const char* name = "はな") {
   const Counts counts = CustomaryCounts(sex);
-  Session page;
-  page.inputs.inputs.counting = DayCount::fromOne;
-  return ApplyEach(page, std::vector<Action>{EditInput{Input::name, name},
-                                           EditInput{Input::birthday, birthday},
-                                           EditInput{Input::sex, sex},
-                                           EditInput{Input::omiyaDays, counts.omiyaDays},
-                                           EditInput{Input::eatDays, counts.eatDays}, PressAll{}})
+  return ApplyEach(PageSession(),
+                   std::vector<Action>{
+                       EditInput{Input::name, name}, EditInput{Input::birthday, birthday},
+                       EditInput{Input::sex, sex}, EditInput{Input::omiyaDays, counts.omiyaDays},
+                       EditInput{Input::eatDays, counts.eatDays}, PressAll{}})
       .session;
 }
 
@@ -112,10 +110,10 @@ TEST(PageTest, CelebrationsCountedFromTheBirthDay) {
     EXPECT_EQ(RowOf(plan, MilestoneKey::eat).dates[0].day, c.eat);
   }
   // The window counts the birth day as day 0, as it always has.
-  const Plan window = PlanOf(ApplyEach({}, std::vector<Action>{
-                                               EditInput{Input::birthday, "2026/12/17"},
+  const Plan window =
+      PlanOf(ApplyEach({}, std::vector<Action>{EditInput{Input::birthday, "2026/12/17"},
                                                EditInput{Input::omiyaDays, "31"}, PressAll{}})
-                                 .session);
+                 .session);
   EXPECT_EQ(RowOf(window, MilestoneKey::seven).dates[0].day, MakeDate(2026, 12, 24));
   EXPECT_EQ(RowOf(window, MilestoneKey::omiya).dates[0].day, MakeDate(2027, 1, 17));
 }
@@ -127,8 +125,8 @@ TEST(PageTest, CountsOfBeforeKeepTheirDay) {
     const char* before;
     const char* now;
   } cases[] = {
-      {"30", "31"}, {"100", "101"}, {"0", "1"}, {"-5", "-4"}, {"３１", "32"},
-      {"30日", "31"}, {"", ""}, {"　", "　"}, {"abc", "1"}, {"30.5", "30.5"},
+      {"30", "31"},   {"100", "101"}, {"0", "1"},   {"-5", "-4"}, {"３１", "32"},
+      {"30日", "31"}, {"", ""},       {"　", "　"}, {"abc", "1"}, {"30.5", "30.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(CountFromOne(c.before), c.now) << c.before;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/page_inputs.h"
+
 namespace pelundra {
 namespace {
 
@@ -17,13 +19,6 @@ std::vector<Action> Born(std::string birthday = "2026/3/15", std::string sex = "
   return {EditInput{Input::birthday, std::move(birthday)}, EditInput{Input::sex, std::move(sex)},
           EditInput{Input::omiyaDays, std::move(omiya)}, EditInput{Input::eatDays, std::move(eat)},
           PressAll{}};
-}
-
-// The page's session counts from 1日目 (a count of 31 is the birthday + 30).
-Session PageSession() {
-  Session s;
-  s.inputs.inputs.counting = DayCount::fromOne;
-  return s;
 }
 
 std::vector<Action> Then(std::vector<Action> first, const std::vector<Action>& more) {
@@ -55,8 +50,8 @@ TEST(WordingTest, EachSurfaceSaysWhatHappenedInItsOwnWords) {
        "お宮参りの生後日数が3年（1096日）を超えています。",
        "14行の日付を出しました。入力した日はそのままです：お食初め。"
        "お宮参りの生後日数が3年（1097日目）を超えています。"},
-      {"press all, a count of the birth day's eve",
-       Then(Born("2026/3/15", "2", "0"), {PressAll{}}), "14行の日付を出しました。",
+      {"press all, a count of the birth day's eve", Then(Born("2026/3/15", "2", "0"), {PressAll{}}),
+       "14行の日付を出しました。",
        "14行の日付を出しました。お宮参りの生後日数が1日目より前なので生まれる前の日です。"},
       {"press all with no sex code", Born("2026/3/15", ""),
        "12行の日付を出しました。性別の欄に、男の子は１、女の子は２を入力して下さい。",

@@ -107,10 +107,10 @@ int IntOf(long long n) {
 // The five input boxes as the page holds them: {name, birthday, sex, omiyaDays, eatDays};
 // the page counts days from 1日目.
 PlanInputs InputsOf(const JsonValue& v) {
-  return {std::string{v.TextAt("name")},
-          {std::string{v.TextAt("birthday")}, std::string{v.TextAt("sex")},
-           std::string{v.TextAt("omiyaDays")}, std::string{v.TextAt("eatDays")},
-           DayCount::fromOne}};
+  return {
+      std::string{v.TextAt("name")},
+      {std::string{v.TextAt("birthday")}, std::string{v.TextAt("sex")},
+       std::string{v.TextAt("omiyaDays")}, std::string{v.TextAt("eatDays")}, DayCount::fromOne}};
 }
 
 void Write(JsonWriter& w, std::string_view key, const PlanInputs& in) {
@@ -224,8 +224,7 @@ std::optional<Fault> FaultOf(const JsonValue& v) {
 // forBirthday}], faults: [...], doneSteps: [id...]}. Boxes and faults that
 // name nothing the core knows are not the core's, and are left out.
 Session SessionOf(const JsonValue& v) {
-  Session session;
-  session.inputs.inputs.counting = DayCount::fromOne;
+  Session session = PageSession();
   if (const JsonValue* inputs = v.Member("inputs")) session.inputs = InputsOf(*inputs);
   for (const JsonValue& b : v.ItemsAt("boxes")) {
     const std::string_view name = b.TextAt("box");

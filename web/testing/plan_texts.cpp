@@ -282,7 +282,7 @@ std::string ScriptJson(const testing_support::FamilyScript& script) {
     actions.push_back(testing_support::ActionOf(step));
     std::string after = "null";
     if (step.kind != testing_support::ScriptStep::Kind::type) {
-      const Step core = ApplyEach({}, actions);
+      const Step core = ApplyEach(PageSession(), actions);
       std::string boxes;
       const Plan plan = PlanOf(core.session);
       for (const PlanRow& row : plan.rows) {

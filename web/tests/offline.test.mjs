@@ -52,7 +52,7 @@ test('with the network off after the first visit', async (t) => {
   const rows = await shownPlan(page);
   assert.equal(rows.length, 14);
   assert.equal(rows[0].dates[0].text, '令和8年(2026年)3月21日(土)');
-  assert.equal(rows[0].dates[0].rokuyoAndHoliday, '大安');
+  assert.equal(rows[0].dates[0].rokuyoAndHoliday, '仏滅');
   // A link opened offline too.
   await page.goto(`${siteUrl(page)}?from=line#b=1989/1/1&s=1`);
   await coreReady(page);

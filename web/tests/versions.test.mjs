@@ -24,7 +24,7 @@ function keptPaths(site) {
 }
 
 // The first row's first date of 2026/3/15, a girl: an independent reading
-// of the calendar (a Sunday, 大安).
+// of the calendar (the seventh day counting the birth day as the first: a Saturday).
 const SEVENTH_NIGHT = '令和8年(2026年)3月21日(土)';
 
 for (const when of ['once the page is kept', 'at once, while it is being kept']) {
