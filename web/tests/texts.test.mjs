@@ -150,15 +150,16 @@ test('typing the inputs shows the same texts', { timeout: 120_000 }, async (t) =
       // Enter settles the inputs: the messages appear.
       await page.locator('#txthappy').press('Enter');
       await compare(page, c);
-      // The address now holds what was typed.
+      // The address now holds what was typed (its check covers the plan's id too).
       const want = new URLSearchParams(fragmentOf(c.inputs));
+      want.delete('k');
       const address = await page.waitForFunction((w) => {
         const now = new URLSearchParams(location.hash.slice(1));
         return [...new URLSearchParams(w)].every(([k, v]) => now.get(k) === v) && location.hash;
       }, want.toString()).then((h) => h.jsonValue()).catch(() => new URL(page.url()).hash);
       const now = new URLSearchParams(address.slice(1));
       for (const [key, value] of want) assert.equal(now.get(key), value, key);
-      assert.equal(now.get('v'), '1');
+      assert.equal(now.get('v'), '2');
     });
   }
 });

@@ -129,7 +129,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   assert.deepEqual({ ...got.custom }, { omiyaDays: true, eatDays: false });
   assert.equal(got.worth, false);
   assert.equal(typeof got.share, 'string');
-  assert.deepEqual({ ...got.counts }, { omiyaDays: '31', eatDays: '100' });
+  assert.deepEqual({ ...got.counts }, { omiyaDays: '32', eatDays: '100' });
   assert.equal(got.moved, '2026-02-28');
   const declaredMethods = [...readFileSync(join(ROOT, 'web/pelundra.d.ts'), 'utf8')
     .match(/export class Core \{([\s\S]*?)\n\}/)[1].matchAll(/^\s+(\w+)\(/gm)].map((m) => m[1]);

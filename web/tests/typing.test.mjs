@@ -44,9 +44,9 @@ test('a birthday composed with an input method changes the plan only once commit
   const page = await openSite(t);
   const later = await datesFor(page, '2026/12/24');
   const before = await datesFor(page, '2026/12/17');
-  // Hand-worked: お七夜 is the 7th day after the birth.
-  assert.match(before.find(([key]) => key === 'seven')[1][0], /12月24日/);
-  assert.match(later.find(([key]) => key === 'seven')[1][0], /12月31日/);
+  // Hand-worked: お七夜 is the 7th day, the birth day the first.
+  assert.match(before.find(([key]) => key === 'seven')[1][0], /12月23日/);
+  assert.match(later.find(([key]) => key === 'seven')[1][0], /12月30日/);
 
   const cdp = await page.context().newCDPSession(page);
   await page.locator('#txthappy').focus();
