@@ -56,7 +56,8 @@ test('with the network off after the first visit', async (t) => {
   // A link opened offline too.
   await page.goto(`${siteUrl(page)}?from=line#b=1989/1/1&s=1`);
   await coreReady(page);
-  assert.equal((await shownPlan(page))[0].dates[0].text, '平成元年(1989年)1月8日(日)');
+  // お七夜 on the seventh day, the birth day the first: 昭和's last day.
+  assert.equal((await shownPlan(page))[0].dates[0].text, '昭和64年(1989年)1月7日(土)');
 });
 
 test('a new build is offered, and taken only when asked, by every open tab', async (t) => {
