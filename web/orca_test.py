@@ -54,10 +54,10 @@ ENTRY, BUTTON = "エントリ", "プッシュボタン"
 # The first years' steps' ticks lie between the rows and the ways to take the plan along.
 FOCUS = re.compile(r" (%s|%s|ラジオボタン|チェックボックス)(\.| .*selected\.| (not )?checked\.)?$" % (ENTRY, BUTTON))
 ROKUYO = "(先勝|友引|先負|仏滅|大安|赤口)"
-EXPLANATION = "しきたりでは、男の子は生後３０日目、女の子は３１日目に神社にお参り。"
+EXPLANATION = "しきたりでは、男の子は生後３１日目、女の子は３２日目に神社にお参り（地域により異なる）。"
 
 # A birthday still to come, whatever the machine's date: the 1st of January
-# of next year. With the custom's 30 days, お宮参り is on 31 January; the
+# of next year. On the custom's 31日目, お宮参り is on 31 January; the
 # month view's arrows then cross into February.
 YEAR = datetime.date.today().year + 1
 REIWA = YEAR - 2018
