@@ -102,6 +102,7 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
       moved: core.moveDay('2026-01-31', 'nextMonth'),
       share: core.share(step.session, '2026-03-20', 'https://example.invalid/'),
       counts: core.customaryCounts('2'),
+      firstCounts: core.customaryCounts(''),
       methods,
       refused,
     };
@@ -130,6 +131,13 @@ test('what the core gives is what pelundra.d.ts declares', async (t) => {
   assert.equal(got.worth, false);
   assert.equal(typeof got.share, 'string');
   assert.deepEqual({ ...got.counts }, { omiyaDays: '32', eatDays: '100' });
+  // The count boxes hold the custom's counts from the first paint, the core's
+  // for no sex chosen: the core, once loaded, changes no box the family has
+  // not touched (a screen reader follows a box whose text changes).
+  const html = readFileSync(join(ROOT, 'web/index.html'), 'utf8');
+  for (const [box, field] of [['txtomiya2', 'omiyaDays'], ['txteat2', 'eatDays']]) {
+    assert.match(html, new RegExp(`id="${box}"[^>]* value="${got.firstCounts[field]}"`), box);
+  }
   assert.equal(got.moved, '2026-02-28');
   const declaredMethods = [...readFileSync(join(ROOT, 'web/pelundra.d.ts'), 'utf8')
     .match(/export class Core \{([\s\S]*?)\n\}/)[1].matchAll(/^\s+(\w+)\(/gm)].map((m) => m[1]);
