@@ -75,7 +75,7 @@ std::vector<PageEvent> PageEvents(const Plan& plan) {
 
 std::string PrintedHeading(std::string_view name) {
   constexpr std::size_t kLongestName = 40;
-  const std::string heading = PlanHeading(name);
+  std::string heading = PlanHeading(name);
   // The name as the heading holds it (trimmed, on one line).
   const std::string_view shown = std::string_view{heading}.substr(
       0, heading.size() - std::string_view{"ちゃんの行事予定"}.size());
