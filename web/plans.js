@@ -165,7 +165,7 @@ export function readStore(stored, old = null) {
     }
   } else if (old) {
     const link = readLink(`#${old}`);
-    if (link.kind === 'plan') store.plans.push({ ...link.plan, id: link.plan.id || 'kept', oldCounts: true });
+    if (link.kind === 'plan') store.plans.push({ ...link.plan, id: link.plan.id || 'kept' });
   }
   if (!store.plans.some((p) => p.id === store.current)) store.current = store.plans[0]?.id ?? '';
   if (store.setAside.length) {
