@@ -41,6 +41,9 @@ from testing.desktop import Keyboard, start_x, stop, wait_for
 # "SPEECH OUTPUT: 'text'", then maybe a voice and the voice's settings.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{'established'.*)?$", re.DOTALL)
 # The end of Orca's handling of a key, with the key's X keycode.
+# What Orca reads by itself (a page read on load) is logged, piece by piece,
+# by its say-all, not as speech output.
+SAY_ALL = re.compile(r"^[\d:.]+ - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)$")
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '.*' \((\d+)\)")
 # Orca's event queue, as its event manager logs it.
 QUEUE = re.compile(r"^[\d:.]+ - EVENT MANAGER: (?:(Queueing) |(Dequeued) |(\d+) events pruned)")
@@ -357,6 +360,10 @@ class SpeakingDesktop:
                     self.spoken.append(match.group(1))
                 else:
                     self.open_utterance = line
+                continue
+            match = SAY_ALL.match(line)
+            if match:
+                self.spoken.append(match.group(1))
                 continue
             match = KEY_HANDLED.match(line)
             if match:
