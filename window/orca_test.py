@@ -195,10 +195,10 @@ def walk_through(walk, desktop, since):
     walk.step("shift+F10", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
     walk.step("Down", entry("カレンダーに書き出す…", "Ctrl+S"), unheard=[FRAME, KEYS])
     walk.step("Down", entry("すべての日付を出す", "Ctrl+Return"), unheard=[FRAME, KEYS])
-    walk.step("Escape", button(SEVEN), unheard=[KEYS])
+    walk.step("Escape", button(SEVEN), unheard=[FRAME, KEYS])
     for keys in ("Menu", "shift+F10", "Menu"):
         walk.step(keys, entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
-        walk.step("Escape", button(SEVEN), unheard=[KEYS])
+        walk.step("Escape", button(SEVEN), unheard=[FRAME, KEYS])
 
     walk.about("presses by Enter and Space: the 出生届 legal deadline, a day count, an empty "
                "count, the 七五三 ages (9)")
@@ -255,9 +255,9 @@ def walk_through(walk, desktop, since):
 
     walk.about("an empty box's menu opens on an entry it can use, the window's first (3)")
     walk.step("shift+F10", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
-    walk.step("Escape", box("初誕生日の日付"), unheard=[KEYS])
+    walk.step("Escape", box("初誕生日の日付"), unheard=[FRAME, KEYS])
     walk.step("Menu", entry("印刷…", "Ctrl+P"), unheard=[FRAME, KEYS])
-    walk.step("Escape", box("初誕生日の日付"), unheard=[KEYS])
+    walk.step("Escape", box("初誕生日の日付"), unheard=[FRAME, KEYS])
 
     walk.about("a message: heard when it appears, still there after End (Orca's Where Am I) and "
                "when the box is visited again (4)")

@@ -19,6 +19,7 @@ void InstallAccessibleRoles() {
     QAccessible::installFactory(TextBoxRoles);
     QAccessible::installFactory(CalendarGridRoles);
     QAccessible::installFactory(MenuRoles);
+    KeepActivityThroughMenus();
     SelectTextAfterFocus(qApp);
     return true;
   }();

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -111,9 +112,68 @@ class MenuEntryAccessible : public LeafAccessible, public QAccessibleActionInter
   QPointer<QAction> action_;
 };
 
+// A menu takes the keyboard from its window's X window, and Qt tells the
+// window as deactivated while the menu is open and activated again as it
+// closes. A screen reader hears that as another window come and gone, and
+// says the window's name and role ("Pelundra フレーム") before the control
+// the focus goes back to, or not, as its events happen to fall. Through its
+// own menu the window keeps its activity: the pair is not told, the
+// deactivation while the menu is open and the activation as it closes.
+class ActivityThroughMenus {
+ public:
+  static void Install() { previous_ = QAccessible::installUpdateHandler(&Update); }
+  static void Opening(QMenu* menu) {
+    menu_ = menu;
+    QObject::disconnect(closing_);
+    closing_ = QObject::connect(menu, &QMenu::aboutToHide, menu, [] { closed_.start(); });
+  }
+
+ private:
+  static void Update(QAccessibleEvent* event) {
+    if (!Held(event)) Pass(event);
+  }
+  static bool Held(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::StateChanged ||
+        !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) {
+      return false;
+    }
+    QAccessibleInterface* window = event->accessibleInterface();
+    if (!window || window->role() != QAccessible::Window || !menu_) return false;
+    auto* widget = qobject_cast<QWidget*>(window->object());
+    QWidget* owner = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
+    if (!widget || (owner && owner != widget)) return false;
+    const bool active = window->state().active;
+    if (menu_->isVisible() && !active) {
+      held_ = true;
+      return true;
+    }
+    // Back at once from the menu. Later, or after a dialog its entry
+    // opened, the window comes back from elsewhere and is told so.
+    const bool back = held_ && active && closed_.isValid() && closed_.elapsed() < kBackFromMenuMs;
+    held_ = false;
+    return back;
+  }
+  // What Qt does without a handler of the program's: the event to the
+  // platform's bridge.
+  static void Pass(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(previous_);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Update);
+  }
+
+  static constexpr qint64 kBackFromMenuMs = 1000;
+  static inline QAccessible::UpdateHandler previous_ = nullptr;
+  static inline QPointer<QMenu> menu_;
+  static inline bool held_ = false;     // the window's deactivation was not told
+  static inline QElapsedTimer closed_;  // since the menu last closed
+  static inline QMetaObject::Connection closing_;
+};
+
 }  // namespace
 
 void SpeakAsFrame(QWidget* window) { window->setProperty(kFrame, true); }
+
+void KeepActivityThroughMenus() { ActivityThroughMenus::Install(); }
 
 QAccessibleInterface* MenuRoles(const QString&, QObject* object) {
   if (auto* window = qobject_cast<QWidget*>(object);
@@ -128,6 +188,7 @@ QAccessibleInterface* MenuRoles(const QString&, QObject* object) {
 }
 
 void PopUpWithFirstEntryActive(QMenu* menu, const QPoint& at) {
+  ActivityThroughMenus::Opening(menu);
   menu->popup(at);
   const QList<QAction*> entries = menu->actions();
   const auto first = std::find_if(entries.cbegin(), entries.cend(), [](const QAction* a) {

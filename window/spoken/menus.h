@@ -27,6 +27,10 @@ void PopUpWithFirstEntryActive(QMenu* menu, const QPoint& at);
 // assistive technology.
 void SpeakAsFrame(QWidget* window);
 
+// A window keeps its activity, as assistive technology is told it, while
+// one of its menus is open; installed once, before the first menu opens.
+void KeepActivityThroughMenus();
+
 // The accessibility factory for menu entries with shortcuts and frames.
 QAccessibleInterface* MenuRoles(const QString& className, QObject* object);
 
