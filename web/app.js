@@ -167,13 +167,24 @@ function draw() {
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
-function refresh({ tell = false, also = '' } = {}) {
+//
+// `leaving`: the box is being left (its change event, before the focus
+// moves). The plan is drawn at once, before the focus arrives where the key
+// sends it, so that a screen reader reads that place as it stays; the
+// messages and what is said come once the focus is there: a message written
+// while the box still had the focus would be read twice, as the box's new
+// description and as the announcement.
+function refresh({ tell = false, also = '', leaving = false } = {}) {
   if (!state.core) return;
   if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
-  drawMessages(view, state.touched, tell);
   const said = tell && step.said && maySay(state, step.message.box, view.showsDates) ? step.message.text : '';
-  if (said || also) announce(said + also);
+  const tellNow = () => {
+    drawMessages(view, state.touched, tell);
+    if (said || also) announce(said + also);
+  };
+  if (leaving) setTimeout(tellNow, 0);
+  else tellNow();
 }
 
 // The plan shown made afresh: a plan opened, switched to or linked.
@@ -659,7 +670,7 @@ function wireInputs() {
     const box = event.target.name === 'sex' ? SEX_BOX : event.target.id;
     dispatch({ type: 'touched', box, settled: true });
     // A sex chosen was told as it was chosen (its input event), with what followed it.
-    if (box !== SEX_BOX) refresh({ tell: true });
+    if (box !== SEX_BOX) refresh({ tell: true, leaving: true });
   });
   form.addEventListener('keydown', (event) => {
     // The Enter that commits a composed text is the input method's.

@@ -16,7 +16,9 @@ what it must say at each step:
   the calendar file saved, said once; the month view named at every
     opening, the day with its 六曜 said once on opening and on every move,
     across months too; Tab stays in it; a day chosen is said once; nothing
-    said before is said again when the view closes.
+    said before is said again when the view closes;
+  a second child's plan made, then the plans switched by the arrow keys:
+    each said once by whose it is.
 
 Orca runs with its settings as installed, as a parent's does: it reads the
 page when it has loaded, and web pages in browse mode. The walk, as a
@@ -53,6 +55,8 @@ CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--test-type", "--no-first-run"
 ENTRY, BUTTON = "エントリ", "プッシュボタン"
 # The first years' steps' ticks lie between the rows and the ways to take the plan along.
 FOCUS = re.compile(r" (%s|%s|ラジオボタン|チェックボックス)(\.| .*selected\.| (not )?checked\.)?$" % (ENTRY, BUTTON))
+# Any control arrived at, a plan's list too.
+CONTROL = re.compile(r" (%s|%s|ラジオボタン|チェックボックス|トグルボタン|コンボボックス)" % (ENTRY, BUTTON))
 ROKUYO = "(先勝|友引|先負|仏滅|大安|赤口)"
 EXPLANATION = "しきたりでは、男の子は生後３１日目、女の子は３２日目に神社にお参り（地域により異なる）。"
 
@@ -62,6 +66,7 @@ EXPLANATION = "しきたりでは、男の子は生後３１日目、女の子�
 YEAR = datetime.date.today().year + 1
 REIWA = YEAR - 2018
 BIRTHDAY = "%d/1/1" % YEAR
+SECOND_BIRTHDAY = "%d/5/5" % YEAR
 
 
 def day(month, number):
@@ -154,6 +159,19 @@ def walk_through(walk, desktop):
     walk.step("Return", holding("お宮参りの日を選ぶ", "ダイアログ"), day(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE],
               soft=True)
     walk.step("Escape", choose_button(2, 8), unheard=[SAVED, CHOSEN, PLAN_MADE], soft=True)
+
+    walk.about("a second child's plan, then the plans switched by the arrow keys in their list: each "
+               "said by whose it is, once, the list left in place (4)")
+    walk.tab_to(holding("新しい予定", BUTTON), CONTROL, most=120)
+    walk.step("Return", holding("赤ちゃんの名前", ENTRY), soft=True)
+    walk.step(None, echo("a"), typed="hana")
+    walk.step("Tab", holding("生年月日", ENTRY))
+    walk.step(None, echo("5"), typed=SECOND_BIRTHDAY)
+    walk.step("Tab", PLAN_MADE, soft=True)
+    walk.tab_to(holding("どの子の予定"), CONTROL, most=120)
+    for key, whose in (("Up", "/1/1）"), ("Down", "hana（%s）" % SECOND_BIRTHDAY)):
+        said = walk.step(key, holding(whose + "」の予定にしました"), soft=True)
+        said_once(walk, said, re.compile("の予定にしました"), "the plan switched to by %s" % key)
 
 
 def quiet_for(desktop, seconds):

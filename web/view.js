@@ -104,20 +104,35 @@ function fillLines(lines, texts) {
 
 function setText(parent, selector, text) {
   const e = parent.querySelector(selector);
+  writeText(e, text);
+  setHidden(e, !text);
+}
+
+// What the page shows is written only where it changes: a text written
+// again, even the same, is a new node to a screen reader, and one that is
+// reading it (the control just reached, and its surroundings) finds it gone.
+function writeText(e, text) {
   if (e.textContent !== text) e.textContent = text;
-  e.hidden = !text;
+}
+
+function setHidden(e, hidden) {
+  if (e.hidden !== hidden) e.hidden = hidden;
 }
 
 export function drawPlan(view, on) {
-  $('heading').textContent = view.heading;
-  document.title = view.title;
+  writeText($('heading'), view.heading);
+  if (document.title !== view.title) document.title = view.title;
   const birthdayLine = $('birthday-line');
-  birthdayLine.textContent = view.birthdayLine;
-  if (view.birthdayFault) birthdayLine.append(element('span', 'fault', view.birthdayFault));
-  $('plan-empty').hidden = !view.planEmpty;
+  const fault = birthdayLine.querySelector('.fault');
+  if (birthdayLine.textContent !== view.birthdayLine + view.birthdayFault ||
+      Boolean(fault) !== Boolean(view.birthdayFault)) {
+    birthdayLine.textContent = view.birthdayLine;
+    if (view.birthdayFault) birthdayLine.append(element('span', 'fault', view.birthdayFault));
+  }
+  setHidden($('plan-empty'), !view.planEmpty);
   // A birthday that names no day shows no dates of another.
-  $('rows').hidden = !view.showsDates;
-  $('next-line').textContent = view.nextLine;
+  setHidden($('rows'), !view.showsDates);
+  writeText($('next-line'), view.nextLine);
   // The rows are made with the first plan, an empty one when the core has
   // just loaded, so that the key that completes a birthday only fills them.
   const made = view.rows.map((row) => {
@@ -125,7 +140,7 @@ export function drawPlan(view, on) {
     return row.dates.map((date) => dateElement(view, li, date, on));
   });
   if (!view.showsDates) {
-    $('past').hidden = true;
+    setHidden($('past'), true);
     return;
   }
   view.rows.forEach((row, r) => {
@@ -139,7 +154,7 @@ export function drawPlan(view, on) {
     }
     li.classList.toggle('next', row.next);
     const deadline = li.querySelector('.deadline');
-    deadline.hidden = !row.deadline.shown;
+    setHidden(deadline, !row.deadline.shown);
     setText(deadline, '.deadline-label', row.deadline.label);
     setText(deadline, '.deadline-text', row.deadline.text);
     setText(deadline, '.deadline-reason', row.deadline.reason);
@@ -147,7 +162,7 @@ export function drawPlan(view, on) {
     setText(deadline, '.when', '');
     row.dates.forEach((date, index) => {
       const div = made[r][index];
-      div.hidden = !date.shown;
+      setHidden(div, !date.shown);
       div.classList.toggle('rule-day', date.ruleDay);
       setText(div, '.label', date.label);
       setText(div, '.age', date.ageText);
@@ -155,26 +170,26 @@ export function drawPlan(view, on) {
       div.querySelector('.text').classList.toggle('empty', date.ruleDay || !date.hasDay);
       setText(div, '.when', date.whenText);
       setText(div, '.rokuyo', date.rokuyoAndHoliday);
-      div.querySelector('.chosen-mark').hidden = !date.chosen;
+      setHidden(div.querySelector('.chosen-mark'), !date.chosen);
       fillLines(div.querySelector('.notes'), date.notes);
       setText(div, '.origins', date.origins);
       setText(div, '.count-note', date.countNote);
       fillLines(div.querySelector('.good-days'), date.rowGoodDays);
-      div.querySelector('.good').hidden = date.rowGoodDays.length === 0;
+      setHidden(div.querySelector('.good'), date.rowGoodDays.length === 0);
       div.classList.toggle('to-choose', date.toChoose);
       const choose = div.querySelector('.choose');
-      choose.disabled = !date.hasDay;
-      choose.hidden = date.fixed;
+      if (choose.disabled !== !date.hasDay) choose.disabled = !date.hasDay;
+      setHidden(choose, date.fixed);
       // Named with its row and day for a screen reader, and described by
       // the row's explanation, read as a whole.
       if (choose.getAttribute('aria-label') !== date.chooseName) choose.setAttribute('aria-label', date.chooseName);
       const reset = div.querySelector('.reset');
-      reset.hidden = !date.canGoBackToRule;
+      setHidden(reset, !date.canGoBackToRule);
       if (reset.getAttribute('aria-label') !== date.resetName) reset.setAttribute('aria-label', date.resetName);
     });
   });
-  $('past').hidden = view.pastRows === 0;
-  $('past-count').textContent = String(view.pastRows);
+  setHidden($('past'), view.pastRows === 0);
+  writeText($('past-count'), String(view.pastRows));
 }
 
 // The first years' steps, made once each (a tick the family is on stays
@@ -248,10 +263,16 @@ export function layOutCards() {
 export function drawTake(view) {
   const { calendar } = view;
   $('take').hidden = !view.showsDates;
-  $('calendar-message').textContent = calendar.message;
+  writeText($('calendar-message'), calendar.message);
   const canWrite = calendar.text !== '';
   for (const id of ['share-ics', 'download-ics']) $(id).disabled = !canWrite;
   const list = $('google-events');
+  const unchanged = list.children.length === calendar.events.length &&
+    calendar.events.every((event, i) => {
+      const a = list.children[i].firstElementChild;
+      return a.textContent === event.linkText && a.getAttribute('href') === event.link && a.dataset.uid === event.uid;
+    });
+  if (unchanged) return;
   list.replaceChildren(...calendar.events.map((event) => {
     const a = element('a', undefined, event.linkText);
     a.href = event.link;
@@ -340,7 +361,7 @@ export function drawSwitcher(view, currentId) {
   view.plans.forEach((p, i) => {
     let option = byId.get(p.id);
     if (!option) option = element('option');
-    option.value = p.id;
+    if (option.value !== p.id) option.value = p.id;
     if (option.textContent !== p.label) option.textContent = p.label;
     if (select.options[i] !== option) select.insertBefore(option, select.options[i] ?? null);
     byId.delete(p.id);
