@@ -174,8 +174,13 @@ function draw() {
 // messages and what is said come once the focus is there: a message written
 // while the box still had the focus would be read twice, as the box's new
 // description and as the announcement.
+let tellLater = 0;
+
 function refresh({ tell = false, also = '', leaving = false } = {}) {
   if (!state.core) return;
+  // What a box left was about to say is overtaken by what is told after
+  // it (a sex chosen by the tap that left the box): the later says it all.
+  if (tell) clearTimeout(tellLater);
   if (tell) dispatch({ type: 'switcherDue' });
   const step = act([...editActions(readInputs()), { kind: 'pressAll' }]);
   const said = tell && step.said && maySay(state, step.message.box, view.showsDates) ? step.message.text : '';
@@ -183,7 +188,7 @@ function refresh({ tell = false, also = '', leaving = false } = {}) {
     drawMessages(view, state.touched, tell);
     if (said || also) announce(said + also);
   };
-  if (leaving) setTimeout(tellNow, 0);
+  if (leaving) tellLater = setTimeout(tellNow, 0);
   else tellNow();
 }
 

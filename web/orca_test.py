@@ -167,7 +167,7 @@ def walk_through(walk, desktop):
     walk.step(None, echo("a"), typed="hana")
     walk.step("Tab", holding("生年月日", ENTRY))
     walk.step(None, echo("5"), typed=SECOND_BIRTHDAY)
-    walk.step("Tab", PLAN_MADE, soft=True)
+    walk.step("Tab", holding("性別"), PLAN_MADE, soft=True)
     walk.tab_to(holding("どの子の予定"), CONTROL, most=120)
     for key, whose in (("Up", "/1/1）"), ("Down", "hana（%s）" % SECOND_BIRTHDAY)):
         said = walk.step(key, holding(whose + "」の予定にしました"), soft=True)
@@ -200,7 +200,9 @@ def main():
             # summary, then what it reads until it has no more to say.
             desktop.hear(holding("Finished loading"), seconds=60)
             desktop.hear(holding("Page has"), seconds=30)
-            quiet_for(desktop, 5)
+            # Ten seconds: on a busy machine Orca's reading can pause for
+            # more than five between two of its pieces.
+            quiet_for(desktop, 10)
             walk_through(walk, desktop)
         except StepFailed as e:
             walk.check(False, str(e))
