@@ -40,10 +40,10 @@ from testing.desktop import Keyboard, start_x, stop, wait_for
 
 # "SPEECH OUTPUT: 'text'", then maybe a voice and the voice's settings.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{'established'.*)?$", re.DOTALL)
-# The end of Orca's handling of a key, with the key's X keycode.
 # What Orca reads by itself (a page read on load) is logged, piece by piece,
 # by its say-all, not as speech output.
 SAY_ALL = re.compile(r"^[\d:.]+ - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)$")
+# The end of Orca's handling of a key, with the key's X keycode.
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '.*' \((\d+)\)")
 # Orca's event queue, as its event manager logs it.
 QUEUE = re.compile(r"^[\d:.]+ - EVENT MANAGER: (?:(Queueing) |(Dequeued) |(\d+) events pruned)")

@@ -164,6 +164,9 @@ function draw() {
   drawSteps(view, { mark: markStep });
 }
 
+// What a box being left will say, once the focus has moved on.
+let tellLater = 0;
+
 // Every row pressed for the inputs as they stand. `tell`: the inputs were
 // settled (a box left, Enter, a link opened), so messages appear and the
 // result is announced; while typing, messages only go away.
@@ -174,8 +177,6 @@ function draw() {
 // messages and what is said come once the focus is there: a message written
 // while the box still had the focus would be read twice, as the box's new
 // description and as the announcement.
-let tellLater = 0;
-
 function refresh({ tell = false, also = '', leaving = false } = {}) {
   if (!state.core) return;
   // What a box left was about to say is overtaken by what is told after

@@ -124,6 +124,8 @@ class ActivityThroughMenus {
   static void Install() { previous_ = QAccessible::installUpdateHandler(&Update); }
   static void Opening(QMenu* menu) {
     menu_ = menu;
+    // A box's menu is its box's window's; the background's has no parent.
+    window_ = menu->parentWidget() ? menu->parentWidget()->window() : QApplication::activeWindow();
     QObject::disconnect(closing_);
     closing_ = QObject::connect(menu, &QMenu::aboutToHide, menu, [] { closed_.start(); });
   }
@@ -138,17 +140,18 @@ class ActivityThroughMenus {
       return false;
     }
     QAccessibleInterface* window = event->accessibleInterface();
-    if (!window || window->role() != QAccessible::Window || !menu_) return false;
-    auto* widget = qobject_cast<QWidget*>(window->object());
-    QWidget* owner = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
-    if (!widget || (owner && owner != widget)) return false;
+    if (!window || window->role() != QAccessible::Window || !window_ ||
+        window->object() != window_.data()) {
+      return false;
+    }
     const bool active = window->state().active;
-    if (menu_->isVisible() && !active) {
+    if (menu_ && menu_->isVisible() && !active) {
       held_ = true;
       return true;
     }
-    // Back at once from the menu. Later, or after a dialog its entry
-    // opened, the window comes back from elsewhere and is told so.
+    // Back at once from the menu (a box's menu may be gone by then). Later,
+    // or after a dialog its entry opened, the window comes back from
+    // elsewhere and is told so.
     const bool back = held_ && active && closed_.isValid() && closed_.elapsed() < kBackFromMenuMs;
     held_ = false;
     return back;
@@ -164,8 +167,9 @@ class ActivityThroughMenus {
   static constexpr qint64 kBackFromMenuMs = 1000;
   static inline QAccessible::UpdateHandler previous_ = nullptr;
   static inline QPointer<QMenu> menu_;
-  static inline bool held_ = false;     // the window's deactivation was not told
-  static inline QElapsedTimer closed_;  // since the menu last closed
+  static inline QPointer<QWidget> window_;  // the open menu's
+  static inline bool held_ = false;         // the window's deactivation was not told
+  static inline QElapsedTimer closed_;      // since the menu last closed
   static inline QMetaObject::Connection closing_;
 };
 
